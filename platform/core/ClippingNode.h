@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Node.h"
+
+namespace pf {
+
+// Draws its children only where its stencil node's pixels have an alpha above the
+// threshold. The stencil is owned by the clipping node, positioned in its space, and not
+// drawn itself.
+class ClippingNode : public Node {
+public:
+    ClippingNode();
+    static std::unique_ptr<ClippingNode> create(std::unique_ptr<Node> stencil);
+
+    Node* stencil() const { return stencil_.get(); }
+    void setStencil(std::unique_ptr<Node> stencil);
+    void setAlphaThreshold(float t) { alphaThreshold_ = t; }
+    float alphaThreshold() const { return alphaThreshold_; }
+
+    void visit(DrawList& out, const Affine& parentToWorld) override;
+
+private:
+    std::unique_ptr<Node> stencil_;
+    float alphaThreshold_ = 1.0f;
+};
+
+}  // namespace pf

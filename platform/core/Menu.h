@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Node.h"
+
+namespace pf {
+
+class ImageButton;
+
+// A container of image buttons with its own touch listener (swallowing). A touch is
+// claimed only when it begins on a visible, enabled button; the button is highlighted while
+// the touch stays on it, and fires when the touch ends on it. Other touches pass through
+// to the listeners below. Origin at its position; buttons are placed relative to it.
+class Menu : public Node {
+public:
+    Menu();
+    static std::unique_ptr<Menu> create(std::vector<std::unique_ptr<ImageButton>> buttons);
+    ImageButton* addButton(std::unique_ptr<ImageButton> button);
+
+    void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+
+private:
+    ImageButton* buttonAt(Vec2 worldPoint) const;
+    ImageButton* tracked_ = nullptr;
+    bool enabled_ = true;
+};
+
+}  // namespace pf

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pf {
+
+// A point or a vector in a 2D space (design units unless said otherwise).
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float px, float py) : x(px), y(py) {}
+
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+};
+
+}  // namespace pf

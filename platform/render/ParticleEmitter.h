@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Node.h"
+#include "platform/render/BlendFunc.h"
+
+namespace pf {
+
+class Texture;
+
+// A particle emitter defined by a property-list file (format: docs/particles.md). The
+// emitter's position is the source; particles live in the emitter's parent space (they stay
+// where they were born when the emitter moves) and are drawn as textured quads.
+// Each emitter has its own random generator with a fixed seed: a session replays exactly.
+// A malformed file logs one "particles" line naming the file and the problem; the emitter
+// then emits nothing. A finished emitter holds no particles and costs nothing per frame.
+class ParticleEmitter : public Node {
+public:
+    ParticleEmitter();
+    ~ParticleEmitter() override;
+    static std::unique_ptr<ParticleEmitter> create(const std::string& file);
+
+    bool isValid() const;
+    bool isActive() const;      // still emitting
+    bool isFinished() const;    // stopped emitting and every particle is gone
+    size_t particleCount() const;
+    void stopEmitting();
+    void resetSystem();
+
+    void update(float dt) override;
+    void draw(DrawList& out, const Affine& nodeToWorld) override;
+    void onEnter() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/io/Image.h"
+#include "platform/render/DrawList.h"
+
+namespace pf {
+
+// The backend interface: turns draw lists into pixels. The GL backend is in render/gl;
+// NullRenderer draws nothing and reads back empty (transparent) images of the right size.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Window size in pixels for the frame about to be drawn (the window target's viewport).
+    virtual void beginFrame(int pixelWidth, int pixelHeight) = 0;
+    virtual void render(const DrawList& list) = 0;
+    virtual void endFrame() = 0;  // present
+    // Reads a render target back as straight-alpha RGBA, rows top to bottom (upright).
+    virtual Image readTarget(const Texture& target) = 0;
+    // Reads the window's current frame as RGBA, upright, at pixel size.
+    virtual Image readWindow() = 0;
+    virtual size_t drawCallsLastFrame() const { return 0; }
+};
+
+class NullRenderer final : public Renderer {
+public:
+    void beginFrame(int, int) override {}
+    void render(const DrawList&) override {}
+    void endFrame() override {}
+    Image readTarget(const Texture& target) override;
+    Image readWindow() override { return {}; }
+};
+
+}  // namespace pf

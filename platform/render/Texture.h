@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/io/Image.h"
+
+namespace pf {
+
+// An image the renderer can draw: its size, and its pixels (premultiplied RGBA8, rows top
+// to bottom) until the backend uploads them. A canvas's texture is a render target: it has
+// a size and no pixels; the backend owns its storage.
+//
+// Textures are shared (std::shared_ptr): the cache and every sprite showing it hold it.
+// Each texture has a process-unique id that never repeats, so a backend can key its GPU
+// objects by id and drop them when it learns the texture is gone (see releasedIds()).
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromImage(const Image& straightAlpha, std::string name);
+    static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name);
+    ~Texture();
+
+    std::uint64_t id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    // Premultiplied pixels; empty for render targets. The backend may free them after upload.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    void dropPixels() { std::vector<std::uint8_t>().swap(pixels_); }
+
+    // Ids of textures destroyed since the last call; the backend frees their GPU objects.
+    static std::vector<std::uint64_t> takeReleasedIds();
+
+private:
+    Texture() = default;
+    std::uint64_t id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool renderTarget_ = false;
+    std::string name_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace pf
