@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+#include "sounds/Signal.h"
+
+namespace assetgen::sound {
+
+// Second-order filter (the usual audio cookbook shapes). The coefficients can be changed
+// between samples for sweeps; the state carries over.
+class Biquad {
+  public:
+    enum class Shape { LowPass, HighPass, BandPass };
+
+    Biquad(Shape shape, double hz, double q) : shape_(shape) { tune(hz, q); }
+
+    void tune(double hz, double q) {
+        const double w = 2.0 * std::numbers::pi * hz / kSampleRate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double c = std::cos(w);
+        double b0 = 0, b1 = 0, b2 = 0;
+        switch (shape_) {
+            case Shape::LowPass:
+                b0 = (1 - c) / 2;
+                b1 = 1 - c;
+                b2 = b0;
+                break;
+            case Shape::HighPass:
+                b0 = (1 + c) / 2;
+                b1 = -(1 + c);
+                b2 = b0;
+                break;
+            case Shape::BandPass:
+                b0 = alpha;
+                b1 = 0;
+                b2 = -alpha;
+                break;
+        }
+        const double a0 = 1 + alpha;
+        b0_ = b0 / a0;
+        b1_ = b1 / a0;
+        b2_ = b2 / a0;
+        a1_ = -2 * c / a0;
+        a2_ = (1 - alpha) / a0;
+    }
+
+    float process(float x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return static_cast<float>(y);
+    }
+
+  private:
+    Shape shape_;
+    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+}  // namespace assetgen::sound
