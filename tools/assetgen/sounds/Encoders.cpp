@@ -17,12 +17,13 @@ std::vector<short> toPcm16(const Signal& s) {
     return pcm;
 }
 
-void putLe(Bytes& b, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+// Writes `bytes` little-endian bytes of v at b[at].
+void putLe(Bytes& b, size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-void putTag(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+void putTag(Bytes& b, size_t at, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(tag[i]);
 }
 
 }  // namespace
@@ -30,21 +31,22 @@ void putTag(Bytes& b, const char* tag) {
 Bytes encodeWav(const Signal& s) {
     const std::vector<short> pcm = toPcm16(s);
     const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
-    Bytes b;
-    putTag(b, "RIFF");
-    putLe(b, 36 + dataBytes, 4);
-    putTag(b, "WAVE");
-    putTag(b, "fmt ");
-    putLe(b, 16, 4);
-    putLe(b, 1, 2);  // PCM
-    putLe(b, 1, 2);  // mono
-    putLe(b, kSampleRate, 4);
-    putLe(b, kSampleRate * 2, 4);
-    putLe(b, 2, 2);
-    putLe(b, 16, 2);
-    putTag(b, "data");
-    putLe(b, dataBytes, 4);
-    for (short v : pcm) putLe(b, static_cast<std::uint16_t>(v), 2);
+    Bytes b(44 + dataBytes);
+    putTag(b, 0, "RIFF");
+    putLe(b, 4, 36 + dataBytes, 4);
+    putTag(b, 8, "WAVE");
+    putTag(b, 12, "fmt ");
+    putLe(b, 16, 16, 4);
+    putLe(b, 20, 1, 2);  // PCM
+    putLe(b, 22, 1, 2);  // mono
+    putLe(b, 24, kSampleRate, 4);
+    putLe(b, 28, kSampleRate * 2, 4);
+    putLe(b, 32, 2, 2);
+    putLe(b, 34, 16, 2);
+    putTag(b, 36, "data");
+    putLe(b, 40, dataBytes, 4);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        putLe(b, 44 + 2 * i, static_cast<std::uint16_t>(pcm[i]), 2);
     return b;
 }
 
