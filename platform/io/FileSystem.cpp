@@ -1,0 +1,98 @@
+#include "platform/io/FileSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/io/Log.h"
+
+namespace pf {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string withoutTrailingSlash(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// XDG base directories must be absolute; anything else is ignored.
+std::string defaultWritableDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return withoutTrailingSlash(dataHome) + "/makeover";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return withoutTrailingSlash(home) + "/.local/share/makeover";
+    std::error_code ec;
+    return (fs::temp_directory_path(ec) / "makeover").string();
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         std::fclose);
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[64 * 1024];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+void FileSystem::addSearchPath(const std::string& dir) {
+    searchPaths_.push_back(withoutTrailingSlash(dir));
+}
+
+std::string FileSystem::fullPath(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return isFile(name) ? name : std::string();
+    for (const std::string& dir : searchPaths_) {
+        std::string candidate = dir + "/" + name;
+        if (isFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::tryReadBytes(const std::string& name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    return readWholeFile(path);
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readBytes(const std::string& name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) {
+        logTagged(LogLevel::Warning, "file", "'%s' not found on the search path", name.c_str());
+        return std::nullopt;
+    }
+    auto bytes = readWholeFile(path);
+    if (!bytes) logTagged(LogLevel::Warning, "file", "cannot read '%s'", path.c_str());
+    return bytes;
+}
+
+std::string FileSystem::writableDirectory() const {
+    const std::string dir =
+        writableDirectory_.empty() ? defaultWritableDirectory() : writableDirectory_;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        logTagged(LogLevel::Warning, "file", "cannot create '%s': %s", dir.c_str(),
+                  ec.message().c_str());
+    }
+    return dir;
+}
+
+void FileSystem::setWritableDirectory(const std::string& dir) {
+    writableDirectory_ = withoutTrailingSlash(dir);
+}
+
+}  // namespace pf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+// Finds the game's files by name along an ordered list of folders, reads them, and knows
+// the one folder the game may write to. Owned by whoever boots the platform; no globals.
+class FileSystem {
+  public:
+    // Folders are searched in the order they were added.
+    void addSearchPath(const std::string& dir);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // The path of the first search folder that holds `name` as a file; an absolute name is
+    // taken as it is. Empty when the file is nowhere.
+    std::string fullPath(const std::string& name) const;
+    bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+
+    // The whole file, or nullopt and one "file" line naming it.
+    std::optional<std::vector<std::uint8_t>> readBytes(const std::string& name) const;
+    // The same without the log line, for loaders that log their own, better line.
+    std::optional<std::vector<std::uint8_t>> tryReadBytes(const std::string& name) const;
+
+    // Where the game may write (the photo); no trailing slash, created when first asked for.
+    // Default: $XDG_DATA_HOME/makeover, else ~/.local/share/makeover.
+    std::string writableDirectory() const;
+    void setWritableDirectory(const std::string& dir);
+
+  private:
+    std::vector<std::string> searchPaths_;
+    std::string writableDirectory_;
+};
+
+}  // namespace pf

@@ -1,0 +1,131 @@
+#include "platform/io/Png.h"
+
+#include <spng.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/io/FileSystem.h"
+#include "platform/io/Log.h"
+
+namespace pf {
+namespace {
+
+// Far beyond any asset, small enough that a lying header cannot ask for gigabytes.
+constexpr std::uint32_t maxSide = 16384;
+constexpr std::size_t maxChunkBytes = 64u << 20;
+
+struct ContextDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
+
+bool fail(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+
+Context openDecoder(std::span<const std::uint8_t> bytes, std::string* error) {
+    Context ctx(spng_ctx_new(0));
+    if (!ctx) {
+        fail(error, "out of memory");
+        return nullptr;
+    }
+    spng_set_image_limits(ctx.get(), maxSide, maxSide);
+    spng_set_chunk_limits(ctx.get(), maxChunkBytes, maxChunkBytes);
+    if (const int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) {
+        fail(error, spng_strerror(rc));
+        return nullptr;
+    }
+    return ctx;
+}
+
+}  // namespace
+
+std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.empty()) {
+        fail(error, "no data");
+        return std::nullopt;
+    }
+    Context ctx = openDecoder(bytes, error);
+    if (!ctx) return std::nullopt;
+    spng_ihdr ihdr{};
+    std::size_t size = 0;
+    int rc = spng_get_ihdr(ctx.get(), &ihdr);
+    if (rc == 0) rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
+    Image image;
+    if (rc == 0) {
+        image.rgba.resize(size);
+        rc =
+            spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    }
+    if (rc != 0) {
+        fail(error, spng_strerror(rc));
+        return std::nullopt;
+    }
+    image.width = static_cast<int>(ihdr.width);
+    image.height = static_cast<int>(ihdr.height);
+    return image;
+}
+
+bool readPngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    if (bytes.empty()) return false;
+    Context ctx = openDecoder(bytes, nullptr);
+    spng_ihdr ihdr{};
+    if (!ctx || spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
+    width = static_cast<int>(ihdr.width);
+    height = static_cast<int>(ihdr.height);
+    return true;
+}
+
+std::optional<Image> loadPng(const FileSystem& files, const std::string& name) {
+    const auto bytes = files.tryReadBytes(name);
+    if (!bytes) {
+        logTagged(LogLevel::Warning, "png", "cannot read '%s': not found on the search path",
+                  name.c_str());
+        return std::nullopt;
+    }
+    std::string error;
+    auto image = decodePng(*bytes, &error);
+    if (!image) {
+        logTagged(LogLevel::Warning, "png", "cannot decode '%s': %s", name.c_str(), error.c_str());
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> encodePngRgb(const Image& image, PngCompression compression) {
+    if (image.empty()) return {};
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(image.rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        rgb.insert(rgb.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                   image.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+
+    Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) return {};
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<std::uint32_t>(image.width);
+    ihdr.height = static_cast<std::uint32_t>(image.height);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, compression.zlibLevel);
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, compression.filterChoice);
+    int rc = spng_set_ihdr(ctx.get(), &ihdr);
+    if (rc == 0) {
+        rc = spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG,
+                               SPNG_ENCODE_FINALIZE);
+    }
+    if (rc != 0) return {};
+
+    std::size_t length = 0;
+    void* buffer = spng_get_png_buffer(ctx.get(), &length, &rc);
+    if (!buffer) return {};
+    const auto* begin = static_cast<const std::uint8_t*>(buffer);
+    std::vector<std::uint8_t> png(begin, begin + length);
+    std::free(buffer);  // the buffer now belongs to us, allocated with the default allocator
+    return png;
+}
+
+}  // namespace pf
