@@ -1,0 +1,109 @@
+#include "particles/Textures.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace assetgen::particles {
+namespace {
+
+constexpr int kSize = 64;
+constexpr double kHalf = kSize / 2.0;
+
+using Painter = void (*)(cairo_t*);
+
+// A plump five-pointed star, white with a slightly grey rim so it still reads on pale skin.
+void paintStar(cairo_t* cr) {
+    const double outer = 29, inner = 14;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        cairo_line_to(cr, kHalf + r * std::cos(a), kHalf + 2 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, 0.82, 0.82, 0.86, 1);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+// A four-pointed twinkle around a glowing core.
+void paintSparkle(cairo_t* cr) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(kHalf, kHalf, 0, kHalf, kHalf, kHalf);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    const double tip = 31, waist = 4;
+    cairo_move_to(cr, kHalf, kHalf - tip);
+    cairo_curve_to(cr, kHalf + waist, kHalf - waist, kHalf + waist, kHalf - waist, kHalf + tip,
+                   kHalf);
+    cairo_curve_to(cr, kHalf + waist, kHalf + waist, kHalf + waist, kHalf + waist, kHalf,
+                   kHalf + tip);
+    cairo_curve_to(cr, kHalf - waist, kHalf + waist, kHalf - waist, kHalf + waist, kHalf - tip,
+                   kHalf);
+    cairo_curve_to(cr, kHalf - waist, kHalf - waist, kHalf - waist, kHalf - waist, kHalf,
+                   kHalf - tip);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+// A soft round puff, for steam.
+void paintSoft(cairo_t* cr) {
+    cairo_pattern_t* puff = cairo_pattern_create_radial(kHalf, kHalf, 0, kHalf, kHalf, kHalf);
+    cairo_pattern_add_color_stop_rgba(puff, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(puff, 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(puff, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, puff);
+    cairo_paint(cr);
+    cairo_pattern_destroy(puff);
+}
+
+// A falling water drop (round below, pointed above) with a highlight.
+void paintDrop(cairo_t* cr) {
+    cairo_move_to(cr, kHalf, 4);
+    cairo_curve_to(cr, kHalf + 6, 20, kHalf + 20, 30, kHalf + 20, 42);
+    cairo_arc(cr, kHalf, 42, 20, 0, std::numbers::pi);
+    cairo_curve_to(cr, kHalf - 20, 30, kHalf - 6, 20, kHalf, 4);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.86, 0.93, 1, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.62, 0.78, 0.95, 1);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_arc(cr, kHalf - 7, 42, 5, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+struct TextureFile {
+    const char* name;
+    Painter paint;
+};
+
+constexpr TextureFile kTextures[] = {
+    {kStarTexture, paintStar},
+    {kSparkleTexture, paintSparkle},
+    {kSoftTexture, paintSoft},
+    {kDropTexture, paintDrop},
+};
+
+}  // namespace
+
+void writeTextures(const Output& out) {
+    for (const TextureFile& t : kTextures) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+        cairo_t* cr = cairo_create(s);
+        t.paint(cr);
+        cairo_destroy(cr);
+        out.writePng(t.name, s);
+        cairo_surface_destroy(s);
+    }
+}
+
+}  // namespace assetgen::particles
