@@ -1,0 +1,107 @@
+#include "desktop/EventPump.h"
+
+#include <SDL.h>
+
+#include "desktop/Window.h"
+#include "platform/core/Application.h"
+#include "platform/core/Director.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kTouchId = 0;
+
+bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+EventPump::EventPump(Window& window, pf::Director& director, pf::Application& app)
+    : window_(window), director_(director), app_(app) {}
+
+bool EventPump::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (!handle(&e)) return false;
+    }
+    return true;
+}
+
+void EventPump::waitBriefly() { SDL_WaitEventTimeout(nullptr, 100); }
+
+void EventPump::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    app_.onEnterBackground();
+}
+
+void EventPump::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    app_.onEnterForeground();
+}
+
+bool EventPump::handle(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    const float ratio = window_.pixelRatio();
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
+                touching_ = true;
+                director_.touchDown(kTouchId, {static_cast<float>(e.button.x) * ratio,
+                                               static_cast<float>(e.button.y) * ratio});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (touching_) {
+                director_.touchMove(kTouchId, {static_cast<float>(e.motion.x) * ratio,
+                                               static_cast<float>(e.motion.y) * ratio});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && touching_) {
+                touching_ = false;
+                director_.touchUp(kTouchId, {static_cast<float>(e.button.x) * ratio,
+                                             static_cast<float>(e.button.y) * ratio});
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0) director_.keyDown(pf::KeyCode::Back);
+            break;
+        case SDL_KEYUP:
+            if (isBackKey(e.key.keysym.sym)) director_.keyUp(pf::KeyCode::Back);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (touching_) {
+                        touching_ = false;
+                        director_.touchCancel(kTouchId);
+                    }
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int w = 0;
+                    int h = 0;
+                    window_.drawableSize(w, h);
+                    director_.view().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+                    break;
+                }
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace pf {
+class Application;
+class Director;
+}  // namespace pf
+
+namespace desktop {
+
+class Window;
+
+// Turns the window's events into the game's: the mouse (and touches, which SDL also reports
+// as the mouse) into the single touch, Escape into the back key, focus loss and minimising
+// into the background callback and their end into the foreground one, resizes into the
+// view's frame size.
+class EventPump {
+public:
+    EventPump(Window& window, pf::Director& director, pf::Application& app);
+
+    // Handles every pending event; false once the window was closed.
+    bool poll();
+    // Sleeps until an event comes (or a short timeout), for when nothing animates.
+    void waitBriefly();
+
+private:
+    bool handle(const void* sdlEvent);
+    void enterBackground();
+    void enterForeground();
+
+    Window& window_;
+    pf::Director& director_;
+    pf::Application& app_;
+    bool touching_ = false;
+    bool inBackground_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// One command of a scripted session. Coordinates in design units, times in seconds.
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Shot, Quit };
+    Kind kind = Kind::Wait;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double seconds = 0;
+    std::string file;  // shot: output path, already resolved against the script's folder
+    int line = 0;
+};
+
+struct Script {
+    std::string path;
+    std::vector<ScriptCommand> commands;
+};
+
+// Parses a script's text. On a malformed line returns nullopt and sets `error` to
+// "FILE:LINE: what is wrong".
+std::optional<Script> parseScript(const std::string& text, const std::string& path,
+                                  std::string& error);
+std::optional<Script> loadScript(const std::string& path, std::string& error);
+
+}  // namespace desktop

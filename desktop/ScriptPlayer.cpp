@@ -1,0 +1,111 @@
+#include "desktop/ScriptPlayer.h"
+
+#include <cmath>
+
+#include "platform/core/Director.h"
+#include "platform/io/Log.h"
+
+namespace desktop {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+long framesFor(double seconds) { return std::lround(seconds / ScriptPlayer::kStep); }
+
+constexpr int kTouchId = 0;
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot)
+    : script_(std::move(script)), director_(director), takeShot_(std::move(takeShot)) {}
+
+const ScriptCommand* ScriptPlayer::current() const {
+    return next_ < script_.commands.size() ? &script_.commands[next_] : nullptr;
+}
+
+void ScriptPlayer::finishCommand() {
+    ++next_;
+    frameInCommand_ = 0;
+}
+
+pf::Vec2 ScriptPlayer::toView(float x, float y) const {
+    return director_.view().drawingToView({x, y});
+}
+
+bool ScriptPlayer::beforeFrame() {
+    // Waits of zero frames and shots take no frame of their own.
+    while (const ScriptCommand* cmd = current()) {
+        if (cmd->kind == Kind::Wait && framesFor(cmd->seconds) == 0) {
+            finishCommand();
+        } else if (cmd->kind == Kind::Shot) {
+            finishCommand();  // only reached before the first frame: nothing drawn yet
+        } else {
+            break;
+        }
+    }
+    const ScriptCommand* cmd = current();
+    if (cmd == nullptr || cmd->kind == Kind::Quit) return false;
+    feed(*cmd);
+    return true;
+}
+
+void ScriptPlayer::feed(const ScriptCommand& cmd) {
+    const long frame = frameInCommand_++;
+    long total = 1;
+    switch (cmd.kind) {
+        case Kind::Wait:
+            total = framesFor(cmd.seconds);
+            break;
+        case Kind::Tap:
+            total = 2;
+            if (frame == 0) director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+            else director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
+            break;
+        case Kind::Down:
+            director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+            break;
+        case Kind::Move:
+            director_.touchMove(kTouchId, toView(cmd.x1, cmd.y1));
+            break;
+        case Kind::Up:
+            director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
+            break;
+        case Kind::Drag: {
+            const long moves = framesFor(cmd.seconds);
+            total = moves + 2;
+            if (frame == 0) {
+                director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+            } else if (frame <= moves) {
+                const float t = static_cast<float>(frame) / static_cast<float>(moves);
+                director_.touchMove(kTouchId, toView(cmd.x1 + (cmd.x2 - cmd.x1) * t,
+                                                     cmd.y1 + (cmd.y2 - cmd.y1) * t));
+            } else {
+                director_.touchUp(kTouchId, toView(cmd.x2, cmd.y2));
+            }
+            break;
+        }
+        case Kind::KeyBack:
+            director_.keyDown(pf::KeyCode::Back);
+            director_.keyUp(pf::KeyCode::Back);
+            break;
+        case Kind::Shot:
+        case Kind::Quit:
+            break;
+    }
+    if (frameInCommand_ >= total) finishCommand();
+}
+
+void ScriptPlayer::afterDraw() {
+    while (const ScriptCommand* cmd = current()) {
+        if (cmd->kind != Kind::Shot) break;
+        if (!takeShot_(cmd->file)) {
+            pf::logTagged(pf::LogLevel::Error, "script", "%s:%d: cannot save %s",
+                          script_.path.c_str(), cmd->line, cmd->file.c_str());
+            ok_ = false;
+        }
+        finishCommand();
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,90 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+// 3:4 and as tall as fits comfortably on the primary display.
+void defaultSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 768, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, 768, 1024};
+    }
+    h = std::min(1024, static_cast<int>(static_cast<float>(usable.h) * 0.92f));
+    w = h * 3 / 4;
+}
+
+void requestSurface(const pf::SurfaceAttributes& s) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, s.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, s.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, s.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, s.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, s.samples);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
+    int w = config.width;
+    int h = config.height;
+    if (w == 0 || h == 0) {
+        if (config.headless) {
+            w = 768;
+            h = 1024;
+        } else {
+            defaultSize(w, h);
+        }
+    }
+    requestSurface(config.surface);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!config.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+    std::unique_ptr<Window> window(new Window());
+    window->window_ = SDL_CreateWindow("Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       w, h, flags);
+    if (window->window_ == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (window->context_ == nullptr) {
+        error = std::string("cannot get an OpenGL ES 2.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!config.headless && SDL_GL_SetSwapInterval(1) != 0) {
+        SDL_Log("vsync is not available; frames are paced by the clock");
+    }
+    return window;
+}
+
+Window::~Window() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+
+float Window::pixelRatio() const {
+    int ww = 0;
+    int wh = 0;
+    int dw = 0;
+    int dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace desktop

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Application.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+// The game's window with an OpenGL ES 2.0 context. Headless, it is a window of SDL's
+// offscreen video driver: same GL, no display.
+class Window {
+public:
+    struct Config {
+        int width = 0;   // pixels; 0 = 3:4 fitted to the display (768 x 1024 headless)
+        int height = 0;
+        bool headless = false;
+        pf::SurfaceAttributes surface;
+    };
+
+    // Null (with `error` set) when no window or GL context can be had.
+    static std::unique_ptr<Window> open(const Config& config, std::string& error);
+    ~Window();
+
+    // Drawable size in pixels (larger than the window size on high-DPI displays).
+    void drawableSize(int& w, int& h) const;
+    // Ratio of drawable pixels to window coordinates (mouse events come in the latter).
+    float pixelRatio() const;
+    void present();
+    SDL_Window* handle() const { return window_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace desktop
