@@ -144,9 +144,10 @@ int runProgram(const Options& options) {
 
     pf::FileSystem files = makeFiles(options);
     Sound sound = openSound(options, files);
-    pf::GlRenderer renderer;
     int exitCode = 0;
     {
+        // GL objects go before the context does: the renderer lives in this block only.
+        pf::GlRenderer renderer;
         pf::Director director({&files, sound.player, &renderer});
         director.setView(std::make_unique<pf::View>("makeover"));
         syncFrameSize(*window, director);
