@@ -1,5 +1,8 @@
 // assetgen: writes every image, sound and particle definition of the game into one folder.
 //   assetgen --out DIR [--only MODULE]
+// or renders review sheets of a folder of generated files (contact sheets per screen and a
+// composite per *.layout file of the generator's sources):
+//   assetgen --review RESOURCES_DIR --out DIR [--source ASSETGEN_SOURCE_DIR]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,18 +14,27 @@
 #include <vector>
 
 #include "common/Registry.h"
+#include "review/Review.h"
 
 int main(int argc, char** argv) {
     std::string out;
     std::string only;
+    std::string review;
+    // The generator's own source folder, where assets.tsv and the *.layout files live.
+    std::string source = std::filesystem::path(__FILE__).parent_path().string();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+        else if (std::strcmp(argv[i], "--review") == 0 && i + 1 < argc) review = argv[++i];
+        else if (std::strcmp(argv[i], "--source") == 0 && i + 1 < argc) source = argv[++i];
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: assetgen --out DIR [--only MODULE]\n");
+        std::fprintf(stderr,
+                     "usage: assetgen --out DIR [--only MODULE]\n"
+                     "       assetgen --review RESOURCES_DIR --out DIR [--source DIR]\n");
         return 2;
     }
+    if (!review.empty()) return assetgen::review::runReview(review, out, source) == 0 ? 0 : 1;
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     if (ec) {

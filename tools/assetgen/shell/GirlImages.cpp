@@ -1,0 +1,31 @@
+// The standing girls of the main menu and the character screen.
+#include <string>
+
+#include "common/Registry.h"
+#include "shell/GirlFigure.h"
+#include "shell/Image.h"
+
+namespace assetgen::shell {
+namespace {
+
+void writeGirl(const Output& out, const std::string& name, const Girl& g, Pose pose, double scale) {
+    Image img(static_cast<int>(kFigureWidth * scale), static_cast<int>(kFigureHeight * scale));
+    cairo_scale(img.cr(), scale, scale);
+    drawStandingGirl(img.cr(), g, pose);
+    img.save(out, name);
+}
+
+void writeGirls(const Output& out) {
+    // The menu's girls wave from the stage; they must stay under 600 units tall to fit
+    // below the title.
+    for (int i = 0; i < 3; ++i) {
+        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 1.0);
+        // On the character screen they stand taller, under the title banner.
+        writeGirl(out, std::string(kGirls[i]->name) + ".png", *kGirls[i], Pose::Relaxed, 1.1);
+    }
+}
+
+AssetModule reg("shell_girls", writeGirls);
+
+}  // namespace
+}  // namespace assetgen::shell
