@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "common/Girls.h"
+#include "dressup/Paint.h"
+
+// The body of the wardrobe figure, shared by the three girls and by the garments that follow
+// its outline.
+namespace dressup {
+
+// The torso's outline between two heights, widened by `extra` on each side. When yBottom lies
+// below the hips the outline closes through the crotch.
+Path torso(double yTop, double yBottom, double extra = 0);
+
+// The lips, centred on the mouth; `scale` widens them for bolder lipsticks.
+Path lips(double scale = 1);
+
+void drawGirl(cairo_t* cr, const assetgen::Girl& girl);       // body, head, natural face
+void drawGirlArms(cairo_t* cr, const assetgen::Girl& girl);   // the arm and hand layer
+void drawEyeBack(cairo_t* cr);                                // eye whites and lids, shared
+
+}  // namespace dressup

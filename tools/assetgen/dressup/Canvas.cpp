@@ -1,0 +1,74 @@
+#include "dressup/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace dressup {
+
+namespace {
+
+constexpr int kMargin = 2;
+
+Image replay(cairo_surface_t* recording, const Frame& frame) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);
+    cairo_t* cr = cairo_create(surface);
+    const cairo_matrix_t m = frame.matrix();
+    cairo_set_matrix(cr, &m);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return {surface, frame};
+}
+
+cairo_surface_t* record(const Drawing& draw) {
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    draw(cr);
+    cairo_destroy(cr);
+    return recording;
+}
+
+int evenSpan(double half) { return 2 * static_cast<int>(std::ceil(half)) + 2 * kMargin; }
+
+}  // namespace
+
+Image renderAtNode(Pt node, const Drawing& draw) {
+    cairo_surface_t* recording = record(draw);
+    double x0, y0, w, h;
+    cairo_recording_surface_ink_extents(recording, &x0, &y0, &w, &h);
+    // The recording holds design coordinates, so its "y" extents are design heights.
+    const double halfW = std::max({node.x - x0, x0 + w - node.x, 1.0});
+    const double halfH = std::max({node.y - y0, y0 + h - node.y, 1.0});
+    Image image = replay(recording, Frame{node, evenSpan(halfW), evenSpan(halfH)});
+    cairo_surface_destroy(recording);
+    return image;
+}
+
+Image renderFixed(Pt node, int width, int height, const Drawing& draw) {
+    cairo_surface_t* recording = record(draw);
+    Image image = replay(recording, Frame{node, width, height});
+    cairo_surface_destroy(recording);
+    return image;
+}
+
+Pixel pixelAt(const Image& image, Pt design) {
+    const Pt p = image.frame.toPixel(design);
+    const int px = static_cast<int>(std::floor(p.x));
+    const int py = static_cast<int>(std::floor(p.y));
+    if (px < 0 || py < 0 || px >= image.frame.width || py >= image.frame.height) return {0, 0, 0, 0};
+    cairo_surface_flush(image.surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(image.surface) + py * cairo_image_surface_get_stride(image.surface);
+    const auto word = reinterpret_cast<const std::uint32_t*>(row)[px];
+    const int a = static_cast<int>(word >> 24);
+    auto unpremultiply = [a](std::uint32_t c) {
+        return a == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(c & 0xFF) * 255.0 / a));
+    };
+    return {unpremultiply(word >> 16), unpremultiply(word >> 8), unpremultiply(word), a};
+}
+
+}  // namespace dressup

@@ -1,0 +1,223 @@
+#include "dressup/Face.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "dressup/Body.h"
+#include "dressup/Paint.h"
+
+namespace dressup {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Lens colours; 0 is "clear" (her own eyes).
+constexpr unsigned kLens[kFaceVariants] = {0,        0x3E9BEA, 0x2FB36A, 0x9B5DE5, 0xE0A12E,
+                                           0x8796AD, 0xF06AA8, 0x1FB5B0, 0x7A4A2A};
+constexpr unsigned kShadow[kFaceVariants] = {0xF48FBF, 0xB48CE0, 0x6FC3F0, 0x72D6A0, 0xF2C94C,
+                                             0xF7A072, 0x33C4C0, 0x9B4F96, 0xC4C8D4};
+constexpr unsigned kLipstick[kFaceVariants] = {0,        0xF06292, 0xE53935, 0xFF7F6B, 0x9C2A6B,
+                                               0xF0A08A, 0xD81B9A, 0xA01850, 0xC97A7E};
+constexpr unsigned kBlusher[kFaceVariants] = {0xF78FB3, 0xF9A77E, 0xFF7F6B, 0xE5738F, 0xC59BE8,
+                                              0xF25C5C, 0xF7B267, 0xFF6FA5, 0xF5A3C7};
+
+const Pt kEyes[] = {kEyeL, kEyeR};
+
+// The upper half of an ellipse around an eye, from the outer corner to the inner corner.
+void lidArc(cairo_t* cr, Pt e, double rx, double ry, double from = 0.1, double to = kPi - 0.1) {
+    cairo_save(cr);
+    cairo_translate(cr, e.x, e.y);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawEyes(cairo_t* cr, int variant) {
+    const unsigned lens = kLens[variant - 1];
+    for (Pt e : kEyes) {
+        if (lens != 0) {
+            const Rgb c = rgb(lens);
+            cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
+            const Rgb light = lighter(c, 0.4), deep = darker(c, 0.2);
+            cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+            cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+            cairo_set_source(cr, p);
+            circle(e, kIrisR + 0.4)(cr);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+        // Rim, pupil, the shade of the lid and two glints.
+        setColour(cr, rgb(0x3A2430), 0.55);
+        cairo_set_line_width(cr, 1.4);
+        circle(e, kIrisR)(cr);
+        cairo_stroke(cr);
+        setColour(cr, rgb(0x22161C));
+        circle({e.x, e.y - 0.3}, kPupilR)(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0x22161C), 0.18);
+        cairo_new_path(cr);
+        cairo_arc(cr, e.x, e.y, kIrisR, 0.25, kPi - 0.25);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0xFFFFFF));
+        circle({e.x + 2.8, e.y + 2.8}, 2.4)(cr);
+        cairo_fill(cr);
+        circle({e.x - 2.6, e.y - 2.4}, 1.1)(cr);
+        cairo_fill(cr);
+    }
+}
+
+void drawEyeshadow(cairo_t* cr, int variant) {
+    const Rgb c = rgb(kShadow[variant - 1]);
+    for (Pt e : kEyes) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(e.x, e.y + kEyeRy, e.x, e.y + kEyeRy + 8);
+        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.2);
+        cairo_set_source(cr, p);
+        cairo_new_path(cr);
+        lidArc(cr, {e.x, e.y - 1}, kEyeRx + 3.5, kEyeRy + 8.5, 0, kPi);
+        cairo_save(cr);
+        cairo_translate(cr, e.x, e.y);
+        cairo_scale(cr, kEyeRx + 0.6, kEyeRy + 0.6);
+        cairo_arc_negative(cr, 0, 0, 1, kPi, 0);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        if (variant == 5 || variant == 9) {  // shimmer
+            setColour(cr, rgb(0xFFFFFF), 0.9);
+            for (int i = 0; i < 4; ++i) star(cr, {e.x - 7 + i * 4.6, e.y + kEyeRy + 3 + (i % 2) * 2}, 1.6);
+        }
+    }
+}
+
+void drawEyelash(cairo_t* cr, int variant) {
+    struct Lash {
+        unsigned colour;
+        double line, length, curl;
+        int count;
+        bool wing, lower;
+        unsigned tips;  // 0: none
+    };
+    static constexpr Lash kLashes[kFaceVariants] = {
+        {0x1E1418, 2.4, 4.5, 0.2, 3, false, false, 0}, {0x1E1418, 2.8, 7.5, 0.5, 5, false, false, 0},
+        {0x5A3422, 2.6, 6.0, 0.3, 4, false, false, 0}, {0x1E1418, 3.4, 6.5, 0.2, 4, true, false, 0},
+        {0x1F4FB8, 2.8, 6.5, 0.4, 5, false, false, 0}, {0x6A2C9A, 2.8, 6.5, 0.4, 5, false, true, 0},
+        {0x1E1418, 2.6, 8.0, 0.6, 6, false, true, 0},  {0x1E1418, 2.8, 7.0, 0.4, 5, false, false, 0xF2C94C},
+        {0xD6407F, 2.8, 7.0, 0.5, 5, true, false, 0},
+    };
+    const Lash& l = kLashes[variant - 1];
+    const Rgb c = rgb(l.colour);
+    for (Pt e : kEyes) {
+        const double out = e.x < kFaceX ? -1 : 1;  // towards the outer corner
+        cairo_new_path(cr);
+        lidArc(cr, e, kEyeRx + 0.8, kEyeRy + 0.8, 0.05, kPi - 0.05);
+        setColour(cr, c);
+        cairo_set_line_width(cr, l.line);
+        cairo_stroke(cr);
+        for (int i = 0; i < l.count; ++i) {
+            // Lashes fan out over the outer half of the lid.
+            const double a = kPi / 2 - out * (0.25 + 1.15 * i / std::max(1, l.count - 1));
+            const Pt base{e.x + (kEyeRx + 0.8) * std::cos(a), e.y + (kEyeRy + 0.8) * std::sin(a)};
+            const Pt dir{std::cos(a) * 1.1, std::sin(a)};
+            const Pt tip{base.x + dir.x * l.length + out * l.curl * l.length,
+                         base.y + dir.y * l.length + l.curl * 2};
+            line(cr, {base, {(base.x + tip.x) / 2 + out * 0.8, (base.y + tip.y) / 2 + 0.8}, tip}, c, 1.5);
+            if (l.tips != 0) {
+                setColour(cr, rgb(l.tips));
+                circle(tip, 1.3)(cr);
+                cairo_fill(cr);
+            }
+        }
+        if (l.wing) {
+            const Pt corner{e.x + out * (kEyeRx + 0.5), e.y + 1.5};
+            setColour(cr, c);
+            polygon({{corner.x, corner.y + 2}, {corner.x + out * 7, corner.y + 6}, {corner.x, corner.y - 1.5}})(cr);
+            cairo_fill(cr);
+        }
+        if (l.lower) {
+            for (int i = 0; i < 3; ++i) {
+                const double a = -kPi / 2 + out * (0.5 + 0.35 * i);
+                const Pt base{e.x + kEyeRx * std::cos(a), e.y + kEyeRy * std::sin(a)};
+                line(cr, {base, {base.x + out * 1.2, base.y - 3}}, c, 1.2);
+            }
+        }
+    }
+}
+
+void drawLips(cairo_t* cr, int variant) {
+    const unsigned colour = kLipstick[variant - 1];
+    if (colour == 0) {
+        // Clear gloss: her own lip colour shows through.
+        setColour(cr, rgb(0xFFE6EE), 0.28);
+        lips()(cr);
+        cairo_fill(cr);
+    } else {
+        const Rgb c = rgb(colour);
+        piece(cr, lips(1.05), c, 0.8);
+        line(cr, {{kMouth.x - kMouthHalf, kMouth.y + 0.4}, {kMouth.x, kMouth.y - 0.7},
+                  {kMouth.x + kMouthHalf, kMouth.y + 0.4}},
+             darker(c, 0.35), 1.1);
+    }
+    setColour(cr, rgb(0xFFFFFF), 0.75);
+    ellipse({kMouth.x + 3.5, kMouth.y - 2.6}, 2.6, 1.1)(cr);
+    cairo_fill(cr);
+}
+
+void drawEyebrow(cairo_t* cr, int variant) {
+    struct Brow {
+        unsigned colour;
+        double thick, arch, tilt;  // tilt: how much the outer end drops
+    };
+    static constexpr Brow kBrows[kFaceVariants] = {
+        {0x8A5A3C, 2.6, 3.0, 1.0}, {0x4A2C1E, 4.0, 2.5, 1.5}, {0xC9A15A, 2.2, 3.5, 0.5},
+        {0x1E1418, 3.0, 5.0, 2.0}, {0xA04A26, 3.2, 3.0, 1.0}, {0x3A2A22, 3.4, 0.8, 0.0},
+        {0x8F7A6A, 3.6, 4.0, 2.5}, {0xE06A9A, 3.0, 3.5, 1.0}, {0x5A3422, 2.8, 6.0, 3.0},
+    };
+    const Brow& b = kBrows[variant - 1];
+    for (Pt c : {kBrowL, kBrowR}) {
+        const double out = c.x < kFaceX ? -1 : 1;
+        const Pt inner{c.x - out * kBrowHalf, c.y - 1};
+        const Pt outer{c.x + out * kBrowHalf, c.y - b.tilt};
+        const Pt peak{c.x + out * 3, c.y + b.arch};
+        // A tapered brow: thick at the inner end, fine at the outer.
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner.x, inner.y - b.thick / 2);
+        cairo_curve_to(cr, peak.x - out * 5, peak.y - b.thick * 0.6, peak.x, peak.y - b.thick * 0.5,
+                       outer.x, outer.y);
+        cairo_curve_to(cr, peak.x, peak.y + b.thick * 0.5, peak.x - out * 5, peak.y + b.thick * 0.5,
+                       inner.x, inner.y + b.thick / 2);
+        cairo_close_path(cr);
+        setColour(cr, rgb(b.colour));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+}
+
+void drawBlush(cairo_t* cr, int variant) {
+    const Rgb c = rgb(kBlusher[variant - 1]);
+    for (Pt p : {kCheekL, kCheekR}) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, 11);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, g);
+        circle(p, 11)(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        if (variant == 8) {  // little hearts
+            setColour(cr, c, 0.85);
+            heart(cr, p, 4.5);
+        }
+        if (variant == 9) {  // sparkle
+            setColour(cr, rgb(0xFFFFFF), 0.9);
+            star(cr, {p.x - 3, p.y + 3}, 2.2, 4, 0.35);
+            star(cr, {p.x + 4, p.y - 2}, 1.6, 4, 0.35);
+        }
+    }
+}
+
+}  // namespace dressup

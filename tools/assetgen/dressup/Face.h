@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cairo.h>
+
+// The face layers of the wardrobe: nine variants of each, in the same colour families as the
+// makeup table (variant k here is the makeup table's choice k).
+namespace dressup {
+
+inline constexpr int kFaceVariants = 9;
+
+void drawEyes(cairo_t* cr, int variant);       // variant 1: her own eye colour shows through
+void drawEyeshadow(cairo_t* cr, int variant);
+void drawEyelash(cairo_t* cr, int variant);
+void drawLips(cairo_t* cr, int variant);       // variant 1: a clear gloss over her own lips
+void drawEyebrow(cairo_t* cr, int variant);
+void drawBlush(cairo_t* cr, int variant);
+void drawEarrings(cairo_t* cr, int variant);
+void drawHair(cairo_t* cr, int variant);
+
+}  // namespace dressup
