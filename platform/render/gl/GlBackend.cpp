@@ -1,0 +1,241 @@
+#include "platform/render/gl/GlBackend.h"
+
+#include "platform/io/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/GlBlend.h"
+#include "platform/render/gl/GlReadback.h"
+#include "platform/render/gl/GlShaders.h"
+
+namespace pf {
+
+std::unique_ptr<GlBackend> GlBackend::create() {
+    if (glGetString(GL_VERSION) == nullptr) {
+        logTagged(LogLevel::Error, "render",
+                  "no OpenGL ES context is current: nothing will be drawn");
+        return nullptr;
+    }
+    std::unique_ptr<GlBackend> b(new GlBackend());
+    auto plain = GlProgram::build("sprite", glsl::kVertex, glsl::kFragment);
+    auto alphaTest = GlProgram::build("clip mask", glsl::kVertex, glsl::kFragmentAlphaTest);
+    if (!plain || !alphaTest) {
+        if (plain) plain->destroy();
+        if (alphaTest) alphaTest->destroy();
+        logTagged(LogLevel::Error, "render", "shaders do not build: nothing will be drawn");
+        return nullptr;
+    }
+    b->plain_ = *plain;
+    b->alphaTest_ = *alphaTest;
+    b->geometry_.emplace();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    b->windowFramebuffer_ = static_cast<GLuint>(framebuffer);
+    b->windowWidth_ = viewport[2];
+    b->windowHeight_ = viewport[3];
+    b->framebuffer_ = b->windowFramebuffer_;
+    b->pixelWidth_ = b->windowWidth_;
+    b->pixelHeight_ = b->windowHeight_;
+    b->unitWidth_ = static_cast<float>(viewport[2]);
+    b->unitHeight_ = static_cast<float>(viewport[3]);
+    return b;
+}
+
+GlBackend::~GlBackend() {
+    geometry_.reset();
+    textures_.releaseAll();
+    plain_.destroy();
+    alphaTest_.destroy();
+}
+
+void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
+    textures_.release(Texture::takeReleasedIds());
+    windowWidth_ = pixelWidth;
+    windowHeight_ = pixelHeight;
+    DrawCommand window;
+    window.op = DrawOp::SetTarget;
+    window.targetWidth = static_cast<float>(pixelWidth);
+    window.targetHeight = static_cast<float>(pixelHeight);
+    setTarget(window);
+    // A fresh frame: tile-based phone GPUs then need not load the last one.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlBackend::endFrame() {
+    drawCallsLastFrame_ = drawCalls_;
+    drawCalls_ = 0;
+    reportErrors();
+}
+
+void GlBackend::applyFixedState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    program_ = nullptr;
+    bindCurrentTarget();
+    clip_.apply();
+}
+
+void GlBackend::run(const DrawList& list) {
+    textures_.release(Texture::takeReleasedIds());
+    if (list.commands().empty()) return;
+    applyFixedState();
+    geometry_->upload(list);
+    geometry_->bind();
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        switch (c.op) {
+            case DrawOp::SetTarget:
+                setTarget(c);
+                break;
+            case DrawOp::Clear:
+                clear(c.clearColor);
+                break;
+            case DrawOp::Triangles:
+                drawTriangles(c, i);
+                break;
+            case DrawOp::BeginStencil:
+                beginStencil(c.alphaThreshold);
+                break;
+            case DrawOp::BeginClipped:
+                clip_.beginClipped();
+                break;
+            case DrawOp::EndClip:
+                endClip();
+                break;
+        }
+    }
+}
+
+void GlBackend::setTarget(const DrawCommand& c) {
+    // A target left with masks in force (unbalanced clips) is left with a clean stencil.
+    if (clip_.level() > 0 && !targetMissing_) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    clip_.reset();
+    targetMissing_ = false;
+    if (c.target == nullptr) {
+        framebuffer_ = windowFramebuffer_;
+        pixelWidth_ = windowWidth_;
+        pixelHeight_ = windowHeight_;
+    } else if (const GlTarget* t = textures_.targetFor(*c.target)) {
+        framebuffer_ = t->framebuffer;
+        pixelWidth_ = t->width;
+        pixelHeight_ = t->height;
+    } else {
+        targetMissing_ = true;
+    }
+    unitWidth_ = c.targetWidth > 0 ? c.targetWidth : static_cast<float>(pixelWidth_);
+    unitHeight_ = c.targetHeight > 0 ? c.targetHeight : static_cast<float>(pixelHeight_);
+    bindCurrentTarget();
+}
+
+void GlBackend::bindCurrentTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, pixelWidth_, pixelHeight_);
+    // Units 0..width map to clip -1..1 (y up, as the drawing space).
+    setProjection(2.0f / unitWidth_, 2.0f / unitHeight_, -1.0f, -1.0f);
+}
+
+void GlBackend::setProjection(float scaleX, float scaleY, float offsetX, float offsetY) {
+    for (const GlProgram* p : {&plain_, &alphaTest_}) {
+        glUseProgram(p->id);
+        glUniform4f(p->projection, scaleX, scaleY, offsetX, offsetY);
+    }
+    program_ = &alphaTest_;
+}
+
+void GlBackend::useProgram(const GlProgram& p) {
+    if (program_ == &p) return;
+    glUseProgram(p.id);
+    program_ = &p;
+}
+
+void GlBackend::clear(Color4F color) {
+    if (targetMissing_) return;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    clip_.apply();
+}
+
+void GlBackend::drawTriangles(const DrawCommand& c, size_t index) {
+    if (targetMissing_) return;
+    const GLuint texture = c.texture ? textures_.textureFor(*c.texture) : textures_.white();
+    if (texture == 0) return;  // an empty picture shows nothing
+    // No alpha is above 1: such a mask keeps its whole shape, which the plain program gives.
+    const bool alphaTested = clip_.mode() == GlStencilClip::Mode::Mask && maskThreshold_ < 1.0f;
+    if (alphaTested) {
+        useProgram(alphaTest_);
+        glUniform1f(alphaTest_.alphaThreshold, maskThreshold_);
+    } else {
+        useProgram(plain_);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const BlendFunc blend = drawableBlend(c.blend);
+    glBlendFunc(blend.src, blend.dst);
+    for (const GlDrawRange& range : geometry_->rangesOf(index)) {
+        geometry_->draw(range);
+        ++drawCalls_;
+    }
+}
+
+void GlBackend::beginStencil(float alphaThreshold) {
+    maskThreshold_ = alphaThreshold;
+    clip_.beginMask();
+}
+
+void GlBackend::endClip() {
+    if (!clip_.beginEnd()) return;
+    if (!targetMissing_) {
+        useProgram(plain_);
+        glUniform4f(plain_.projection, 1, 1, 0, 0);  // the quad is in clip space
+        glBindTexture(GL_TEXTURE_2D, textures_.white());
+        geometry_->draw(geometry_->clipSpaceQuad());
+        ++drawCalls_;
+        glUniform4f(plain_.projection, 2.0f / unitWidth_, 2.0f / unitHeight_, -1.0f, -1.0f);
+    }
+    clip_.finishEnd();
+}
+
+Image GlBackend::readTarget(const Texture& target) {
+    const GlTarget* t = textures_.targetFor(target);
+    if (t == nullptr) {
+        return Image{target.width(), target.height(),
+                     std::vector<std::uint8_t>(Image::byteCount(target.width(), target.height()))};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+    Image image = readFramebufferUpright(t->width, t->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    unpremultiply(image);
+    return image;
+}
+
+Image GlBackend::readWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+    Image image = readFramebufferUpright(windowWidth_, windowHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    makeOpaque(image);
+    return image;
+}
+
+void GlBackend::reportErrors() {
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (reportedErrors_.insert(e).second) {
+            logTagged(LogLevel::Error, "render", "GL error 0x%04X while drawing a frame",
+                      static_cast<unsigned>(e));
+        }
+    }
+}
+
+}  // namespace pf

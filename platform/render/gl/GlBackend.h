@@ -1,0 +1,69 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/GlGeometry.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlStencilClip.h"
+#include "platform/render/gl/GlTextureStore.h"
+
+namespace pf {
+
+// Everything GlRenderer keeps in GL, and the execution of draw commands.
+class GlBackend {
+  public:
+    // Null (after one "render" line) without a current context or when shaders fail.
+    static std::unique_ptr<GlBackend> create();
+    ~GlBackend();
+
+    void beginFrame(int pixelWidth, int pixelHeight);
+    void run(const DrawList& list);
+    void endFrame();
+    // Reads back a canvas or the window and leaves the current target bound again.
+    Image readTarget(const Texture& target);
+    Image readWindow();
+    size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+  private:
+    GlBackend() = default;
+    void applyFixedState();
+    void setTarget(const DrawCommand& c);
+    void bindCurrentTarget();
+    void clear(Color4F color);
+    void drawTriangles(const DrawCommand& c, size_t index);
+    void beginStencil(float alphaThreshold);
+    void endClip();
+    void useProgram(const GlProgram& p);
+    void setProjection(float scaleX, float scaleY, float offsetX, float offsetY);
+    void reportErrors();
+
+    GlProgram plain_;
+    GlProgram alphaTest_;
+    std::optional<GlGeometry> geometry_;
+    GlTextureStore textures_;
+    GlStencilClip clip_;
+    const GlProgram* program_ = nullptr;
+    float maskThreshold_ = 0.0f;
+
+    GLuint windowFramebuffer_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    // The target now drawn into: its framebuffer, pixel size and size in units.
+    GLuint framebuffer_ = 0;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    float unitWidth_ = 0;
+    float unitHeight_ = 0;
+    bool targetMissing_ = false;  // a canvas GL could not make: its drawing is dropped
+
+    size_t drawCalls_ = 0;
+    size_t drawCallsLastFrame_ = 0;
+    std::set<GLenum> reportedErrors_;
+};
+
+}  // namespace pf

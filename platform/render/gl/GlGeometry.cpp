@@ -1,0 +1,148 @@
+#include "platform/render/gl/GlGeometry.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace pf {
+
+namespace {
+
+constexpr std::uint32_t kMaxSpan = 65535;  // highest relative index a 16-bit index holds
+
+// The stencil passes' quad: positions already in clip space.
+constexpr Vertex kClipSpaceQuad[4] = {{-1, -1, 0, 0, 255, 255, 255, 255},
+                                      {1, -1, 1, 0, 255, 255, 255, 255},
+                                      {1, 1, 1, 1, 255, 255, 255, 255},
+                                      {-1, 1, 0, 1, 255, 255, 255, 255}};
+constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
+
+template <class T>
+GLsizeiptr bytesOf(size_t count) {
+    return static_cast<GLsizeiptr>(count * sizeof(T));
+}
+
+}  // namespace
+
+GlGeometry::GlGeometry() {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+}
+
+GlGeometry::~GlGeometry() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void GlGeometry::upload(const DrawList& list) {
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
+    indices_.clear();
+    ranges_.clear();
+    commandRanges_.assign(list.commands().size(), {0, 0});
+    for (size_t i = 0; i < list.commands().size(); ++i) {
+        const DrawCommand& c = list.commands()[i];
+        const auto begin = static_cast<std::uint32_t>(ranges_.size());
+        const bool inside =
+            c.op == DrawOp::Triangles && size_t{c.firstIndex} + c.indexCount <= indices.size();
+        if (inside && c.indexCount > 0) {
+            planCommand({indices.data() + c.firstIndex, c.indexCount}, vertexCount);
+        }
+        commandRanges_[i] = {begin, static_cast<std::uint32_t>(ranges_.size())};
+    }
+    quad_ = {vertexCount, static_cast<std::uint32_t>(indices_.size()), 6};
+    indices_.insert(indices_.end(), std::begin(kQuadIndices), std::end(kQuadIndices));
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertices.size() + 4), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytesOf<Vertex>(vertices.size()), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertices.size()), bytesOf<Vertex>(4),
+                    kClipSpaceQuad);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytesOf<std::uint16_t>(indices_.size()), indices_.data(),
+                 GL_STREAM_DRAW);
+    pointedBase_ = UINT32_MAX;
+}
+
+void GlGeometry::planCommand(std::span<const std::uint32_t> indices, std::uint32_t vertexCount) {
+    const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+    if (*highest >= vertexCount) return;
+    if (*highest - *lowest <= kMaxSpan) {
+        addRange(indices, *lowest);
+        return;
+    }
+    // Split whole triangles into runs whose vertices fit one 16-bit window (a triangle
+    // that alone does not fit cannot be drawn and is left out).
+    size_t start = 0;
+    std::uint32_t low = UINT32_MAX;
+    std::uint32_t high = 0;
+    auto closeRun = [&](size_t end) {
+        if (end > start) addRange(indices.subspan(start, end - start), low);
+    };
+    const size_t end = indices.size() / 3 * 3;
+    for (size_t t = 0; t < end; t += 3) {
+        const auto [tl, th] = std::minmax({indices[t], indices[t + 1], indices[t + 2]});
+        if (th - tl > kMaxSpan) {
+            closeRun(t);
+            start = t + 3;
+            low = UINT32_MAX;
+            high = 0;
+        } else if (std::max(high, th) - std::min(low, tl) > kMaxSpan) {
+            closeRun(t);
+            start = t;
+            low = tl;
+            high = th;
+        } else {
+            low = std::min(low, tl);
+            high = std::max(high, th);
+        }
+    }
+    closeRun(end);
+}
+
+void GlGeometry::addRange(std::span<const std::uint32_t> indices, std::uint32_t base) {
+    if (indices.empty()) return;
+    ranges_.push_back({base, static_cast<std::uint32_t>(indices_.size()),
+                       static_cast<std::uint32_t>(indices.size())});
+    for (std::uint32_t i : indices) indices_.push_back(static_cast<std::uint16_t>(i - base));
+}
+
+void GlGeometry::bind() {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kAttribPosition);
+    glEnableVertexAttribArray(kAttribTexCoord);
+    glEnableVertexAttribArray(kAttribColor);
+    pointedBase_ = UINT32_MAX;
+}
+
+std::span<const GlDrawRange> GlGeometry::rangesOf(size_t commandIndex) const {
+    if (commandIndex >= commandRanges_.size()) return {};
+    const auto [begin, end] = commandRanges_[commandIndex];
+    return {ranges_.data() + begin, end - begin};
+}
+
+void GlGeometry::draw(const GlDrawRange& range) {
+    pointAttributesAt(range.baseVertex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(size_t{range.firstIndex} * sizeof(std::uint16_t)));
+}
+
+void GlGeometry::pointAttributesAt(std::uint32_t baseVertex) {
+    if (baseVertex == pointedBase_) return;
+    pointedBase_ = baseVertex;
+    const size_t at = size_t{baseVertex} * sizeof(Vertex);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto offset = [at](size_t field) { return reinterpret_cast<const void*>(at + field); };
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(Vertex, x)));
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(Vertex, u)));
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offset(offsetof(Vertex, r)));
+}
+
+}  // namespace pf

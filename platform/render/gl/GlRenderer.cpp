@@ -1,0 +1,49 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/render/Texture.h"
+#include "platform/render/gl/GlBackend.h"
+
+namespace pf {
+
+namespace {
+
+Image transparent(int width, int height) {
+    return Image{width, height, std::vector<std::uint8_t>(Image::byteCount(width, height))};
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() : backend_(GlBackend::create()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::isReady() const {
+    return backend_ != nullptr;
+}
+
+void GlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
+    if (backend_) backend_->beginFrame(pixelWidth, pixelHeight);
+}
+
+void GlRenderer::render(const DrawList& list) {
+    if (backend_) backend_->run(list);
+}
+
+void GlRenderer::endFrame() {
+    if (backend_) backend_->endFrame();
+}
+
+Image GlRenderer::readTarget(const Texture& target) {
+    if (!backend_) return transparent(target.width(), target.height());
+    return backend_->readTarget(target);
+}
+
+Image GlRenderer::readWindow() {
+    return backend_ ? backend_->readWindow() : Image{};
+}
+
+size_t GlRenderer::drawCallsLastFrame() const {
+    return backend_ ? backend_->drawCallsLastFrame() : 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Renderer.h"
+
+namespace pf {
+
+class GlBackend;
+
+// The OpenGL ES 2.0 backend. It draws with the GL context current when it is made (the
+// host makes one; OffscreenGlContext gives one without a window) and must be destroyed
+// while that context is still current. Without a context, or when its shaders do not
+// build, it logs one "render" line saying so and draws nothing; reads then give
+// transparent images of the right size.
+//
+// What it does with a draw list:
+// - textures are uploaded on first use (their pixels are then dropped from memory) and
+//   freed when Texture::takeReleasedIds() reports them; canvases get a framebuffer with a
+//   stencil buffer on first use, cleared to transparent;
+// - one draw call per Triangles command; colours are premultiplied;
+// - SetTarget maps the target's size in units onto its pixels: the window's visible size
+//   in design units onto the frame's pixels, a canvas's units 1:1 onto its pixels (canvas
+//   pictures are stored bottom-up, the way GL draws them);
+// - clip masks are stencil levels (BeginStencil / BeginClipped / EndClip nest); a mask
+//   keeps the fragments whose alpha is above its threshold, and a threshold of 1 or more
+//   keeps the mask's whole shape, since no alpha is above 1.
+//
+// endFrame() does not present: the host swaps the window's buffers. Draw calls made
+// outside a frame (a canvas drawn between frames) count toward the next frame.
+class GlRenderer final : public Renderer {
+  public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool isReady() const;
+
+    void beginFrame(int pixelWidth, int pixelHeight) override;
+    void render(const DrawList& list) override;
+    void endFrame() override;
+    Image readTarget(const Texture& target) override;
+    // Opaque: a window shows colours, not alpha.
+    Image readWindow() override;
+    size_t drawCallsLastFrame() const override;
+
+  private:
+    std::unique_ptr<GlBackend> backend_;
+};
+
+}  // namespace pf

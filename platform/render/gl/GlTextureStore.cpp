@@ -1,0 +1,154 @@
+#include "platform/render/gl/GlTextureStore.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+
+#include "platform/io/Log.h"
+#include "platform/render/Texture.h"
+
+namespace pf {
+
+namespace {
+
+// Non-power-of-two textures in GLES2: no mipmaps, clamped edges.
+GLuint newTexture(int width, int height, const void* pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return id;
+}
+
+bool hasExtension(const char* name) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all != nullptr && std::string_view(all).find(name) != std::string_view::npos;
+}
+
+// An 8-bit stencil buffer; drivers that only take stencil packed with depth get that.
+GLenum attachStencil(GLuint renderbuffer, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE || !hasExtension("GL_OES_packed_depth_stencil")) {
+        return status;
+    }
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER);
+}
+
+void deleteTarget(GlTarget& t) {
+    if (t.framebuffer != 0) glDeleteFramebuffers(1, &t.framebuffer);
+    if (t.stencil != 0) glDeleteRenderbuffers(1, &t.stencil);
+    if (t.texture != 0) glDeleteTextures(1, &t.texture);
+    t = {};
+}
+
+}  // namespace
+
+GlTextureStore::~GlTextureStore() {
+    releaseAll();
+}
+
+GLuint GlTextureStore::textureFor(Texture& texture) {
+    if (texture.isRenderTarget()) {
+        const GlTarget* target = targetFor(texture);
+        return target != nullptr ? target->texture : 0;
+    }
+    auto found = images_.find(texture.id());
+    if (found != images_.end()) return found->second;
+    GLuint id = upload(texture);
+    if (id != 0) images_.emplace(texture.id(), id);
+    return id;
+}
+
+GLuint GlTextureStore::upload(Texture& texture) {
+    const size_t expected =
+        static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
+    if (expected == 0 || texture.pixels().size() != expected) return 0;
+    GLuint id = newTexture(texture.width(), texture.height(), texture.pixels().data());
+    // The GPU holds the picture now; keeping a second copy in memory would only cost.
+    texture.dropPixels();
+    return id;
+}
+
+const GlTarget* GlTextureStore::targetFor(const Texture& texture) {
+    auto found = targets_.find(texture.id());
+    if (found != targets_.end()) return &found->second;
+    if (failed_.count(texture.id()) != 0) return nullptr;
+    GlTarget target;
+    if (!createTarget(texture, target)) {
+        failed_.insert(texture.id());
+        return nullptr;
+    }
+    return &targets_.emplace(texture.id(), target).first->second;
+}
+
+bool GlTextureStore::createTarget(const Texture& texture, GlTarget& t) {
+    if (texture.width() <= 0 || texture.height() <= 0) return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    t.width = texture.width();
+    t.height = texture.height();
+    t.texture = newTexture(t.width, t.height, nullptr);
+    glGenFramebuffers(1, &t.framebuffer);
+    glGenRenderbuffers(1, &t.stencil);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    const GLenum status = attachStencil(t.stencil, t.width, t.height);
+    const bool ok = status == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        glClearColor(0, 0, 0, 0);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        logTagged(LogLevel::Error, "render",
+                  "cannot draw into canvas '%s' (%d x %d): framebuffer status 0x%04X",
+                  texture.name().c_str(), t.width, t.height, static_cast<unsigned>(status));
+        deleteTarget(t);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return ok;
+}
+
+GLuint GlTextureStore::white() {
+    if (white_ == 0) {
+        const std::uint8_t pixel[4] = {255, 255, 255, 255};
+        white_ = newTexture(1, 1, pixel);
+    }
+    return white_;
+}
+
+void GlTextureStore::release(const std::vector<std::uint64_t>& ids) {
+    for (std::uint64_t id : ids) {
+        if (auto image = images_.find(id); image != images_.end()) {
+            glDeleteTextures(1, &image->second);
+            images_.erase(image);
+        }
+        if (auto target = targets_.find(id); target != targets_.end()) {
+            deleteTarget(target->second);
+            targets_.erase(target);
+        }
+        failed_.erase(id);
+    }
+}
+
+void GlTextureStore::releaseAll() {
+    for (auto& [id, texture] : images_) glDeleteTextures(1, &texture);
+    for (auto& [id, target] : targets_) deleteTarget(target);
+    images_.clear();
+    targets_.clear();
+    failed_.clear();
+    if (white_ != 0) glDeleteTextures(1, &white_);
+    white_ = 0;
+}
+
+}  // namespace pf
