@@ -1,0 +1,100 @@
+#include "screens/Select_Charcter.h"
+
+#include "app/SharedState.h"
+#include "app/Sound.h"
+#include "platform/render/ParticleEmitter.h"
+#include "screens/HelloWorld.h"
+#include "screens/Level_Screen.h"
+
+namespace {
+
+constexpr float kButtonInterval = 2.5f;
+
+}  // namespace
+
+bool Select_Charcter::init() {
+    if (!pf::Layer::init()) return false;
+    listenForBackKey();
+    listenForTouches();
+    readVisibleArea();
+    BRIDGE_CHAR_1 = 0;
+    BRIDGE_CHAR_2 = 0;
+    BRIDGE_CHAR_3 = 0;
+    buildNodes();
+    schedule([this](float elapsed) { BtnAction(elapsed); }, kButtonInterval, "BtnAction");
+    return true;
+}
+
+void Select_Charcter::buildNodes() {
+    bg = addSprite("choose_character_bg.png", centre(), 0);
+
+    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create("bg.plist");
+    emitter->setPosition(at(384, 1000));
+    emitter->setScale(sx, sy);
+    particles = add(std::move(emitter), 2);
+
+    title = addSprite("Chooose-Your-Character.png", at(384, 865), 0);
+    backBtn = addSprite("back.png", at(70, 865), 0);
+
+    dolly = addSprite("dolly.png", at(144, -424), 0);
+    dolly->runAction(pf::easeBackIn(pf::moveTo(1.5, at(144, 414))));
+    pinky = addSprite("pinky.png", at(405, -393), 1);
+    pinky->runAction(pf::easeBackIn(pf::moveTo(2.0, at(405, 393))));
+    sweety = addSprite("sweety.png", at(620, -425), 0);
+    sweety->runAction(pf::easeBackIn(pf::moveTo(2.5, at(620, 425))));
+
+    // Below the screen until BtnAction brings them up.
+    dollyBtn = addSprite("dolly_btn.png", at(158, -50), 5);
+    pinkyBtn = addSprite("pinky_btn.png", at(378, -50), 5);
+    sweetyBtn = addSprite("sweety_btn.png", at(606, -50), 5);
+}
+
+void Select_Charcter::BtnAction(float /*elapsed*/) {
+    dollyBtn->runAction(pf::easeBounceOut(pf::moveTo(1.0, at(158, 503))));
+    pinkyBtn->runAction(pf::easeBounceOut(pf::moveTo(1.5, at(378, 473))));
+    sweetyBtn->runAction(pf::easeBounceOut(pf::moveTo(2.0, at(606, 501))));
+}
+
+void Select_Charcter::clickedSound() {
+    game::playEffect("Button.mp3");
+}
+
+void Select_Charcter::Home() {
+    pressPulse(backBtn);
+    fadeTo(HelloWorld::createScene());
+}
+
+// Each button is tested on its own: a touch where two overlap chooses both.
+bool Select_Charcter::onTouchBegan(pf::Touch& touch) {
+    convertTouch(touch);
+    if (hits(backBtn)) {
+        clickedSound();
+        Home();
+    }
+    const Choice choices[] = {
+        {dollyBtn, &BRIDGE_CHAR_1}, {pinkyBtn, &BRIDGE_CHAR_2}, {sweetyBtn, &BRIDGE_CHAR_3}};
+    for (const Choice& choice : choices) {
+        if (hits(choice.button)) choose(choice);
+    }
+    return true;
+}
+
+void Select_Charcter::choose(const Choice& choice) {
+    clickedSound();
+    pressPulse(choice.button);
+    *choice.chosen = 1;
+    fadeTo(Level_Screen::createScene());
+}
+
+void Select_Charcter::onTouchMoved(pf::Touch& touch) {
+    convertTouch(touch);
+}
+
+void Select_Charcter::onTouchEnded(pf::Touch& touch) {
+    convertTouch(touch);
+    logTouchPoint();
+}
+
+void Select_Charcter::onKeyReleased(pf::KeyCode key) {
+    if (isBackKey(key)) fadeTo(HelloWorld::createScene());
+}
