@@ -8,8 +8,11 @@
 namespace assetgen::shell {
 namespace {
 
-void writeGirl(const Output& out, const std::string& name, const Girl& g, Pose pose, double scale) {
-    Image img(static_cast<int>(kFigureWidth * scale), static_cast<int>(kFigureHeight * scale));
+// `extraBottom` leaves room under the feet, lifting the figure within its image.
+void writeGirl(const Output& out, const std::string& name, const Girl& g, Pose pose, double scale,
+               int extraBottom) {
+    Image img(static_cast<int>(kFigureWidth * scale),
+              static_cast<int>(kFigureHeight * scale) + extraBottom);
     cairo_scale(img.cr(), scale, scale);
     drawStandingGirl(img.cr(), g, pose);
     img.save(out, name);
@@ -19,9 +22,10 @@ void writeGirls(const Output& out) {
     // The menu's girls wave from the stage; they must stay under 600 units tall to fit
     // below the title.
     for (int i = 0; i < 3; ++i) {
-        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 1.0);
-        // On the character screen they stand taller, under the title banner.
-        writeGirl(out, std::string(kGirls[i]->name) + ".png", *kGirls[i], Pose::Relaxed, 1.1);
+        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 1.0, 0);
+        // On the character screen they stand taller, under the title banner, lifted so that
+        // their faces stay clear of the name buttons laid across them.
+        writeGirl(out, std::string(kGirls[i]->name) + ".png", *kGirls[i], Pose::Relaxed, 1.1, 40);
     }
 }
 

@@ -105,7 +105,7 @@ void drawTitleText(cairo_t* cr, const char* text, double cx, double cy, double s
     selectTitleFont(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
-    cairo_move_to(cr, cx - e.x_advance / 2 - e.x_bearing * 0, cy - e.y_bearing - e.height / 2);
+    cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
     cairo_text_path(cr, text);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColor(cr, kOutline, 0.8);
@@ -121,6 +121,20 @@ void drawTitleText(cairo_t* cr, const char* text, double cx, double cy, double s
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void drawLabelText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb outline) {
+    selectTitleFont(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
+    cairo_text_path(cr, text);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, outline, 0.9);
+    cairo_set_line_width(cr, size * 0.14);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
 }
 
 bool titleFontAvailable() {

@@ -31,6 +31,8 @@ void strokeOutline(cairo_t* cr, double width);
 // inside a thick white border and a thin soft outline.
 void drawTitleText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill,
                    Rgb fillBottom);
+// White words on a button or banner: a thin outline in `outline`, no white border.
+void drawLabelText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb outline);
 // The width the words would take at this size.
 double textWidth(cairo_t* cr, const char* text, double size);
 

@@ -1,0 +1,106 @@
+// The splash picture and its loading bar (frame, clip shape and fill).
+#include <cmath>
+
+#include "common/Registry.h"
+#include "shell/Backdrop.h"
+#include "shell/DesignFrame.h"
+#include "shell/GirlFigure.h"
+#include "shell/Image.h"
+#include "shell/Paint.h"
+#include "shell/TitleArt.h"
+
+namespace assetgen::shell {
+namespace {
+
+// The inside of the bar in design units: the fill slides 400 units to end exactly under it.
+constexpr double kBarX = 384, kBarY = 201, kBarWidth = 400, kBarHeight = 34;
+
+void barInsidePath(cairo_t* cr, const DesignFrame& f) {
+    roundedRectPath(cr, f.px(kBarX - kBarWidth / 2), f.py(kBarY + kBarHeight / 2), kBarWidth,
+                    kBarHeight, kBarHeight / 2);
+}
+
+void writePicture(const Output& out) {
+    Image img(kScreenWidth, kScreenHeight);
+    cairo_t* cr = img.cr();
+    paintVerticalGradient(cr, rgb(0xFFD6EC), rgb(0xD9C8FF));
+    paintRays(cr, 384, 560, 14, 0.35);
+    paintTwinkles(cr, 0, 0, kScreenWidth, kScreenHeight, 70, 7, {1, 1, 1});
+    for (int i = 0; i < 9; ++i)
+        paintBubble(cr, 60 + i * 83, 960 - (i % 3) * 260 - (i * 37) % 90, 14 + (i * 7) % 20);
+    paintFloor(cr, 790, rgb(0xF7A8CF), rgb(0xFBD3E6));
+    // The three girls together, dolly and sweety a step behind pinky.
+    const double scale = 0.74;
+    const double xs[] = {196, 384, 572};
+    const double feet[] = {762, 784, 762};
+    for (int i = 0; i < 3; ++i) {
+        const int order[] = {0, 2, 1};
+        const int k = order[i];
+        paintSpot(cr, xs[k], feet[k] - 4, 78, 16, rgb(0xE27BB0));
+        cairo_save(cr);
+        cairo_translate(cr, xs[k] - kFigureWidth * scale / 2, feet[k] - 572 * scale);
+        cairo_scale(cr, scale, scale);
+        drawStandingGirl(cr, *kGirls[k], k == 1 ? Pose::Waving : Pose::Relaxed);
+        cairo_restore(cr);
+    }
+    drawGameTitle(cr, 384, 170, 560);
+    img.save(out, "SplashScreen.png");
+}
+
+void writeBar(const Output& out) {
+    {
+        // The frame: a white pill holding an empty pink track where the fill will run.
+        const DesignFrame f{384, 200, 440, 64};
+        Image img(f.width, f.height);
+        roundedRectPath(img.cr(), 3, 3, f.width - 6, f.height - 6, (f.height - 6) / 2.0);
+        fillOutlined(img.cr(), {1, 1, 1}, 3);
+        barInsidePath(img.cr(), f);
+        fillOutlined(img.cr(), rgb(0xF6D3E6), 2);
+        img.save(out, "Splash_Bar_1.png");
+    }
+    {
+        // The clip shape: opaque exactly where the track is.
+        const DesignFrame f{384, 202, 404, 40};
+        Image img(f.width, f.height);
+        barInsidePath(img.cr(), f);
+        cairo_set_source_rgb(img.cr(), 1, 1, 1);
+        cairo_fill(img.cr());
+        img.save(out, "Splash_Bar_Clip.png");
+    }
+    {
+        // The fill: candy stripes in the very shape of the track, so that at the end of its
+        // slide it covers the track exactly; while it slides its rounded nose leads.
+        const DesignFrame f{384, 198, 400, 44};
+        Image img(f.width, f.height);
+        cairo_t* cr = img.cr();
+        barInsidePath(cr, f);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, f.width, f.height);
+        fillGradientOutlined(cr, rgb(0xFF9CCB), rgb(0xF0589A), f.py(kBarY + kBarHeight / 2),
+                             f.py(kBarY - kBarHeight / 2), 0);
+        for (int i = -2; i < 20; ++i) {
+            const double x = i * 26.0;
+            cairo_move_to(cr, x, f.height);
+            cairo_line_to(cr, x + 13, f.height);
+            cairo_line_to(cr, x + 13 + f.height, 0);
+            cairo_line_to(cr, x + f.height, 0);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, f.py(kBarY + kBarHeight / 2) + 4, f.width, 6);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_fill(cr);
+        img.save(out, "Splash_Bar_2.png");
+    }
+}
+
+void writeSplash(const Output& out) {
+    writePicture(out);
+    writeBar(out);
+}
+
+AssetModule reg("shell_splash", writeSplash);
+
+}  // namespace
+}  // namespace assetgen::shell
