@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "platform/core/Size.h"
+#include "scenes/common/ToolbarLayout.h"
+
+namespace pf {
+class ImageButton;
+class Menu;
+class Node;
+}  // namespace pf
+
+namespace game {
+
+// The settings button of a play scene and the column it folds out: home, sound, restart
+// and the scene's own items. One menu at the centre of the window, above everything the
+// scene builds; the scene binds each button to one of its member operations.
+//
+// Fold state: 1 = folded (the column under the settings button, its buttons disabled),
+// 0 = unfolded. Folded once built; the column starts at its open positions and slides up.
+class Toolbar {
+public:
+    using Dispatch = std::function<void(ToolbarAction, pf::Node* sender)>;
+
+    void build(pf::Node& scene, const ToolbarLayout& layout, float sx, float sy,
+               pf::Size visible, Dispatch dispatch);
+
+    // settings_Action: log, click, fold out or in.
+    void settingsAction();
+    // Folds an open column in without the log line and the click (a touch on the scene).
+    void foldIn();
+    // IsSound: the click (only when sound is on), the image swap, the sound switch.
+    void toggleSound();
+
+    bool isFolded() const { return folded_ == 1; }
+    int foldState() const { return folded_; }
+    pf::ImageButton* button(ToolbarAction action) const;
+    pf::Menu* menu() const { return menu_; }
+
+private:
+    void moveColumn(bool open);
+    pf::ImageButton* buttonAt(std::size_t index) const { return buttons_[index]; }
+
+    const ToolbarLayout* layout_ = nullptr;
+    pf::Menu* menu_ = nullptr;
+    std::array<pf::ImageButton*, ToolbarLayout::kMaxButtons> buttons_{};  // layout order
+    float sx_ = 1.0f;
+    float sy_ = 1.0f;
+    int folded_ = 0;
+};
+
+}  // namespace game

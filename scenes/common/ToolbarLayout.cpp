@@ -1,0 +1,50 @@
+#include "scenes/common/ToolbarLayout.h"
+
+namespace game {
+
+using A = ToolbarAction;
+
+const ToolbarLayout kDressUpToolbar{
+    {{{A::Settings, "setting.png", 1001, {-309, 319}},
+      {A::Home, "home.png", 1002, {-310, 225}},
+      {A::Sound, "music_on.png", 1003, {-310, 135}},
+      {A::Restart, "Refresh.png", 1004, {-310, 40}},
+      {A::Camera, "camera.png", 1005, {-310, -45}}}},
+    5,
+    {A::Camera, A::Restart, A::Sound, A::Home, A::Settings},
+    {A::Home, A::Sound, A::Restart, A::Camera},
+    {-310, 315},
+    "Button.mp3",
+    false,
+};
+
+const ToolbarLayout kMakeUpToolbar{
+    {{{A::Settings, "setting.png", 1001, {-310, 319}},
+      {A::Home, "home.png", 1002, {-310, 195}},
+      {A::Sound, "music_on.png", 1003, {-310, 75}},
+      {A::Restart, "Refresh.png", 1004, {-310, -45}},
+      {A::Previous, "back.png", 1005, {-310, -165}},
+      {A::Next, "next.png", 1006, {-310, -285}}}},
+    6,
+    {A::Restart, A::Sound, A::Home, A::Previous, A::Next, A::Settings},
+    {A::Home, A::Sound, A::Restart, A::Previous, A::Next},
+    {-310, 315},
+    "Button.mp3",
+    false,
+};
+
+const ToolbarLayout kSpaToolbar{
+    {{{A::Settings, "setting.png", 1001, {-309, 304}},
+      {A::Home, "home.png", 1002, {-310, 180}},
+      {A::Sound, "music_on.png", 1003, {-310, 60}},
+      {A::Restart, "Refresh.png", 1004, {-310, -60}},
+      {A::Next, "next.png", 1005, {-310, -180}}}},
+    5,
+    {A::Restart, A::Sound, A::Home, A::Next, A::Settings},
+    {A::Home, A::Sound, A::Restart, A::Next},
+    {-310, 300},
+    "Tap_Sound.mp3",
+    true,
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include <string>
+
+#include "host/AdCall_Jni.h"
+#include "platform/core/ImageButton.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Png.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/TextureCache.h"
+#include "scenes/dressup/DressUpScene.h"
+
+namespace {
+
+using Field = pf::Sprite* DressUpScene::*;
+
+// The panel's controls, hidden for the photo after the toolbar's buttons.
+const Field kPanelControls[] = {
+    &DressUpScene::sidePanel,    &DressUpScene::downArrow,      &DressUpScene::upArrow,
+    &DressUpScene::hairButton,   &DressUpScene::dressButton,    &DressUpScene::coatButton,
+    &DressUpScene::topButton,    &DressUpScene::bottomButton,   &DressUpScene::necklaceButton,
+    &DressUpScene::shoesButton,  &DressUpScene::glovesButton,   &DressUpScene::bagButton,
+    &DressUpScene::braceletButton,
+};
+
+const game::ToolbarAction kToolbarControls[] = {
+    game::ToolbarAction::Settings, game::ToolbarAction::Home, game::ToolbarAction::Sound,
+    game::ToolbarAction::Restart, game::ToolbarAction::Camera,
+};
+
+}  // namespace
+
+void DressUpScene::setControlsVisible(bool visible) {
+    for (game::ToolbarAction action : kToolbarControls) {
+        if (pf::ImageButton* b = toolbar_.button(action)) b->setVisible(visible);
+    }
+    for (Field f : kPanelControls) (this->*f)->setVisible(visible);
+}
+
+// The whole scene without its controls, drawn into a canvas of the window's size and
+// written as a PNG without alpha. All of it happens inside the camera button's callback,
+// before the next frame is drawn, so the player never sees the controls disappear.
+bool DressUpScene::savePhoto(const std::string& path) {
+    pf::Director& d = pf::director();
+    d.textureCache().removeAll();
+    const pf::Size win = d.winSize();
+    auto canvas = pf::Canvas::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    canvas->setPosition(win.width / 2, win.height / 2);
+    canvas->begin();
+    canvas->visitInto(*parent());
+    canvas->end();
+    d.flushRenderer();
+    return pf::savePngRgb(canvas->readImage(), path);
+}
+
+// The photo is shared only once it is safely on disk: a failed save must not hand the host
+// an older photo, or none.
+void DressUpScene::ScreenShot(pf::Node*) {
+    setControlsVisible(false);
+    const std::string path = pf::director().files().writableDirectory() + "/Image_Save.png";
+    const bool saved = parent() != nullptr && savePhoto(path);
+    setControlsVisible(true);
+    if (saved) {
+        AdCall_Jni::ShareImageToJNI(true);
+    } else {
+        pf::logTagged(pf::LogLevel::Warning, "photo", "could not save %s; nothing to share",
+                      path.c_str());
+    }
+}
