@@ -8,15 +8,16 @@
 namespace pf {
 
 const PlistValue* PlistDict::find(std::string_view key) const {
-    for (const Entry& entry : entries_) {
-        if (entry.first == key) return &entry.second;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) return &values_[i];
     }
     return nullptr;
 }
 
 bool PlistDict::insert(std::string key, PlistValue value) {
     if (find(key)) return false;
-    entries_.emplace_back(std::move(key), std::move(value));
+    keys_.push_back(std::move(key));
+    values_.push_back(std::move(value));
     return true;
 }
 
@@ -62,6 +63,11 @@ class Reader {
 
     std::nullopt_t fail(const std::string& where, const std::string& what) {
         if (error_) *error_ = within(where, what);
+        return std::nullopt;
+    }
+    // "key 'life' has no value": the subject is the sentence's, no colon.
+    std::nullopt_t failThat(const std::string& subject, const char* predicate) {
+        if (error_) *error_ = subject + " " + predicate;
         return std::nullopt;
     }
 
@@ -124,12 +130,12 @@ std::optional<PlistValue> Reader::dict(pugi::xml_node node, const std::string& w
         std::string key = children[i].child_value();
         const std::string keyWhere = within(where, "key '" + key + "'");
         if (i + 1 == children.size() || elementName(children[i + 1]) == "key") {
-            return fail(keyWhere, "has no value");
+            return failThat(keyWhere, "has no value");
         }
         auto parsed = value(children[i + 1], keyWhere, depth + 1);
         if (!parsed) return std::nullopt;
         if (!entries.insert(std::move(key), std::move(*parsed))) {
-            return fail(keyWhere, "appears twice");
+            return failThat(keyWhere, "appears twice");
         }
     }
     return PlistValue{std::move(entries)};

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,23 +13,24 @@ namespace pf {
 struct PlistValue;
 using PlistArray = std::vector<PlistValue>;
 
-// A <dict>: keys in file order, each once.
+// A <dict>: keys in file order, each once. Keys and values are kept side by side (not as
+// pairs) so that the recursive types stay complete enough for every compiler.
 class PlistDict {
   public:
-    using Entry = std::pair<std::string, PlistValue>;
-
     // The value of `key`, or null.
     const PlistValue* find(std::string_view key) const;
     // False (and no change) when the key is already there.
     bool insert(std::string key, PlistValue value);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    std::size_t size() const { return keys_.size(); }
+    bool empty() const { return keys_.empty(); }
+    const std::vector<std::string>& keys() const { return keys_; }
+    // The value of keys()[index].
+    const PlistValue& valueAt(std::size_t index) const;
 
   private:
-    std::vector<Entry> entries_;
+    std::vector<std::string> keys_;
+    std::vector<PlistValue> values_;
 };
 
 // One value of a property list: <dict>, <array>, <string>, <real>, <integer>, <true/>/<false/>.
@@ -45,6 +45,10 @@ struct PlistValue {
     // A <real> or an <integer>: files write "1" where they mean 1.0.
     std::optional<double> asNumber() const;
 };
+
+inline const PlistValue& PlistDict::valueAt(std::size_t index) const {
+    return values_[index];
+}
 
 // Reads the XML form: a <plist> root holding one <dict>. On failure: nullopt, and *error
 // names the problem ("not XML: ...", "no dict", "key 'life' has no value",

@@ -59,6 +59,9 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string*
         rc =
             spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     }
+    // Reading on to the end checks the last checksum and that the file was not cut short,
+    // which the pixels alone may not show.
+    if (rc == 0) rc = spng_decode_chunks(ctx.get());
     if (rc != 0) {
         fail(error, spng_strerror(rc));
         return std::nullopt;
@@ -95,11 +98,11 @@ std::optional<Image> loadPng(const FileSystem& files, const std::string& name) {
 
 std::vector<std::uint8_t> encodePngRgb(const Image& image, PngCompression compression) {
     if (image.empty()) return {};
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(image.rgba.size() / 4 * 3);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        rgb.insert(rgb.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                   image.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    std::vector<std::uint8_t> rgb(image.rgba.size() / 4 * 3);
+    for (std::size_t from = 0, to = 0; from < image.rgba.size(); from += 4, to += 3) {
+        rgb[to] = image.rgba[from];
+        rgb[to + 1] = image.rgba[from + 1];
+        rgb[to + 2] = image.rgba[from + 2];
     }
 
     Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
@@ -111,6 +114,7 @@ std::vector<std::uint8_t> encodePngRgb(const Image& image, PngCompression compre
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, compression.zlibLevel);
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_STRATEGY, compression.zlibStrategy);
     spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, compression.filterChoice);
     int rc = spng_set_ihdr(ctx.get(), &ihdr);
     if (rc == 0) {

@@ -22,11 +22,13 @@ bool readPngSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 // Finds, reads and decodes `name`; a missing or broken file logs one "png" line naming it.
 std::optional<Image> loadPng(const FileSystem& files, const std::string& name);
 
-// How hard the encoder works. The default keeps a 768 x 1024 photo well inside a frame or two
-// (bench/bench_png.cpp measures it); zlib level 0..9, filter one of SPNG_FILTER_CHOICE_*.
+// How hard the encoder works: zlib level 0..9, zlib strategy (Z_FILTERED, Z_RLE...), filter
+// one of SPNG_FILTER_CHOICE_*. bench/bench_png.cpp measures the choices on a 768 x 1024
+// photo; the default keeps its encode inside a couple of frames.
 struct PngCompression {
-    int zlibLevel = 2;
-    int filterChoice = 32;  // SPNG_FILTER_CHOICE_UP: cheap, and good on drawn art
+    int zlibLevel = 1;
+    int zlibStrategy = 1;   // Z_FILTERED
+    int filterChoice = 32;  // SPNG_FILTER_CHOICE_UP
 };
 
 // An RGB PNG (colour type 2, no alpha channel: the alpha bytes are dropped). The same image

@@ -38,6 +38,9 @@ std::unique_ptr<AudioPlayer> SdlAudioPlayer::open(const FileSystem& files) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // The mixer marks a paused channel with SDL's tick count, so a pause in the very first
+    // millisecond would not hold; wait that millisecond out once.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return std::unique_ptr<AudioPlayer>(new SdlAudioPlayer(files));
 }
 
@@ -63,26 +66,33 @@ void SdlAudioPlayer::freeMusic() {
 }
 
 // Playing a track starts it from the beginning, even when it is the one already playing.
+// A track that cannot be loaded changes nothing: whatever played before plays on.
 void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (!music_ || musicFile_ != file) {
+        Mix_Music* loaded = loadMusic(file);
+        if (!loaded) return;
         freeMusic();
-        const std::string path = files_.fullPath(file);
-        if (path.empty()) {
-            logTagged(LogLevel::Warning, "audio", "music '%s' not found", file.c_str());
-            return;
-        }
-        music_ = Mix_LoadMUS(path.c_str());
-        if (!music_) {
-            logTagged(LogLevel::Warning, "audio", "cannot load music '%s': %s", file.c_str(),
-                      Mix_GetError());
-            return;
-        }
+        music_ = loaded;
         musicFile_ = file;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
         logTagged(LogLevel::Warning, "audio", "cannot play music '%s': %s", file.c_str(),
                   Mix_GetError());
     }
+}
+
+Mix_Music* SdlAudioPlayer::loadMusic(const std::string& file) const {
+    const std::string path = files_.fullPath(file);
+    if (path.empty()) {
+        logTagged(LogLevel::Warning, "audio", "music '%s' not found", file.c_str());
+        return nullptr;
+    }
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        logTagged(LogLevel::Warning, "audio", "cannot load music '%s': %s", file.c_str(),
+                  Mix_GetError());
+    }
+    return music;
 }
 
 void SdlAudioPlayer::pauseBackgroundMusic() {

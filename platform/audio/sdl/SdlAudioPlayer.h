@@ -55,6 +55,7 @@ class SdlAudioPlayer final : public AudioPlayer {
     };
 
     Mix_Chunk* chunkFor(const std::string& file);
+    Mix_Music* loadMusic(const std::string& file) const;
     int channelOf(unsigned id) const;
     int freeChannel() const;
     void applyVolume(int channel) const;

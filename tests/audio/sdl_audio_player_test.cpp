@@ -1,0 +1,169 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "WavFile.h"
+#include "platform/audio/sdl/SdlAudioPlayer.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LogCapture.h"
+
+namespace {
+
+// The mixer on SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy; so does SetUp when
+// nothing else is chosen), which consumes sound in real time, so effects end as they would
+// on a speaker.
+class SdlAudio : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string pattern = (std::filesystem::temp_directory_path() / "pf-audio-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir_ = pattern;
+        writeToneWav(dir_ + "/blip.wav", 40);
+        writeToneWav(dir_ + "/tone.wav", 60);
+        std::ofstream(dir_ + "/broken.wav") << "RIFF but nothing else";
+        files_.addSearchPath(dir_);
+        audio_ = pf::SdlAudioPlayer::open(files_);
+        ASSERT_TRUE(audio_) << "no audio device: is SDL_AUDIODRIVER=dummy set?";
+    }
+    void TearDown() override {
+        audio_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    pf::SdlAudioPlayer& sdl() { return static_cast<pf::SdlAudioPlayer&>(*audio_); }
+
+    // Waits (at most two seconds, so a broken mixer fails instead of hanging) for `done`.
+    template <typename Condition>
+    static bool waitFor(Condition done) {
+        for (int waited = 0; waited < 2000; waited += 5) {
+            if (done()) return true;
+            SDL_Delay(5);
+        }
+        return done();
+    }
+
+    std::string dir_;
+    pf::FileSystem files_;
+    std::unique_ptr<pf::AudioPlayer> audio_;
+};
+
+TEST_F(SdlAudio, LoopedEffectPlaysOnUntilStoppedByItsId) {
+    const unsigned id = audio_->playEffect("blip.wav", true, 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(id, 0u);
+    SDL_Delay(300);  // several times the tone's length
+    EXPECT_TRUE(sdl().isEffectPlaying(id));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    audio_->stopEffect(id);
+    EXPECT_FALSE(sdl().isEffectPlaying(id));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudio, OneShotEffectEndsByItself) {
+    const unsigned id = audio_->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(waitFor([&] { return !sdl().isEffectPlaying(id); }));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudio, StaleIdDoesNotStopTheSoundThatReusedItsChannel) {
+    const unsigned first = audio_->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(waitFor([&] { return Mix_Playing(0) == 0; })) << "the first effect never ended";
+
+    const unsigned second = audio_->playEffect("tone.wav", true, 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(second, first) << "ids are never reused";
+    ASSERT_EQ(Mix_Playing(0), 1) << "the second effect should take the freed channel 0";
+    ASSERT_EQ(Mix_Playing(-1), 1);
+
+    audio_->stopEffect(first);
+    EXPECT_TRUE(sdl().isEffectPlaying(second));
+    EXPECT_EQ(Mix_Playing(0), 1);
+
+    audio_->stopEffect(second);
+    EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+TEST_F(SdlAudio, UnplayableEffectReturnsZeroAndLogsOneLine) {
+    for (const char* name : {"missing.mp3", "broken.wav"}) {
+        pf::LogCapture capture;
+        EXPECT_EQ(audio_->playEffect(name, false, 1.0f, 0.0f, 1.0f), 0u) << name;
+        ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
+        EXPECT_EQ(capture.count("audio"), 1u) << capture.text();
+        EXPECT_NE(capture.lines()[0].find(name), std::string::npos) << capture.text();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudio, PitchOneIsAcceptedSilently) {
+    pf::LogCapture capture;
+    EXPECT_NE(audio_->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_TRUE(capture.lines().empty()) << capture.text();
+}
+
+TEST_F(SdlAudio, ChannelVolumeIsGainTimesClampedEffectsVolume) {
+    audio_->setEffectsVolume(5.0f);
+    EXPECT_EQ(audio_->effectsVolume(), 1.0f);
+    ASSERT_NE(audio_->playEffect("tone.wav", true, 1.0f, 0.0f, 0.5f), 0u);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+
+    audio_->setEffectsVolume(-1.0f);
+    EXPECT_EQ(audio_->effectsVolume(), 0.0f);
+    EXPECT_EQ(Mix_Volume(0, -1), 0) << "a playing effect follows the volume";
+
+    audio_->setEffectsVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+}
+
+TEST_F(SdlAudio, PauseAndResumeAllEffects) {
+    const unsigned id = audio_->playEffect("tone.wav", true, 1.0f, 0.0f, 1.0f);
+    audio_->pauseAllEffects();
+    EXPECT_EQ(Mix_Paused(0), 1);
+    EXPECT_TRUE(sdl().isEffectPlaying(id)) << "paused is not stopped";
+    audio_->resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(0), 0);
+}
+
+TEST_F(SdlAudio, MusicPlaysPausesResumesAndStops) {
+    audio_->playBackgroundMusic("tone.wav", true);
+    SDL_Delay(150);  // longer than the track: only looping keeps it going
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio_->pauseBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio_->resumeBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio_->stopBackgroundMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlAudio, MusicPlayedOnceEnds) {
+    audio_->playBackgroundMusic("blip.wav", false);
+    EXPECT_TRUE(waitFor([] { return Mix_PlayingMusic() == 0; }));
+}
+
+TEST_F(SdlAudio, MissingMusicLogsOneLineAndLeavesTheTrackPlaying) {
+    audio_->playBackgroundMusic("tone.wav", true);
+    pf::LogCapture capture;
+    audio_->playBackgroundMusic("news_intro.mp3", true);
+    ASSERT_EQ(capture.count("audio"), 1u) << capture.text();
+    EXPECT_NE(capture.lines()[0].find("news_intro.mp3"), std::string::npos);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+TEST(SdlAudioDevice, NoDeviceGivesNullAndOneLine) {
+    const char* old = getenv("SDL_AUDIODRIVER");
+    const std::string kept = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    pf::FileSystem files;
+    pf::LogCapture capture;
+    EXPECT_EQ(pf::SdlAudioPlayer::open(files), nullptr);
+    EXPECT_EQ(capture.count("audio"), 1u) << capture.text();
+    old ? setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
