@@ -7,12 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/Launch.h"
+#include "app/Library.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/EventPump.h"
 #include "desktop/ScriptPlayer.h"
 #include "desktop/Window.h"
-#include "host/AdCall_Jni.h"
 #include "platform/audio/NullAudioPlayer.h"
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/audio/sdl/SdlAudioPlayer.h"
@@ -130,7 +129,8 @@ int runProgram(const Options& options) {
     }
 
     // The library is "loaded": the game creates its application object.
-    pf::Application& app = app::onLibraryLoaded();
+    game::onLibraryLoaded();
+    pf::Application& app = *game::application();
 
     std::string error;
     auto window = Window::open({options.width, options.height, options.headless,
@@ -153,17 +153,17 @@ int runProgram(const Options& options) {
         syncFrameSize(*window, director);
 
         bool quitAsked = false;
-        DesktopHost host(files, [&quitAsked] { quitAsked = true; });
-        AdCall_Jni::setHost(&host);
+        // While it lives, the desktop host is the host the game's bridge calls.
+        DesktopHost host(files.writableDirectory(), [&quitAsked] { quitAsked = true; },
+                         window->handle());
 
         app.onLaunched();
         EventPump pump(*window, director, app);
         exitCode = script ? playScript(std::move(*script), *window, pump, director, renderer,
                                        quitAsked)
                           : playInteractive(*window, pump, director, quitAsked);
-        AdCall_Jni::setHost(nullptr);
     }
-    app::onLibraryUnloaded();
+    game::installApplication(nullptr);
     window.reset();
     SDL_Quit();
     return exitCode;

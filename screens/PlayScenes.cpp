@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/dressup/DressUpScene.h"
+
 namespace game {
 namespace {
 
@@ -16,7 +18,7 @@ struct Entry {
 constexpr Entry kPlayScenes[] = {
     {"SpaScene", nullptr},
     {"MakeUpScene", nullptr},
-    {"DressUpScene", nullptr},
+    {"DressUpScene", &DressUpScene::createScene},
 };
 
 const Entry& entry(PlayScene which) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Layer {
+struct LayerSpec {
     pf::Sprite* DressUpScene::*field;
     const char* file;
     double x, y;
@@ -17,7 +17,7 @@ struct Layer {
 
 // The girl's face: each built with variant 1, then set from the makeup choices.
 struct FaceLayer {
-    Layer layer;
+    LayerSpec layer;
     const char* family;            // "dressup_<family>_NN.png"
     const std::int32_t* choice;    // the shared makeup value shown
 };
@@ -43,7 +43,7 @@ pf::Sprite* DressUpScene::* const kMakeupOrder[] = {
     &DressUpScene::eyeshadowLayer, &DressUpScene::lipsLayer,
 };
 
-const Layer kClothes[] = {
+const LayerSpec kClothes[] = {
     {&DressUpScene::stocks, "dressup_stocks_01.png", 399.973328, 231.460785, 3, false},
     {&DressUpScene::dress, "dressup_dress_01.png", 348.553711, 391.19516, 7, false},
     {&DressUpScene::coat, "dressup_coat_01.png", 321.102905, 570.903259, 8, false},
@@ -55,14 +55,14 @@ const Layer kClothes[] = {
     {&DressUpScene::bag, "dressup_bag_01.png", 489.825775, 701.688416, 8, false},
 };
 
-const Layer kPanel[] = {
+const LayerSpec kPanel[] = {
     {&DressUpScene::sidePanel, "dressup_side_panel.png", 671, 465, 0, true},
     {&DressUpScene::downArrow, "down.png", 695, 110, 0, true},
     {&DressUpScene::upArrow, "up.png", 695, 820, 0, true},
 };
 
 // Page 1 at the slots, page 2 waiting below the screen at the negated slot heights.
-const Layer kCategoryButtons[] = {
+const LayerSpec kCategoryButtons[] = {
     {&DressUpScene::hairButton, "dressup_hairstyles_btn.png", 700, 710, 50, true},
     {&DressUpScene::dressButton, "dressup_dress_btn.png", 700, 587, 50, true},
     {&DressUpScene::glovesButton, "gloves_btn.png", 700, 464, 50, true},
@@ -151,21 +151,21 @@ void DressUpScene::buildGirl() {
 
 void DressUpScene::buildFaceLayers() {
     for (const FaceLayer& f : kFaceLayers) {
-        const Layer& l = f.layer;
+        const LayerSpec& l = f.layer;
         this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
     }
 }
 
 void DressUpScene::buildClothes() {
-    for (const Layer& l : kClothes) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
+    for (const LayerSpec& l : kClothes) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
 }
 
 void DressUpScene::buildPanel() {
-    for (const Layer& l : kPanel) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
+    for (const LayerSpec& l : kPanel) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
 }
 
 void DressUpScene::buildCategoryButtons() {
-    for (const Layer& l : kCategoryButtons) {
+    for (const LayerSpec& l : kCategoryButtons) {
         this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
     }
 }
