@@ -36,10 +36,12 @@ struct Image {
 
     // A width x height picture of one colour.
     static Image filled(int width, int height, Color4B c) {
-        Image image{width, height, {}};
-        image.rgba.reserve(byteCount(width, height));
-        for (std::size_t i = 0; i < byteCount(width, height) / 4; ++i) {
-            image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+        Image image{width, height, std::vector<std::uint8_t>(byteCount(width, height))};
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = c.r;
+            image.rgba[i + 1] = c.g;
+            image.rgba[i + 2] = c.b;
+            image.rgba[i + 3] = c.a;
         }
         return image;
     }

@@ -1,7 +1,6 @@
 #include "platform/io/Plist.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -167,13 +166,6 @@ std::optional<PlistValue> Reader::integer(pugi::xml_node node, const std::string
     return PlistValue{*number};
 }
 
-pugi::xml_node firstElement(pugi::xml_node parent) {
-    for (pugi::xml_node child : parent.children()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::optional<PlistValue> parsePlist(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -192,9 +184,9 @@ std::optional<PlistValue> parsePlist(std::span<const std::uint8_t> bytes, std::s
     if (std::strcmp(root.name(), "plist") != 0) {
         return fail("root is <" + std::string(root.name()) + ">, not <plist>");
     }
-    const pugi::xml_node top = firstElement(root);
-    if (!top || std::strcmp(top.name(), "dict") != 0) return fail("no dict");
-    return reader.value(top, "", 0);
+    const std::vector<pugi::xml_node> top = elementsOf(root);
+    if (top.empty() || std::strcmp(top.front().name(), "dict") != 0) return fail("no dict");
+    return reader.value(top.front(), "", 0);
 }
 
 }  // namespace pf

@@ -9,6 +9,8 @@
 
 namespace {
 
+using iotest::TempDir;
+
 TEST(FileSystem, FirstSearchPathHoldingTheFileWins) {
     TempDir dir;
     dir.write("first/only_first.png", "1");

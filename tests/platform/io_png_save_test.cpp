@@ -12,6 +12,8 @@
 
 namespace {
 
+using iotest::TempDir;
+
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

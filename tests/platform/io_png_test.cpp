@@ -10,6 +10,8 @@
 
 namespace {
 
+using iotest::TempDir;
+
 // Every channel varies, with odd sizes so row strides are not round numbers.
 pf::Image patterned(int width, int height) {
     pf::Image image = pf::Image::filled(width, height, {});

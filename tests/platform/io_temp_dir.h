@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace iotest {
+
 // A fresh folder under the system's temporary directory, removed with everything in it.
 class TempDir {
   public:
@@ -43,3 +45,5 @@ class TempDir {
   private:
     std::string path_;
 };
+
+}  // namespace iotest
