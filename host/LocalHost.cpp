@@ -1,0 +1,55 @@
+#include "host/LocalHost.h"
+
+#include "platform/io/Log.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kNoArguments = "()V";
+constexpr const char* kOneString = "(Ljava/lang/String;)V";
+
+}  // namespace
+
+LocalHost::LocalHost(Config config) : config_(std::move(config)), shelf_(config_.shelfFolder) {
+    if (!config_.clock) config_.clock = [] { return std::time(nullptr); };
+    const auto nothing = [](const std::string&) {};
+    const auto keep = [this](const std::string& file) { keepPhoto(file); };
+    declare({"showInterstitial", kNoArguments, true, nothing});
+    declare({"bannerEnabled", kNoArguments, true, nothing});
+    declare({"OpenMoreGame", kNoArguments, true,
+             [this](const std::string&) { openBehindGate(kMoreGamesPage); }});
+    declare({"openRateGame", kNoArguments, true,
+             [this](const std::string&) { openBehindGate(kRatePage); }});
+    declare({"BackButtonClicked", kNoArguments, true, [this](const std::string&) {
+                 if (config_.quit) config_.quit();
+             }});
+    declare({"ShareDialog", kOneString, false, keep});
+    declare({"SaveToGallery", kOneString, false, keep});
+}
+
+void LocalHost::setPageOpener(std::function<void(const std::string& url)> open) {
+    config_.openPage = std::move(open);
+}
+
+// The game passes the bare name of a file in its writable folder.
+void LocalHost::keepPhoto(const std::string& file) {
+    std::string error;
+    const std::string kept = shelf_.keep(config_.photoFolder + "/" + file, config_.clock(), &error);
+    if (kept.empty()) {
+        pf::logTagged(pf::LogLevel::Warning, "host", "photo not kept: %s", error.c_str());
+        return;
+    }
+    pf::logTagged(pf::LogLevel::Info, "host", "photo kept at %s", kept.c_str());
+    if (config_.tell) config_.tell("Photo saved to " + kept);
+}
+
+void LocalHost::openBehindGate(const char* url) {
+    if (config_.gate == nullptr || !config_.gate->admits()) {
+        pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", url);
+        return;
+    }
+    pf::logTagged(pf::LogLevel::Info, "host", "opening %s", url);
+    if (config_.openPage) config_.openPage(url);
+}
+
+}  // namespace host

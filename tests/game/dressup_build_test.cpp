@@ -1,0 +1,89 @@
+#include "DressUpFixture.h"
+
+namespace {
+
+TEST_F(DressUpTest, DollyWithNoMakeupWearsTopAndBottomAndTheFirstFaceVariants) {
+    DressUpScene& s = open();
+    ASSERT_NE(s.girl, nullptr);
+    EXPECT_EQ(file(s.girl), "dressup_dolly.png");
+    EXPECT_EQ(file(s.girlOnHand), "dressup_dolly_on_hand.png");
+
+    const struct {
+        const pf::Sprite* node;
+        const char* image;
+        bool visible;
+    } expected[] = {
+        {s.eyes, "dressup_eyes_01.png", true},
+        {s.lipsLayer, "dressup_lips_01.png", true},
+        {s.eyebrowLayer, "dressup_eyebro_01.png", true},
+        {s.hair, "dressup_hair_01.png", true},
+        {s.earrings, "dressup_earings_01.png", true},
+        {s.eyeshadowLayer, "dressup_eyeshad_01.png", false},
+        {s.eyelashLayer, "dressup_eyelash_01.png", false},
+        {s.blushLayer, "dressup_bluser_01.png", false},
+        {s.top, "dressup_top_01.png", true},
+        {s.bottom, "dressup_bottom_01.png", true},
+        {s.dress, "dressup_dress_01.png", false},
+        {s.coat, "dressup_coat_01.png", false},
+        {s.stocks, "dressup_stocks_01.png", false},
+        {s.shoes, "dressup_shoes_01.png", false},
+        {s.gloves, "dressup_gloves_01.png", false},
+        {s.bracelet, "dressup_baslet_01.png", false},
+        {s.bag, "dressup_bag_01.png", false},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(file(e.node), e.image);
+        EXPECT_EQ(e.node->isVisible(), e.visible) << e.image;
+    }
+}
+
+TEST_F(DressUpTest, EachGirlFlagBuildsThatGirl) {
+    const struct {
+        std::int32_t* flag;
+        const char* body;
+    } girls[] = {{&BRIDGE_CHAR_1, "dressup_dolly.png"},
+                 {&BRIDGE_CHAR_2, "dressup_pinky.png"},
+                 {&BRIDGE_CHAR_3, "dressup_sweety.png"}};
+    for (const auto& g : girls) {
+        BRIDGE_CHAR_1 = BRIDGE_CHAR_2 = BRIDGE_CHAR_3 = 0;
+        *g.flag = 1;
+        harness.run(DressUpScene::createScene());
+        EXPECT_EQ(file(scene().girl), g.body);
+    }
+}
+
+TEST_F(DressUpTest, MakeupChoicesPickTheVariantAndOutOfRangeValuesLeaveTheLayerAsBuilt) {
+    BRIDGE_LIPS = 9;
+    BRIDGE_EYELESH = 3;
+    BRIDGE_BLUZER = 10;
+    BRIDGE_HAIR = -1;
+    BRIDGE_EYESHADOW = 0;
+    DressUpScene& s = open();
+    EXPECT_EQ(file(s.lipsLayer), "dressup_lips_09.png");
+    EXPECT_TRUE(s.lipsLayer->isVisible());
+    EXPECT_EQ(file(s.eyelashLayer), "dressup_eyelash_03.png");
+    EXPECT_TRUE(s.eyelashLayer->isVisible());
+    EXPECT_EQ(file(s.blushLayer), "dressup_bluser_01.png");
+    EXPECT_FALSE(s.blushLayer->isVisible());
+    EXPECT_EQ(file(s.hair), "dressup_hair_01.png");
+    EXPECT_FALSE(s.eyeshadowLayer->isVisible());
+}
+
+TEST_F(DressUpTest, NoCharacterFlagBuildsEverythingButTheGirl) {
+    BRIDGE_CHAR_1 = 0;
+    DressUpScene& s = open();
+    EXPECT_EQ(s.girl, nullptr);
+    EXPECT_EQ(s.girlOnHand, nullptr);
+    EXPECT_NE(s.top, nullptr);
+    EXPECT_NE(s.toolbar().menu(), nullptr);
+}
+
+TEST_F(DressUpTest, PageTwoButtonsWaitBelowTheScreen) {
+    DressUpScene& s = open();
+    for (const pf::Sprite* b :
+         {s.topButton, s.bottomButton, s.coatButton, s.necklaceButton, s.shoesButton}) {
+        EXPECT_LT(b->boundingBox().maxY(), 0.0f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The host a program plays itself (the desktop's): photos are kept under new names and never
+// overwrite anything; outside pages open only past the gate; back quits.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/AdCall_Jni.h"
+#include "host/LocalHost.h"
+#include "platform/io/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FakeGate : host::Gate {
+    bool answersRight = false;
+    int asked = 0;
+    bool admits() override {
+        ++asked;
+        return answersRight;
+    }
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class LocalHostTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("makeover-local-host-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "writable");
+        host::LocalHost::Config config;
+        config.photoFolder = (root_ / "writable").string();
+        config.shelfFolder = (root_ / "Pictures").string();
+        config.gate = &gate_;
+        config.openPage = [this](const std::string& url) { opened_.push_back(url); };
+        config.quit = [this] { ++quits_; };
+        config.tell = [this](const std::string& line) { told_.push_back(line); };
+        config.clock = [] { return std::time_t{1700000000}; };  // one fixed second
+        host_ = std::make_unique<host::LocalHost>(std::move(config));
+        AdCall_Jni::setHost(host_.get());
+    }
+    void TearDown() override {
+        AdCall_Jni::setHost(nullptr);
+        fs::remove_all(root_);
+    }
+    std::vector<fs::path> shelf() const {
+        std::vector<fs::path> files;
+        if (!fs::exists(root_ / "Pictures")) return files;
+        for (const auto& entry : fs::directory_iterator(root_ / "Pictures")) {
+            files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    fs::path root_;
+    FakeGate gate_;
+    std::unique_ptr<host::LocalHost> host_;
+    std::vector<std::string> opened_;
+    std::vector<std::string> told_;
+    int quits_ = 0;
+};
+
+TEST_F(LocalHostTest, EachShareKeepsANewCopyAndSaysWhere) {
+    writeFile(root_ / "writable/Image_Save.png", "first photo");
+    AdCall_Jni::ShareImageToJNI(true);
+    writeFile(root_ / "writable/Image_Save.png", "second photo");
+    AdCall_Jni::ShareImageToJNI(true);
+
+    const std::vector<fs::path> kept = shelf();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(readFile(kept[0]), "first photo");
+    EXPECT_EQ(readFile(kept[1]), "second photo");
+    EXPECT_NE(kept[0].filename(), kept[1].filename());
+    EXPECT_TRUE(kept[0].filename().string().starts_with("Makeover-")) << kept[0];
+    ASSERT_EQ(told_.size(), 2u);
+    EXPECT_EQ(told_[1], "Photo saved to " + kept[1].string());
+}
+
+TEST_F(LocalHostTest, AFileAlreadyOnTheShelfIsNeverOverwritten) {
+    writeFile(root_ / "writable/Image_Save.png", "new photo");
+    AdCall_Jni::ShareImageToJNI(true);
+    const fs::path firstName = shelf().at(0);
+    ASSERT_TRUE(firstName.string().ends_with("-1.png")) << firstName;
+    // Someone's own file takes the next name the shelf would pick in this second.
+    std::string next = firstName.string();
+    next.replace(next.size() - 6, 6, "-2.png");
+    writeFile(next, "not ours");
+
+    AdCall_Jni::ShareImageToJNI(true);
+    EXPECT_EQ(readFile(next), "not ours");
+    EXPECT_EQ(shelf().size(), 3u);
+    EXPECT_EQ(readFile(firstName), "new photo");
+}
+
+TEST_F(LocalHostTest, AMissingPhotoKeepsNothing) {
+    pf::LogCapture log;
+    AdCall_Jni::ShareImageToJNI(true);
+    EXPECT_TRUE(shelf().empty());
+    EXPECT_TRUE(told_.empty());
+    EXPECT_NE(log.text().find("host: photo not kept: cannot read"), std::string::npos)
+        << log.text();
+}
+
+TEST_F(LocalHostTest, PagesOpenOnlyPastTheGate) {
+    gate_.answersRight = false;
+    AdCall_Jni::MoreGame();
+    AdCall_Jni::RateGame();
+    EXPECT_EQ(gate_.asked, 2);
+    EXPECT_TRUE(opened_.empty());
+
+    gate_.answersRight = true;
+    AdCall_Jni::MoreGame();
+    AdCall_Jni::RateGame();
+    const std::vector<std::string> expected = {host::LocalHost::kMoreGamesPage,
+                                               host::LocalHost::kRatePage};
+    EXPECT_EQ(opened_, expected);
+}
+
+TEST_F(LocalHostTest, BackQuitsAndAdvertisementsDoNothing) {
+    AdCall_Jni::showFullScreenAd();
+    AdCall_Jni::showSmallBanner();
+    EXPECT_EQ(quits_, 0);
+    AdCall_Jni::BackButtonClicked();
+    EXPECT_EQ(quits_, 1);
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(gate_.asked, 0);
+}
+
+}  // namespace
