@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/FileSystem.h"
+#include "host/AdCall_Jni.h"
 #include "platform/io/Log.h"
 
 extern char** environ;
@@ -59,10 +59,10 @@ std::string home() {
 
 }  // namespace
 
-host::LocalHost::Config DesktopHost::config(const pf::FileSystem& files, std::function<void()> quit,
-                                            host::Gate* gate) {
+host::LocalHost::Config DesktopHost::config(const std::string& writableDirectory,
+                                            std::function<void()> quit, host::Gate* gate) {
     host::LocalHost::Config c;
-    c.photoFolder = files.writableDirectory();
+    c.photoFolder = writableDirectory;
     c.shelfFolder = picturesFolder();
     c.gate = gate;
     c.quit = std::move(quit);
@@ -74,13 +74,15 @@ host::LocalHost::Config DesktopHost::config(const pf::FileSystem& files, std::fu
 }
 
 // The gate is built after the base, which only keeps its address until the first call.
-DesktopHost::DesktopHost(const pf::FileSystem& files, std::function<void()> quit,
+DesktopHost::DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
                          SDL_Window* parent)
-    : host::LocalHost(config(files, std::move(quit), &gate_)), gate_(parent) {
+    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)), gate_(parent) {
     setPageOpener([this](const std::string& url) { openPage(url); });
+    AdCall_Jni::setHost(this);
 }
 
 DesktopHost::~DesktopHost() {
+    if (AdCall_Jni::currentHost() == this) AdCall_Jni::setHost(nullptr);
     reapOpeners();
 }
 

@@ -9,13 +9,10 @@
 #include "desktop/ParentalGate.h"
 #include "host/LocalHost.h"
 
-namespace pf {
-class FileSystem;
-}
-
 namespace desktop {
 
-// The host activity of the desktop program (install it with AdCall_Jni::setHost): no
+// The host activity of the desktop program, and while it lives the host the game's bridge
+// calls through: no
 // advertisements; a shared photo is kept in the user's pictures folder under a new name and
 // the player is told where; more games and rating open their page in the browser after the
 // grown-ups' gate; the back action on the main menu calls `quit`.
@@ -23,7 +20,7 @@ class DesktopHost final : public host::LocalHost {
   public:
     // The photo is looked for in the game's writable directory; `parent` is the window the
     // gate's message box belongs to (may be null).
-    DesktopHost(const pf::FileSystem& files, std::function<void()> quit,
+    DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
                 SDL_Window* parent = nullptr);
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
@@ -33,7 +30,8 @@ class DesktopHost final : public host::LocalHost {
     static std::string picturesFolder();
 
   private:
-    static Config config(const pf::FileSystem& files, std::function<void()> quit, host::Gate* gate);
+    static Config config(const std::string& writableDirectory, std::function<void()> quit,
+                         host::Gate* gate);
     // Hands the page to the desktop's opener (xdg-open), started without a shell.
     void openPage(const std::string& url);
     void reapOpeners();
