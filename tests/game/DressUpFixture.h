@@ -8,6 +8,7 @@
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/core/ImageButton.h"
+#include "platform/core/Menu.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
 #include "scenes/dressup/DressUpScene.h"
