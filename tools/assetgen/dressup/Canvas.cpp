@@ -34,15 +34,45 @@ cairo_surface_t* record(const Drawing& draw) {
 
 int evenSpan(double half) { return 2 * static_cast<int>(std::ceil(half)) + 2 * kMargin; }
 
+// The design-space box holding every pixel with ink (alpha > 0), found by rendering the drawing
+// over the whole design space with a margin.
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+Box inkBox(cairo_surface_t* recording) {
+    constexpr int kPad = 64;
+    const Frame all{{384, 512}, 768 + 2 * kPad, 1024 + 2 * kPad};
+    Image probe = replay(recording, all);
+    cairo_surface_flush(probe.surface);
+    const unsigned char* data = cairo_image_surface_get_data(probe.surface);
+    const int stride = cairo_image_surface_get_stride(probe.surface);
+    int minX = all.width, minY = all.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < all.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < all.width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    cairo_surface_destroy(probe.surface);
+    if (maxX < 0) return {384, 512, 384, 512};
+    // Pixel columns and rows back to design coordinates (y up).
+    const double left = minX + (384 - all.width / 2.0), right = maxX + 1 + (384 - all.width / 2.0);
+    const double top = 512 + all.height / 2.0 - minY, bottom = 512 + all.height / 2.0 - (maxY + 1);
+    return {left, bottom, right, top};
+}
+
 }  // namespace
 
 Image renderAtNode(Pt node, const Drawing& draw) {
     cairo_surface_t* recording = record(draw);
-    double x0, y0, w, h;
-    cairo_recording_surface_ink_extents(recording, &x0, &y0, &w, &h);
-    // The recording holds design coordinates, so its "y" extents are design heights.
-    const double halfW = std::max({node.x - x0, x0 + w - node.x, 1.0});
-    const double halfH = std::max({node.y - y0, y0 + h - node.y, 1.0});
+    const Box ink = inkBox(recording);
+    const double halfW = std::max({node.x - ink.x0, ink.x1 - node.x, 1.0});
+    const double halfH = std::max({node.y - ink.y0, ink.y1 - node.y, 1.0});
     Image image = replay(recording, Frame{node, evenSpan(halfW), evenSpan(halfH)});
     cairo_surface_destroy(recording);
     return image;

@@ -167,20 +167,17 @@ Path limb(std::span<const Joint> joints, LimbCut cut) {
         left.push_back({c[i].p.x + n.x * c[i].half, c[i].p.y + n.y * c[i].half});
         right.push_back({c[i].p.x - n.x * c[i].half, c[i].p.y - n.y * c[i].half});
     }
+    const Joint e = c.back(), s = c.front();
+    const Pt ne = normalAt(c.size() - 1), ns = normalAt(0);
+    const double ae = std::atan2(ne.y, ne.x), as = std::atan2(ns.y, ns.x);
     return [=](cairo_t* cr) {
         const double pi = std::numbers::pi;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, left[0].x, left[0].y);
         for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
-        const Joint& e = c.back();
-        const Pt ne = normalAt(c.size() - 1);
-        const double ae = std::atan2(ne.y, ne.x);
         if (cut.flatEnd) cairo_line_to(cr, right.back().x, right.back().y);
         else cairo_arc_negative(cr, e.p.x, e.p.y, e.half, ae, ae - pi);
         for (size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
-        const Joint& s = c.front();
-        const Pt ns = normalAt(0);
-        const double as = std::atan2(ns.y, ns.x);
         if (!cut.flatStart) cairo_arc_negative(cr, s.p.x, s.p.y, s.half, as + pi, as);
         cairo_close_path(cr);
     };

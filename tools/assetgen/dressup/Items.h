@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "dressup/Figure.h"
+
+namespace dressup {
+
+// The feature point each face-layer family covers with every variant.
+struct FeaturePoint {
+    const char* family;  // the file prefix without "dressup_"
+    Pt at;
+};
+
+inline constexpr FeaturePoint kFeaturePoints[] = {
+    {"eyes", kEyeL},
+    {"eyeshad", {kEyeL.x, kEyeL.y + kEyeRy + 3}},
+    {"eyelash", {kEyeL.x, kEyeL.y + kEyeRy + 0.8}},
+    {"lips", kMouth},
+    {"eyebro", kBrowL},
+    {"hair", {kFaceX, 856}},
+    {"earings", {kLobeL.x, kLobeL.y - 1}},
+    {"bluser", kCheekL},
+};
+
+inline std::string faceFeatureLines() {
+    std::string s;
+    for (const FeaturePoint& f : kFeaturePoints) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "%s %.1f %.1f\n", f.family, f.at.x, f.at.y);
+        s += buf;
+    }
+    return s;
+}
+
+}  // namespace dressup

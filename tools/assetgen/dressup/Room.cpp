@@ -1,0 +1,212 @@
+// The wardrobe room behind the girl, the side panel with its arrows, and the ten category
+// buttons (each a picture of what it puts on her).
+#include <cmath>
+#include <numbers>
+
+#include "common/Registry.h"
+#include "dressup/Garment.h"
+#include "dressup/Wardrobe.h"
+#include "dressup/Write.h"
+
+namespace dressup {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// ---- Backdrop ------------------------------------------------------------------------------
+
+void hanger(cairo_t* cr, double x, double y, Rgb colour, double w, double h) {
+    line(cr, {{x, y + 10}, {x, y + 16}}, rgb(0x9A8A9A), 2);
+    line(cr, {{x - 16, y}, {x, y + 10}, {x + 16, y}}, rgb(0x9A8A9A), 2);
+    piece(cr, polygon({{x - w / 2, y}, {x + w / 2, y}, {x + w / 2 + 6, y - h}, {x - w / 2 - 6, y - h}}), colour, 1.6);
+}
+
+void drawRoom(cairo_t* cr) {
+    // Wall: soft pink with cream stripes.
+    setColour(cr, rgb(0xFCE4EF));
+    cairo_rectangle(cr, 0, 0, 768, 1024);
+    cairo_fill(cr);
+    setColour(cr, rgb(0xFFF1F7));
+    for (double x = 0; x < 768; x += 48) {
+        cairo_rectangle(cr, x, 250, 22, 774);
+        cairo_fill(cr);
+    }
+    // Little hearts on the wall.
+    Scatter s(7);
+    setColour(cr, rgb(0xF8C6DC));
+    for (int i = 0; i < 40; ++i) heart(cr, {s.range(10, 760), s.range(300, 1010)}, s.range(4, 7));
+    // Wardrobe on the left: an open closet with a rail of clothes.
+    piece(cr, roundRect(20, 250, 230, 640, 16), rgb(0xE9C9A8), 3);
+    piece(cr, roundRect(36, 266, 198, 590, 10), rgb(0xF8EADB), 2);
+    line(cr, {{40, 800}, {230, 800}}, rgb(0xB89A80), 5);
+    const unsigned clothes[] = {0xF78FB3, 0x8FD3FF, 0xFFE066, 0xB48CE0, 0x7FDDB0, 0xFF9A8A};
+    for (int i = 0; i < 6; ++i) hanger(cr, 56 + i * 31, 784, rgb(clothes[i]), 24, 120 + (i % 3) * 30);
+    // Shelf of shoes and hats.
+    line(cr, {{40, 420}, {230, 420}}, rgb(0xB89A80), 5);
+    for (int i = 0; i < 4; ++i) {
+        piece(cr, ellipse({68.0 + i * 46, 432}, 16, 9), rgb(clothes[(i + 2) % 6]), 1.6);
+    }
+    for (int i = 0; i < 3; ++i) {
+        piece(cr, ellipse({80.0 + i * 60, 300}, 24, 7), rgb(clothes[i * 2]), 1.6);
+        piece(cr, ellipse({80.0 + i * 60, 310}, 13, 14), rgb(clothes[i * 2]), 1.6);
+    }
+    // Mirror with a golden frame, top right of the girl.
+    piece(cr, ellipse({505, 800}, 62, 86), rgb(0xF5C542), 3);
+    piece(cr, ellipse({505, 800}, 50, 74), rgb(0xDDF2FB), 2);
+    line(cr, {{482, 840}, {520, 866}}, rgb(0xFFFFFF), 6, 0.8);
+    line(cr, {{476, 810}, {526, 846}}, rgb(0xFFFFFF), 4, 0.6);
+    // Fairy lights along the top.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 1000);
+    cairo_curve_to(cr, 200, 940, 560, 940, 768, 1000);
+    setColour(cr, rgb(0xB89A80));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const unsigned bulbs[] = {0xFFE066, 0xFF8CC6, 0x8FD3FF, 0x9BE8B5};
+    for (int i = 1; i < 16; ++i) {
+        const double t = i / 16.0;
+        const double x = 768 * t, y = 1000 - 4 * 45 * t * (1 - t) * 1.9;
+        piece(cr, circle({x, y - 8}, 6), rgb(bulbs[i % 4]), 1.2);
+    }
+    // Floor: warm wooden boards and a round rug under the girl.
+    setColour(cr, rgb(0xE8C39E));
+    cairo_rectangle(cr, 0, 0, 768, 250);
+    cairo_fill(cr);
+    for (double y = 40; y < 250; y += 42) line(cr, {{0, y}, {768, y}}, rgb(0xD4A97F), 2);
+    line(cr, {{0, 250}, {768, 250}}, rgb(0xFFFFFF), 8);
+    piece(cr, ellipse({400, 92}, 190, 52), rgb(0xC6A8F0), 2.5);
+    piece(cr, ellipse({400, 92}, 160, 40), rgb(0xE2D2FB), 0);
+    // A potted plant bottom left.
+    for (int i = 0; i < 5; ++i) piece(cr, ellipse({86.0 + (i - 2) * 12, 230.0 - std::abs(i - 2) * 6}, 9, 26, (i - 2) * 0.35), rgb(0x7FCB8A), 1.6);
+    piece(cr, polygon({{56, 190}, {116, 190}, {108, 130}, {64, 130}}), rgb(0xFF9A8A), 2);
+}
+
+// ---- Side panel and arrows -----------------------------------------------------------------
+
+void drawPanel(cairo_t* cr) {
+    const Pt c = node::kSidePanel;
+    piece(cr, roundRect(c.x - 90, c.y - 400, 180, 800, 30), rgb(0xF3D3E8), 3);
+    piece(cr, roundRect(c.x - 78, c.y - 388, 156, 776, 22), rgb(0xFFF4FA), 2);
+    setColour(cr, rgb(0xF8C6DC));
+    for (int i = 0; i < 6; ++i) heart(cr, {c.x - 70 + (i % 2) * 140, c.y - 330 + i * 130}, 5);
+}
+
+void drawArrow(cairo_t* cr, Pt c, double dir) {
+    piece(cr, roundRect(c.x - 46, c.y - 32, 92, 64, 24), rgb(0xFF8CC6), 2.5);
+    piece(cr, polygon({{c.x - 24, c.y - dir * 10}, {c.x, c.y + dir * 14}, {c.x + 24, c.y - dir * 10}}),
+          rgb(0xFFFFFF), 1.6);
+}
+
+// ---- Category buttons ----------------------------------------------------------------------
+
+constexpr int kButton = 112;
+
+void tile(cairo_t* cr, Pt c, Rgb colour) {
+    piece(cr, roundRect(c.x - 52, c.y - 52, 104, 104, 24), colour, 2.5);
+    piece(cr, roundRect(c.x - 44, c.y - 44, 88, 88, 18), lighter(colour, 0.6), 0);
+}
+
+// Draws a wardrobe item, fitted into a square of `size` around c.
+void icon(cairo_t* cr, Pt c, double size, const Category& cat, int item) {
+    Image art = renderAtNode(cat.node, [&](cairo_t* inner) { cat.draw(inner, item); });
+    const double w = art.frame.width, h = art.frame.height;
+    // Find the drawing's ink inside its canvas to fit that, not the empty margins.
+    cairo_surface_flush(art.surface);
+    const unsigned char* data = cairo_image_surface_get_data(art.surface);
+    const int stride = cairo_image_surface_get_stride(art.surface);
+    int x0 = art.frame.width, y0 = art.frame.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < art.frame.height; ++y)
+        for (int x = 0; x < art.frame.width; ++x)
+            if (data[y * stride + x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    const double iw = std::max(1, x1 - x0 + 1), ih = std::max(1, y1 - y0 + 1);
+    const double scale = size / std::max(iw, ih);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, scale, -scale);  // the button is drawn y up, the image rows y down
+    cairo_set_source_surface(cr, art.surface, -(x0 + iw / 2), -(y0 + ih / 2));
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(art.surface);
+    (void)w, (void)h;
+}
+
+void hairIcon(cairo_t* cr, Pt c) {
+    const Rgb hair = assetgen::kDolly.hair;
+    piece(cr, ellipse({c.x, c.y + 4}, 30, 34), hair, 2);
+    piece(cr, roundRect(c.x - 30, c.y - 30, 60, 36, 12), hair, 2);
+    piece(cr, ellipse({c.x, c.y - 2}, 20, 23), assetgen::kDolly.skin, 1.6);
+    piece(cr, polygon({{c.x - 24, c.y + 12}, {c.x + 24, c.y + 12}, {c.x + 22, c.y + 32}, {c.x - 22, c.y + 32}}), hair, 0);
+    setColour(cr, rgb(0x3A2430));
+    circle({c.x - 7, c.y - 2}, 2.6)(cr);
+    circle({c.x + 7, c.y - 2}, 2.6)(cr);
+    cairo_fill(cr);
+    line(cr, {{c.x - 5, c.y - 12}, {c.x, c.y - 14}, {c.x + 5, c.y - 12}}, rgb(0xE8868E), 2);
+    // A comb beside her.
+    piece(cr, roundRect(c.x + 20, c.y - 36, 22, 8, 3), rgb(0xFF8CC6), 1.4);
+}
+
+struct Button {
+    const char* file;
+    unsigned colour;
+    std::function<void(cairo_t*, Pt)> draw;
+};
+
+}  // namespace
+
+namespace {
+
+void generate(const assetgen::Output& out) {
+    write(out, "dressup_bg.png", renderFixed({384, 512}, 768, 1024, drawRoom));
+    write(out, "dressup_side_panel.png", renderFixed(node::kSidePanel, 188, 808, drawPanel));
+    write(out, "up.png", renderFixed(node::kUpArrow, 100, 72, [](cairo_t* cr) { drawArrow(cr, node::kUpArrow, 1); }));
+    write(out, "down.png",
+          renderFixed(node::kDownArrow, 100, 72, [](cairo_t* cr) { drawArrow(cr, node::kDownArrow, -1); }));
+
+    const auto item = [](Category (*cat)(), int i, double size) {
+        return [cat, i, size](cairo_t* cr, Pt c) { icon(cr, c, size, cat(), i); };
+    };
+    const Button buttons[] = {
+        {"dressup_hairstyles_btn.png", 0xFFB3D1, hairIcon},
+        {"dressup_dress_btn.png", 0xB3D9FF, item(dresses, 1, 74)},
+        {"gloves_btn.png", 0xFFE08A, [](cairo_t* cr, Pt c) {
+             // One glove: draw the left hand's glove, centred.
+             icon(cr, {c.x, c.y}, 70, gloves(), 0);
+         }},
+        {"bag_btn.png", 0xC9F2D6, item(bags, 0, 72)},
+        {"dressup_Braclate_btn.png", 0xE3D2FB, [](cairo_t* cr, Pt c) {
+             for (int k = 0; k < 3; ++k) {
+                 const unsigned colours[] = {0xF5C542, 0xFF6FA5, 0x1FC7C1};
+                 cairo_new_path(cr);
+                 cairo_arc(cr, c.x, c.y + 14 - k * 14, 26, 0, 2 * kPi);
+                 cairo_save(cr);
+                 cairo_scale(cr, 1, 1);
+                 cairo_restore(cr);
+                 setColour(cr, outlineFor(rgb(colours[k])));
+                 cairo_set_line_width(cr, 9);
+                 cairo_stroke_preserve(cr);
+                 setColour(cr, rgb(colours[k]));
+                 cairo_set_line_width(cr, 6);
+                 cairo_stroke(cr);
+             }
+         }},
+        {"dressup_top_btn.png", 0xFFD0C2, item(tops, 0, 74)},
+        {"dressup_bottom_btn.png", 0xC2E4FF, item(bottoms, 0, 76)},
+        {"coat_btn.png", 0xFFD6A5, item(coats, 0, 76)},
+        {"dressup_necklace_btn.png", 0xF9D1F0, item(stockings, 1, 74)},
+        {"dressup_shoes_btn.png", 0xD6F5C9, item(shoes, 4, 76)},
+    };
+    for (const Button& b : buttons) {
+        const Pt c{700, 464};  // any slot: the art is the same wherever the button stands
+        write(out, b.file, renderFixed(c, kButton, kButton, [&](cairo_t* cr) {
+                  tile(cr, c, rgb(b.colour));
+                  b.draw(cr, c);
+              }));
+    }
+}
+
+const assetgen::AssetModule reg("dressup-room", generate);
+
+}  // namespace
+}  // namespace dressup
