@@ -82,8 +82,13 @@ class Screen : public Base {
         sprite->setScale(sx, sy);
         return sprite;
     }
-    pf::Sprite* addSprite(const std::string& file, pf::Vec2 position, int z = 0) {
-        return this->add(scaledSprite(file, position), z);
+    // Adds it with stacking order `z`; a name (the screen's field for it) lets tests and
+    // tools find the node.
+    pf::Sprite* addSprite(const std::string& file, pf::Vec2 position, int z = 0,
+                          const char* name = nullptr) {
+        std::unique_ptr<pf::Sprite> sprite = scaledSprite(file, position);
+        if (name != nullptr) sprite->setName(name);
+        return this->add(std::move(sprite), z);
     }
 
     // --- input ---

@@ -17,22 +17,25 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::buildNodes() {
-    bg = addSprite("levelscreen_bg.png", centre(), 0);
+    bg = addSprite("levelscreen_bg.png", centre(), 0, "bg");
 
     std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create("bg.plist");
     emitter->setPosition(at(384, 1000));
     emitter->setScale(sx, sy);
+    emitter->setName("particles");
     particles = add(std::move(emitter), 0);
 
-    backBtn = addSprite("back.png", at(70, 865), 0);
-    spaTile = slideIn("levelscreen_spasection.png", at(-200, 658), at(193, 658));
-    makeupTile = slideIn("levelscreen_makeupsection.png", at(1000, 557), at(597, 557));
-    dressupTile = slideIn("levelscreen_dressupsection.png", at(196, -200), at(196, 246));
+    backBtn = addSprite("back.png", at(70, 865), 0, "backBtn");
+    spaTile = slideIn("levelscreen_spasection.png", at(-200, 658), at(193, 658), "spaTile");
+    makeupTile =
+        slideIn("levelscreen_makeupsection.png", at(1000, 557), at(597, 557), "makeupTile");
+    dressupTile =
+        slideIn("levelscreen_dressupsection.png", at(196, -200), at(196, 246), "dressupTile");
 }
 
 // All three tiles land together, 2 s after the screen was built.
-pf::Sprite* Level_Screen::slideIn(const char* file, pf::Vec2 from, pf::Vec2 to) {
-    pf::Sprite* tile = addSprite(file, from, 0);
+pf::Sprite* Level_Screen::slideIn(const char* file, pf::Vec2 from, pf::Vec2 to, const char* name) {
+    pf::Sprite* tile = addSprite(file, from, 0, name);
     tile->runAction(pf::easeBounceOut(pf::moveTo(2.0, to)));
     return tile;
 }

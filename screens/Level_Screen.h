@@ -29,7 +29,7 @@ class Level_Screen final : public game::Screen<Level_Screen> {
     };
 
     void buildNodes();
-    pf::Sprite* slideIn(const char* file, pf::Vec2 from, pf::Vec2 to);
+    pf::Sprite* slideIn(const char* file, pf::Vec2 from, pf::Vec2 to, const char* name);
     void open(const Tile& tile);
 
     pf::Sprite* bg = nullptr;

@@ -26,27 +26,28 @@ bool Select_Charcter::init() {
 }
 
 void Select_Charcter::buildNodes() {
-    bg = addSprite("choose_character_bg.png", centre(), 0);
+    bg = addSprite("choose_character_bg.png", centre(), 0, "bg");
 
     std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create("bg.plist");
     emitter->setPosition(at(384, 1000));
     emitter->setScale(sx, sy);
+    emitter->setName("particles");
     particles = add(std::move(emitter), 2);
 
-    title = addSprite("Chooose-Your-Character.png", at(384, 865), 0);
-    backBtn = addSprite("back.png", at(70, 865), 0);
+    title = addSprite("Chooose-Your-Character.png", at(384, 865), 0, "title");
+    backBtn = addSprite("back.png", at(70, 865), 0, "backBtn");
 
-    dolly = addSprite("dolly.png", at(144, -424), 0);
+    dolly = addSprite("dolly.png", at(144, -424), 0, "dolly");
     dolly->runAction(pf::easeBackIn(pf::moveTo(1.5, at(144, 414))));
-    pinky = addSprite("pinky.png", at(405, -393), 1);
+    pinky = addSprite("pinky.png", at(405, -393), 1, "pinky");
     pinky->runAction(pf::easeBackIn(pf::moveTo(2.0, at(405, 393))));
-    sweety = addSprite("sweety.png", at(620, -425), 0);
+    sweety = addSprite("sweety.png", at(620, -425), 0, "sweety");
     sweety->runAction(pf::easeBackIn(pf::moveTo(2.5, at(620, 425))));
 
     // Below the screen until BtnAction brings them up.
-    dollyBtn = addSprite("dolly_btn.png", at(158, -50), 5);
-    pinkyBtn = addSprite("pinky_btn.png", at(378, -50), 5);
-    sweetyBtn = addSprite("sweety_btn.png", at(606, -50), 5);
+    dollyBtn = addSprite("dolly_btn.png", at(158, -50), 5, "dollyBtn");
+    pinkyBtn = addSprite("pinky_btn.png", at(378, -50), 5, "pinkyBtn");
+    sweetyBtn = addSprite("sweety_btn.png", at(606, -50), 5, "sweetyBtn");
 }
 
 void Select_Charcter::BtnAction(float /*elapsed*/) {

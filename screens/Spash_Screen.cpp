@@ -18,8 +18,8 @@ bool Spash_Screen::init() {
     pf::log("visiablesize x: %f y: %f", visibleSize.width + visibleOrigin.x,
             visibleSize.height + visibleOrigin.y);
 
-    splash = addSprite("SplashScreen.png", centre(), 1);
-    barFrame = addSprite("Splash_Bar_1.png", at(384, 200), 1);
+    splash = addSprite("SplashScreen.png", centre(), 1, "splash");
+    barFrame = addSprite("Splash_Bar_1.png", at(384, 200), 1, "barFrame");
     buildBar();
     barFill->runAction(pf::moveBy(kFillSeconds, {kFillTravel, 0}));
 
@@ -31,13 +31,17 @@ bool Spash_Screen::init() {
 // The fill shows only through the clip shape's opaque pixels (threshold 0: any alpha).
 void Spash_Screen::buildBar() {
     std::unique_ptr<pf::Sprite> shape = scaledSprite("Splash_Bar_Clip.png", at(384, 202));
+    shape->setName("clipShape");
     clipShape = shape.get();
     std::unique_ptr<pf::ClippingNode> clipping = pf::ClippingNode::create(std::move(shape));
     clipping->setAlphaThreshold(0.0f);
     clipping->setPosition(0, 0);
+    clipping->setName("clipper");
     clipper = add(std::move(clipping), 2);
-    barFill = clipper->add(
-        scaledSprite("Splash_Bar_2.png", {visibleSize.width / 2 - kFillTravel, sy * 198}), 0);
+    std::unique_ptr<pf::Sprite> fill =
+        scaledSprite("Splash_Bar_2.png", {visibleSize.width / 2 - kFillTravel, sy * 198});
+    fill->setName("barFill");
+    barFill = clipper->add(std::move(fill), 0);
 }
 
 // Straight over, without a fade.
