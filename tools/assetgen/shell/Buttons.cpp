@@ -164,7 +164,7 @@ void starIconPath(cairo_t* cr) {
 }  // namespace
 
 void drawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
-    cairo_arc(cr, cx, cy + 3, r + 1.5, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy + 2.5, r + 1, 0, 2 * kPi);
     setColor(cr, kOutline, 0.22);
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);

@@ -9,7 +9,7 @@ namespace assetgen::shell {
 enum class Icon { Gear, House, Note, NoteOff, Refresh, Camera, ArrowLeft, ArrowRight, Grid, Star };
 
 // A round candy button centred on (cx, cy): a soft shadow just below, a disc shaded from
-// light to `colour`, a white ring and the soft outline. The shadow stays within r + 3.
+// light to `colour`, a white ring and the soft outline. The shadow stays within r + 3.5.
 void drawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 
 // A white pictogram with the soft outline, `size` across, centred on (cx, cy).

@@ -68,10 +68,11 @@ void writeTitle(const Output& out) {
 
 // The play button pulses between a resting and a swollen frame of the same canvas size.
 void writePlayFrame(const Output& out, const char* name, double grow, Rgb colour) {
-    constexpr int kW = 200, kH = 120;
+    // Narrower than 200 so that it stays clear of the rate button at x 530.
+    constexpr int kW = 192, kH = 120;
     Image img(kW, kH);
     cairo_t* cr = img.cr();
-    const double w = 176 + 22 * grow, h = 98 + 20 * grow;
+    const double w = 170 + 20 * grow, h = 98 + 20 * grow;
     drawPillButton(cr, (kW - w) / 2, (kH - h) / 2, w, h, colour);
     const double s = h * 0.36;
     const double cx = kW / 2.0 - w * 0.22, cy = kH / 2.0 - 3;

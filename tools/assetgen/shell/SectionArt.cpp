@@ -13,8 +13,9 @@ namespace assetgen::shell {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Tiles land 404, 412 and 401 units from each other's centres: 320 keeps clear gaps.
-constexpr int kTile = 320;
+// Tiles land 404, 412 and 401 units from each other's centres, and the spa tile 207 below
+// the back button: 312 keeps clear gaps.
+constexpr int kTile = 312;
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -146,7 +147,7 @@ void writeTile(const Output& out, const Tile& t, int number) {
     // The picture keeps above the label.
     cairo_save(cr);
     cairo_translate(cr, kTile / 2.0, 8);
-    cairo_scale(cr, 0.8, 0.8);
+    cairo_scale(cr, 0.78, 0.78);
     cairo_translate(cr, -160, 0);
     t.picture(cr);
     cairo_restore(cr);

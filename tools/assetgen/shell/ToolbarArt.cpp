@@ -7,13 +7,14 @@
 namespace assetgen::shell {
 namespace {
 
-// Column buttons sit 85 to 120 units apart: the disc stays 86 across inside a 100-unit
-// touch square, so neighbours never look stuck together.
+// Column buttons sit 85 to 120 units apart (94 from settings in the dress-up scene): the
+// disc stays 83 across inside a 100-unit touch square, so drawn neighbours never touch.
 constexpr int kColumnButton = 100;
-constexpr double kColumnRadius = 42;
-// The settings button hides the folded column (4 units below its centre), so it is larger.
+constexpr double kColumnRadius = 40;
+// The settings button hides the folded column (4 units below its centre, shadow included),
+// so its disc is larger.
 constexpr int kSettingsButton = 112;
-constexpr double kSettingsRadius = 51;
+constexpr double kSettingsRadius = 49;
 
 struct ToolbarButton {
     const char* file;

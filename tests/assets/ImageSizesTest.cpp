@@ -1,0 +1,290 @@
+// Image sizes are touch rectangles: fingers must fit them and neighbours must not share them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/AssetCatalog.h"
+#include "assets/Placement.h"
+
+namespace assets_test {
+namespace {
+
+constexpr double kFinger = 90;
+
+// Everything a child touches, with the display scale its screen gives it.
+struct TouchTarget {
+    const char* file;
+    double sx = 1, sy = 1;
+};
+
+const TouchTarget kTouchTargets[] = {
+    // toolbar, menu, character and section screens
+    {"setting.png"},
+    {"home.png"},
+    {"music_on.png"},
+    {"music_off.png"},
+    {"Refresh.png"},
+    {"camera.png"},
+    {"back.png"},
+    {"next.png"},
+    {"Main_PLAY_01.png"},
+    {"Main_PLAY_02.png"},
+    {"more_games.png", 1, 0.8},
+    {"rate.png", 1, 0.8},
+    {"dolly_btn.png"},
+    {"pinky_btn.png"},
+    {"sweety_btn.png"},
+    {"levelscreen_spasection.png"},
+    {"levelscreen_makeupsection.png"},
+    {"levelscreen_dressupsection.png"},
+    // spa page buttons and tools
+    {"next_btn.png"},
+    {"prev_btn.png"},
+    {"soap.png"},
+    {"spasection_shower.png"},
+    {"spasection_towel.png"},
+    {"spasection_lotion_aaply.png"},
+    {"spasection_lotion-2_applier.png"},
+    {"spasection_lotion-3_applier.png"},
+    {"spasection_twizzer_open.png"},
+    {"pimple_remover_on_desk.png", 1.2, 1.2},
+    {"spa_cuke.png"},
+    {"steamer.png"},
+    // makeup category icons and tray arrows (the thumbnails come from the list)
+    {"makeup_hair-icon.png"},
+    {"makeup_eye-icon.png"},
+    {"makeup_eye-liner1.png"},
+    {"makeup_eyeshadow-icon.png"},
+    {"makeup_eyelash-icon.png"},
+    {"makeup_eyeBrow-icon.png"},
+    {"makeup_blusher-icon..png"},
+    {"makeup_lips-icon.png"},
+    {"makeup_earring-icon.png"},
+    {"dressup_up.png"},
+    {"dressup_down.png"},
+    // dress-up panel
+    {"up.png"},
+    {"down.png"},
+    {"dressup_hairstyles_btn.png"},
+    {"dressup_dress_btn.png"},
+    {"gloves_btn.png"},
+    {"bag_btn.png"},
+    {"dressup_Braclate_btn.png"},
+    {"dressup_top_btn.png"},
+    {"dressup_bottom_btn.png"},
+    {"coat_btn.png"},
+    {"dressup_necklace_btn.png"},
+    {"dressup_shoes_btn.png"},
+};
+
+std::vector<std::string> makeupThumbnails() {
+    std::vector<std::string> thumbs;
+    for (const std::string& f : filesOfKind("image")) {
+        if (f.rfind("makeup_", 0) == 0 && f.find("_thumb_") != std::string::npos)
+            thumbs.push_back(f);
+    }
+    return thumbs;
+}
+
+void expectFingerSized(const std::string& file, double sx, double sy) {
+    Box box;
+    if (!boxOf({file, 0, 0, sx, sy}, box)) {
+        ADD_FAILURE() << "missing " << file;
+        return;
+    }
+    EXPECT_GE(box.width(), kFinger) << file;
+    EXPECT_GE(box.height(), kFinger) << file;
+}
+
+TEST(ImageSizes, EveryTouchTargetTakesAFinger) {
+    for (const TouchTarget& t : kTouchTargets) expectFingerSized(t.file, t.sx, t.sy);
+    const std::vector<std::string> thumbs = makeupThumbnails();
+    EXPECT_EQ(thumbs.size(), 90u);
+    for (const std::string& t : thumbs) expectFingerSized(t, 1, 1);
+}
+
+void expectApart(const Placed& a, const Placed& b) {
+    Box boxA, boxB;
+    if (!boxOf(a, boxA) || !boxOf(b, boxB)) {
+        ADD_FAILURE() << "missing " << a.file << " or " << b.file;
+        return;
+    }
+    EXPECT_FALSE(meet(boxA, boxB)) << a.file << " at (" << a.x << ", " << a.y << ") and " << b.file
+                                   << " at (" << b.x << ", " << b.y << ") overlap";
+}
+
+// Neighbours on the shell screens and in the play scenes' columns, at their final places.
+TEST(ImageSizes, ShellNeighboursDoNotShareTouchRectangles) {
+    const std::vector<std::pair<Placed, Placed>> pairs = {
+        {{"dolly_btn.png", 158, 503}, {"pinky_btn.png", 378, 473}},
+        {{"pinky_btn.png", 378, 473}, {"sweety_btn.png", 606, 501}},
+        {{"back.png", 70, 865}, {"Chooose-Your-Character.png", 384, 865}},
+        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_makeupsection.png", 597, 557}},
+        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_dressupsection.png", 196, 246}},
+        {{"levelscreen_makeupsection.png", 597, 557}, {"levelscreen_dressupsection.png", 196, 246}},
+        {{"back.png", 70, 865}, {"levelscreen_spasection.png", 193, 658}},
+        {{"Main_PLAY_02.png", 380, 150}, {"more_games.png", 50, 70, 1, 0.8}},
+        {{"Main_PLAY_02.png", 380, 150}, {"rate.png", 530, 70, 1, 0.8}},
+    };
+    for (const auto& [a, b] : pairs) expectApart(a, b);
+}
+
+// A column of buttons, top to bottom, at x; neighbours must stay apart.
+void expectColumnApart(const std::vector<std::pair<const char*, double>>& column, double x) {
+    for (size_t i = 1; i < column.size(); ++i) {
+        expectApart({column[i - 1].first, x, column[i - 1].second},
+                    {column[i].first, x, column[i].second});
+    }
+}
+
+TEST(ImageSizes, ToolbarColumnsOfSpaAndMakeupKeepTheirButtonsApart) {
+    expectColumnApart({{"setting.png", 831},
+                       {"home.png", 707},
+                       {"music_on.png", 587},
+                       {"Refresh.png", 467},
+                       {"back.png", 347},
+                       {"next.png", 227}},
+                      74);
+    expectColumnApart(
+        {{"home.png", 692}, {"music_off.png", 572}, {"Refresh.png", 452}, {"next.png", 332}}, 74);
+}
+
+// The dress-up column is packed 85 to 95 units apart, less than a finger: the buttons may
+// share a strip of their boxes but what is drawn of them must not touch.
+TEST(ImageSizes, DressUpToolbarButtonsDoNotTouchOnScreen) {
+    const std::vector<Placed> column = {{"setting.png", 75, 831},
+                                        {"home.png", 74, 737},
+                                        {"music_on.png", 74, 647},
+                                        {"Refresh.png", 74, 552},
+                                        {"camera.png", 74, 467}};
+    for (size_t i = 1; i < column.size(); ++i) {
+        const Placed& a = column[i - 1];
+        const Placed& b = column[i];
+        const Picture* pa = pictureOf(a.file);
+        const Picture* pb = pictureOf(b.file);
+        ASSERT_TRUE(pa && pb) << a.file << " / " << b.file;
+        int shared = 0;
+        for (double y = b.y; y <= a.y; y += 1) {
+            for (double x = 0; x < 160; x += 1) {
+                if (alphaAt(a, *pa, x + 0.5, y + 0.5) > 128 &&
+                    alphaAt(b, *pb, x + 0.5, y + 0.5) > 128)
+                    ++shared;
+            }
+        }
+        EXPECT_EQ(shared, 0) << a.file << " and " << b.file << " are drawn over each other";
+    }
+}
+
+// Folded, the column lies 4 units below the settings button (and 1 to the left in the spa
+// and dress-up scenes): every pixel of it must be under the settings button's opaque disc.
+TEST(ImageSizes, SettingsButtonHidesTheFoldedColumn) {
+    struct Folded {
+        Placed settings;
+        double columnX, columnY;
+    };
+    const Folded scenes[] = {{{"setting.png", 75, 816}, 74, 812},
+                             {{"setting.png", 74, 831}, 74, 827},
+                             {{"setting.png", 75, 831}, 74, 827}};
+    const Picture* settings = pictureOf("setting.png");
+    ASSERT_TRUE(settings);
+    for (const Folded& f : scenes) {
+        for (const char* file : {"home.png", "music_on.png", "music_off.png", "Refresh.png",
+                                 "camera.png", "back.png", "next.png"}) {
+            const Picture* p = pictureOf(file);
+            ASSERT_TRUE(p) << file;
+            const Placed column{file, f.columnX, f.columnY};
+            int peeking = 0;
+            for (int py = 0; py < p->height; ++py) {
+                for (int px = 0; px < p->width; ++px) {
+                    if (p->alphaAt(px, py) == 0) continue;
+                    const double x = f.columnX - p->width / 2.0 + px + 0.5;
+                    const double y = f.columnY + p->height / 2.0 - py - 0.5;
+                    if (alphaAt(f.settings, *settings, x, y) < 250) ++peeking;
+                }
+            }
+            EXPECT_EQ(peeking, 0) << file << " peeks out under the settings button at y "
+                                  << f.columnY;
+        }
+    }
+}
+
+// Thumbnails of one tray page sit in slots 175 and 185 units apart on the side desk.
+TEST(ImageSizes, MakeupTrayPagesHoldTheirThumbnailsApart) {
+    const double slots[] = {700, 525, 340};
+    std::vector<std::string> prefixes;
+    for (const std::string& t : makeupThumbnails()) {
+        const std::string prefix = t.substr(0, t.find("_thumb_"));
+        if (prefixes.empty() || prefixes.back() != prefix) prefixes.push_back(prefix);
+    }
+    EXPECT_EQ(prefixes.size(), 10u);
+    for (const std::string& prefix : prefixes) {
+        for (int page = 0; page < 3; ++page) {
+            for (int place = 1; place < 3; ++place) {
+                const int k = page * 3 + place;  // thumbnail numbers k and k + 1
+                expectApart(
+                    {prefix + "_thumb_0" + std::to_string(k) + ".png", 710, slots[place - 1]},
+                    {prefix + "_thumb_0" + std::to_string(k + 1) + ".png", 710, slots[place]});
+            }
+        }
+    }
+}
+
+// The dress-up side panel's two pages of five category buttons, about 122 units apart.
+TEST(ImageSizes, DressUpPanelPagesHoldTheirButtonsApart) {
+    const std::vector<std::pair<const char*, double>> page1 = {{"dressup_hairstyles_btn.png", 710},
+                                                               {"dressup_dress_btn.png", 587},
+                                                               {"gloves_btn.png", 464},
+                                                               {"bag_btn.png", 342},
+                                                               {"dressup_Braclate_btn.png", 220}};
+    const std::vector<std::pair<const char*, double>> page2 = {{"dressup_top_btn.png", 710},
+                                                               {"dressup_bottom_btn.png", 587},
+                                                               {"coat_btn.png", 464},
+                                                               {"dressup_necklace_btn.png", 342},
+                                                               {"dressup_shoes_btn.png", 220}};
+    expectColumnApart(page1, 700);
+    expectColumnApart(page2, 700);
+}
+
+// The splash fill slides 400 units inside the clip shape: hidden at the start, covering
+// the whole shape at the end.
+TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
+    const Placed clip{"Splash_Bar_Clip.png", 384, 202};
+    const Picture* clipPicture = pictureOf(clip.file);
+    const Picture* fill = pictureOf("Splash_Bar_2.png");
+    ASSERT_TRUE(clipPicture && fill);
+    const Placed start{"Splash_Bar_2.png", -16, 198}, end{"Splash_Bar_2.png", 384, 198};
+    double left = 1e9, right = -1e9;
+    int shownAtStart = 0, uncoveredAtEnd = 0;
+    for (int py = 0; py < clipPicture->height; ++py) {
+        for (int px = 0; px < clipPicture->width; ++px) {
+            if (clipPicture->alphaAt(px, py) == 0) continue;
+            const double x = clip.x - clipPicture->width / 2.0 + px + 0.5;
+            const double y = clip.y + clipPicture->height / 2.0 - py - 0.5;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (alphaAt(start, *fill, x, y) > 0) ++shownAtStart;
+            if (alphaAt(end, *fill, x, y) == 0) ++uncoveredAtEnd;
+        }
+    }
+    EXPECT_NEAR(right - left, 400, 12);
+    EXPECT_EQ(shownAtStart, 0);
+    EXPECT_EQ(uncoveredAtEnd, 0);
+}
+
+TEST(ImageSizes, ImagesThatReplaceEachOtherHaveOneSize) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Main_PLAY_01.png", "Main_PLAY_02.png"},
+        {"music_on.png", "music_off.png"},
+    };
+    for (const auto& [a, b] : pairs) {
+        const Picture* pa = pictureOf(a);
+        const Picture* pb = pictureOf(b);
+        ASSERT_TRUE(pa && pb) << a << " / " << b;
+        EXPECT_EQ(pa->width, pb->width) << a << " / " << b;
+        EXPECT_EQ(pa->height, pb->height) << a << " / " << b;
+    }
+}
+
+}  // namespace
+}  // namespace assets_test
