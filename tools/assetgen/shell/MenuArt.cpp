@@ -1,6 +1,7 @@
 // The main menu: background, title, the two frames of the play button and the two small
 // buttons. The menu's girls are written with the other girls (GirlImages.cpp).
 #include <cmath>
+#include <cstdio>
 
 #include "common/Registry.h"
 #include "shell/Backdrop.h"
@@ -97,6 +98,10 @@ void writeSmallButton(const Output& out, const char* name, Icon icon, Rgb colour
 }
 
 void writeMenu(const Output& out) {
+    if (!titleFontAvailable()) {
+        std::fprintf(
+            stderr, "assetgen: the Comic Neue font is missing; titles fall back to another face\n");
+    }
     writeBackground(out);
     writeTitle(out);
     writePlayFrame(out, "Main_PLAY_01.png", 0.0, rgb(0x6FCF7F));
