@@ -13,7 +13,8 @@ struct Animation {
     unsigned loops = 1;
 
     // Frames from a printf format with one integer, e.g. ("walk_%02d.png", 1, 4).
-    static Animation fromFormat(const char* format, int first, int last, float delay, unsigned loops);
+    static Animation fromFormat(const char* format, int first, int last, float delay,
+                                unsigned loops);
 };
 
 }  // namespace pf

@@ -13,7 +13,7 @@ struct SurfaceAttributes {
 // creates the drawing surface, onLaunched() once the director exists, and
 // onEnterBackground() / onEnterForeground() as the app loses and regains the foreground.
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     virtual SurfaceAttributes surfaceAttributes() { return {}; }
     virtual bool onLaunched() = 0;

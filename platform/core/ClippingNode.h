@@ -7,11 +7,13 @@
 namespace pf {
 
 // Draws its children only where its stencil node's pixels have an alpha above the
-// threshold. The stencil is owned by the clipping node, positioned in its space, and not
-// drawn itself.
+// threshold. The stencil is owned by the clipping node, positioned in its space (it is no
+// child: its parent() is null), enters and leaves the scene with it, and is not drawn
+// itself. Without a stencil the children are drawn unclipped.
 class ClippingNode : public Node {
-public:
+  public:
     ClippingNode();
+    ~ClippingNode() override;
     static std::unique_ptr<ClippingNode> create(std::unique_ptr<Node> stencil);
 
     Node* stencil() const { return stencil_.get(); }
@@ -20,8 +22,10 @@ public:
     float alphaThreshold() const { return alphaThreshold_; }
 
     void visit(DrawList& out, const Affine& parentToWorld) override;
+    void onEnter() override;
+    void onExit() override;
 
-private:
+  private:
     std::unique_ptr<Node> stencil_;
     float alphaThreshold_ = 1.0f;
 };

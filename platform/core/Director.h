@@ -11,14 +11,17 @@
 namespace pf {
 
 class AudioPlayer;
+class EventDispatcher;
 class FileSystem;
 class Node;
 class Renderer;
 class Scene;
+class Scheduler;
 class TextureCache;
 
 // Services the director hands to the game. The program (desktop main, test harness) owns
-// them and outlives the director.
+// them and outlives the director. Any left null is replaced by a director-owned stand-in
+// (an empty search path, a silent audio player, a renderer that draws nothing).
 struct Services {
     FileSystem* files = nullptr;
     AudioPlayer* audio = nullptr;
@@ -36,19 +39,27 @@ struct Services {
 //
 // Fade: the new scene enters at once and runs its actions and timers during the fade; the
 // old one keeps running until the fade ends, then leaves and is destroyed. The fade goes to
-// black over the first half and back from black over the second. No input reaches either
-// scene until it ends.
+// black over the first half (the old scene under a black quad whose alpha rises) and back
+// from black over the second (the new scene under a quad whose alpha falls). No input
+// reaches either scene until it ends: input queued meanwhile is dropped, and touches
+// claimed before it are cancelled when it starts. The fade's clock is the frame step; it
+// ends in the frame in which its time is reached, after that frame's actions, and input
+// reaches the new scene from the next frame. A change asked for during a fade ends that
+// fade at once (its old scene leaves) and starts the new one. A change without a fade
+// also cancels the claimed touches, then the old scene leaves and the new one enters.
+// A paused director holds the fade where it is.
 //
 // There is one current director per process (director()), set while a Director exists:
 // screens read the visible size and ask for scene changes through it.
 class Director {
-public:
+  public:
     explicit Director(Services services);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
     // --- scenes ---
+    // The first scene enters at once; with a scene already running this is replaceScene.
     void runWithScene(std::unique_ptr<Scene> scene);
     void replaceScene(std::unique_ptr<Scene> scene);
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
@@ -56,8 +67,13 @@ public:
     bool inTransition() const;
 
     // --- frame loop ---
-    void step(float dt);  // one frame
-    void pause();         // timers and actions stop; drawing goes on
+    void step(float dt);  // one frame: updateFrame then drawFrame
+    // The two halves of a frame, for hosts and benchmarks that time them apart: scene
+    // change, input, timers and actions; then the draw list and the renderer. Nodes
+    // released during the frame are destroyed at the end of drawFrame.
+    void updateFrame(float dt);
+    void drawFrame();
+    void pause();  // timers and actions stop; drawing goes on
     void resume();
     bool isPaused() const;
     // The host's frame loop (background stops it, foreground restarts it).
@@ -93,6 +109,12 @@ public:
     // or the next frame).
     DrawList& pendingDrawList();
 
+    // The time machinery and the input dispatcher, for the nodes.
+    Scheduler& scheduler();
+    EventDispatcher& events();
+    // The list the last frame handed to the renderer (tests read drawing order from it).
+    const DrawList& lastFrame() const;
+
     // Frames drawn since start; time simulated (sum of steps while animating).
     unsigned long frameCount() const;
     double time() const;
@@ -100,8 +122,14 @@ public:
     // Releases a node after the current frame (used by removeFromParent).
     void releaseLater(std::unique_ptr<Node> node);
 
-private:
+  private:
     struct Impl;
+    void applySceneChange();
+    void advanceFade(float dt);
+    void deliverInput();
+    Touch makeTouch(int id, Vec2 pixel, bool began, bool hasLocation);
+    void buildFrame(DrawList& list);
+    void destroyReleased();
     std::unique_ptr<Impl> impl_;
 };
 

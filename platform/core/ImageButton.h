@@ -10,10 +10,13 @@ namespace pf {
 
 class Sprite;
 
-// A button of a Menu: a normal and a pressed image (sprites it owns), enabled or not, and a
-// callback that receives the button as sender. Its content size is the normal image's.
+// A button of a Menu: a normal and a pressed image (sprites it owns, filling it from its
+// bottom-left corner), enabled or not, and a callback that receives the button as sender.
+// Its content size is the normal image's. While highlighted it shows the pressed image in
+// place of the normal one. A replaced image is destroyed after the frame. A disabled
+// button is drawn as usual; only its menu ignores it.
 class ImageButton : public Node {
-public:
+  public:
     using Callback = std::function<void(Node* sender)>;
 
     ImageButton();
@@ -33,7 +36,8 @@ public:
     bool isHighlighted() const { return highlighted_; }
     void activate();
 
-private:
+  private:
+    void showImages();
     Sprite* normal_ = nullptr;   // owned as a child
     Sprite* pressed_ = nullptr;  // owned as a child
     Callback callback_;

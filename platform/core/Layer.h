@@ -6,7 +6,7 @@ namespace pf {
 
 // A full-screen container: origin at its position, content size = visible size.
 class Layer : public Node {
-public:
+  public:
     Layer();
     static std::unique_ptr<Layer> create();
 };

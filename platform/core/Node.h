@@ -14,8 +14,9 @@ namespace pf {
 
 class Action;
 class DrawList;
-class KeyListener;
-class TouchListener;
+class Scheduler;
+struct KeyListener;
+struct TouchListener;
 
 // A node of the scene graph.
 //
@@ -27,16 +28,20 @@ class TouchListener;
 // Geometry: position is where the anchor point sits in the parent's space (default anchor
 // (0.5, 0.5): the node's centre). Rotation is in degrees, clockwise. Scale is applied about
 // the anchor. Children are drawn in order of local z, equal z in order of addition (later
-// on top); children with z < 0 are drawn below their parent.
+// on top); children with z < 0 are drawn below their parent. Changing a child's z counts
+// as a new addition among the children of that z.
 //
 // Time: actions and timers belong to their node, advance only while the node is part of
-// the running scene (between onEnter and onExit) and die with it. Timing rules are in
-// Action.h and Scheduler.h.
+// the running scene (between onEnter and onExit) and die with it. A node that leaves the
+// scene keeps them, frozen. Timing rules are in Action.h and Scheduler.h.
 //
 // Input: a node may own touch and key listeners; they hear events while the node is in the
-// running scene and its listeners are not paused. The node drawn on top hears first.
+// running scene and its listeners are not paused (whether it is visible does not matter).
+// The node drawn on top hears first; a node's listeners hear in the order they were added.
+//
+// Lifetime: with no director, removeFromParent and removeAllChildren destroy at once.
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -54,6 +59,7 @@ public:
     // Detaches this node from its parent now (it leaves the running scene at once) and
     // destroys it after the current frame.
     void removeFromParent();
+    // The same for every child.
     void removeAllChildren();
     Node* parent() const { return parent_; }
     // Children in drawing order (z, then order of addition).
@@ -137,6 +143,8 @@ public:
     const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const;
     const std::vector<std::unique_ptr<KeyListener>>& keyListeners() const;
     // Pauses or resumes this node's listeners (and, with recursive, those of its subtree).
+    // A paused listener hears nothing: no new touches, and no moves or ends of a touch it
+    // claimed before (the claim holds; it hears the touch again once resumed).
     void pauseListeners(bool recursive = false);
     void resumeListeners(bool recursive = false);
     bool listenersPaused() const { return listenersPaused_; }
@@ -147,15 +155,30 @@ public:
     // Draws this node alone; `nodeToWorld` is its full transform.
     virtual void draw(DrawList& /*out*/, const Affine& /*nodeToWorld*/) {}
 
-private:
+  protected:
+    // Children below (z < 0), this node's draw, then the other children: what visit does
+    // once the node's own transform is known.
+    void visitContent(DrawList& out, const Affine& nodeToWorld);
+
+  private:
+    friend class Scheduler;
     struct Impl;
     void sortChildrenIfNeeded() const;
     void enterTree(Node* parent);
+    std::unique_ptr<Node> detachChild(Node* child);
+    Impl& impl();
+    void registerForTime();
+    // Called by the scheduler: one pass over this node's timers or actions.
+    void runTimers(double dt, std::uint64_t pass);
+    void runActions(double dt, std::uint64_t pass);
+    bool hasTimeWork() const;
+    void markTransformDirty() { transformDirty_ = true; }
 
     Node* parent_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable bool childrenDirty_ = false;
-    std::uint64_t arrival_ = 0;  // order of addition among siblings
+    std::uint64_t arrival_ = 0;      // order of addition among siblings
+    std::uint64_t nextArrival_ = 0;  // next arrival number handed to a child
     int localZ_ = 0;
     int tag_ = -1;
     std::string name_;
@@ -171,6 +194,8 @@ private:
     Color4B color_;
     bool running_ = false;
     bool listenersPaused_ = false;
+    mutable bool transformDirty_ = true;
+    mutable Affine transform_;    // node to parent, rebuilt when geometry changes
     std::unique_ptr<Impl> impl_;  // actions, timers, listeners: allocated on first use
 };
 

@@ -14,7 +14,7 @@ class Texture;
 // A missing or broken image gives an empty sprite (size 0, draws nothing) and one
 // "texture" log line naming the file.
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     ~Sprite() override;
     static std::unique_ptr<Sprite> create(const std::string& file);
@@ -34,7 +34,7 @@ public:
 
     void draw(DrawList& out, const Affine& nodeToWorld) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     std::string file_;
     BlendFunc blend_;

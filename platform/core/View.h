@@ -11,9 +11,11 @@ namespace pf {
 // Fixed-height policy: the visible height is always the design height; the visible width is
 // the frame width divided by (frame height / design height), rounded up. Nothing is
 // letter-boxed. On a 3:4 frame with design 768 x 1024 the visible size is 768 x 1024; on
-// 9:16 it is 576 x 1024.
+// 9:16 it is 576 x 1024. Exact fit stretches the design resolution over the frame (visible
+// size = design size, one scale per axis). A view starts as a 768 x 1024 frame showing the
+// 768 x 1024 design space.
 class View {
-public:
+  public:
     enum class Policy { FixedHeight, ExactFit };
 
     explicit View(std::string name = "view") : name_(std::move(name)) {}
@@ -27,13 +29,14 @@ public:
 
     Size visibleSize() const { return visible_; }
     Vec2 visibleOrigin() const { return {0, 0}; }
-    // Pixels per design unit.
+    // Pixels per design unit (vertically; the same horizontally under fixed height).
     float scale() const { return scale_; }
+    float scaleX() const { return scaleX_; }
     // Window pixels (y down) to drawing coordinates (design units, y up).
     Vec2 viewToDrawing(Vec2 pixel) const;
     Vec2 drawingToView(Vec2 point) const;
 
-private:
+  private:
     void recompute();
     std::string name_;
     Size frame_{768, 1024};
@@ -41,6 +44,7 @@ private:
     Policy policy_ = Policy::FixedHeight;
     Size visible_{768, 1024};
     float scale_ = 1.0f;
+    float scaleX_ = 1.0f;
 };
 
 }  // namespace pf

@@ -19,12 +19,13 @@ struct Vertex {
 };
 
 enum class DrawOp : std::uint8_t {
-    SetTarget,    // draw into `target` (null = the window) of size `targetWidth` x `targetHeight` units
-    Clear,        // clear the current target to `clearColor`
-    Triangles,    // draw indices [firstIndex, firstIndex + indexCount) with texture/blend
-    BeginStencil, // following Triangles write the clip mask only (alpha > alphaThreshold)
-    BeginClipped, // following Triangles draw only inside the mask written since BeginStencil
-    EndClip,      // drop the innermost mask
+    SetTarget,     // draw into `target` (null = the window) of size `targetWidth` x `targetHeight`
+                   // units
+    Clear,         // clear the current target to `clearColor`
+    Triangles,     // draw indices [firstIndex, firstIndex + indexCount) with texture/blend
+    BeginStencil,  // following Triangles write the clip mask only (alpha > alphaThreshold)
+    BeginClipped,  // following Triangles draw only inside the mask written since BeginStencil
+    EndClip,       // drop the innermost mask
 };
 
 struct DrawCommand {
@@ -44,7 +45,7 @@ struct DrawCommand {
 // share a texture and a blend are merged into one Triangles command, so a run of sprites
 // of one texture costs one draw call.
 class DrawList {
-public:
+  public:
     void clear();
     void setTarget(std::shared_ptr<Texture> target, float width, float height);
     void clearTarget(Color4F color);
@@ -59,8 +60,9 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     size_t drawCallCount() const;  // Triangles commands
+    bool empty() const { return commands_.empty(); }
 
-private:
+  private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;

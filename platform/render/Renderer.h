@@ -10,7 +10,7 @@ namespace pf {
 // The backend interface: turns draw lists into pixels. The GL backend is in render/gl;
 // NullRenderer draws nothing and reads back empty (transparent) images of the right size.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Window size in pixels for the frame about to be drawn (the window target's viewport).
     virtual void beginFrame(int pixelWidth, int pixelHeight) = 0;
@@ -24,7 +24,7 @@ public:
 };
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     void beginFrame(int, int) override {}
     void render(const DrawList&) override {}
     void endFrame() override {}

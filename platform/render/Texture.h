@@ -17,7 +17,7 @@ namespace pf {
 // Each texture has a process-unique id that never repeats, so a backend can key its GPU
 // objects by id and drop them when it learns the texture is gone (see releasedIds()).
 class Texture {
-public:
+  public:
     static std::shared_ptr<Texture> fromImage(const Image& straightAlpha, std::string name);
     static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name);
     ~Texture();
@@ -34,7 +34,7 @@ public:
     // Ids of textures destroyed since the last call; the backend frees their GPU objects.
     static std::vector<std::uint64_t> takeReleasedIds();
 
-private:
+  private:
     Texture() = default;
     std::uint64_t id_ = 0;
     int width_ = 0;

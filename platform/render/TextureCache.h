@@ -14,14 +14,14 @@ class FileSystem;
 // "texture" log line naming it (the sprite showing it is then empty). removeAll() empties
 // the cache: textures in use stay with their sprites, later loads read the files again.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(const FileSystem& files) : files_(files) {}
 
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll();
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     const FileSystem& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };

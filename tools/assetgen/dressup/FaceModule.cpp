@@ -1,8 +1,11 @@
 // The wardrobe's face layers: nine variants of each family, on one canvas per family.
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/Registry.h"
 #include "dressup/Face.h"
+#include "dressup/Items.h"
 #include "dressup/Write.h"
 
 namespace dressup {
@@ -21,11 +24,22 @@ constexpr Family kFamilies[] = {
     {"dressup_earings_", node::kEarrings, drawEarrings}, {"dressup_bluser_", node::kBlush, drawBlush},
 };
 
+// The feature point of a family (items.txt), which every variant must cover.
+Pt featureOf(const Family& f) {
+    for (const FeaturePoint& p : kFeaturePoints)
+        if (std::strcmp(f.prefix + std::strlen("dressup_"), (std::string(p.family) + "_").c_str()) == 0) return p.at;
+    return f.node;
+}
+
 void generate(const assetgen::Output& out) {
     for (const Family& f : kFamilies) {
+        const Pt feature = featureOf(f);
         for (int v = 1; v <= kFaceVariants; ++v) {
-            write(out, f.prefix + twoDigits(v) + ".png",
-                  renderAtNode(f.node, [&](cairo_t* cr) { f.draw(cr, v); }));
+            const std::string file = f.prefix + twoDigits(v) + ".png";
+            Image image = renderAtNode(f.node, [&](cairo_t* cr) { f.draw(cr, v); });
+            if (pixelAt(image, feature).a == 0)
+                std::fprintf(stderr, "assetgen: dressup: %s leaves its feature point bare\n", file.c_str());
+            write(out, file, image);
         }
     }
 }

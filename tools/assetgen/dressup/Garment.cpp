@@ -109,18 +109,17 @@ std::vector<Path> neckOpening(Neck neck) {
 }
 
 Pt skirtEdge(double yTop, double yHem, double flare, double y, double side, double extra) {
-    const double t = std::clamp((yTop - y) / (yTop - yHem), 0.0, 1.0);
-    const double body = bodyHalf(std::max(y, 485.0));
+    // Down to the hips the skirt follows the body; from there a straight flare to the hem, wide
+    // enough to clear the leg at the hem (the legs are straight, so it clears them all along).
+    const double hip = std::min(kHipY, yTop);
+    if (y >= hip) return {kFaceX + side * (bodyHalf(y) + extra), y};
     const Joint leg = legAt(side < 0 ? std::span<const Joint>(kLegL) : std::span<const Joint>(kLegR),
-                            std::min(y, 482.0));
+                            std::min(yHem, 482.0));
     const double legOuter = side < 0 ? kFaceX - (leg.p.x - leg.half) : (leg.p.x + leg.half) - kFaceX;
-    // The skirt must clear every leg point between here and the hem: use the widest.
-    const Joint legHem = legAt(side < 0 ? std::span<const Joint>(kLegL) : std::span<const Joint>(kLegR),
-                               std::min(yHem, 482.0));
-    const double hemOuter = side < 0 ? kFaceX - (legHem.p.x - legHem.half) : (legHem.p.x + legHem.half) - kFaceX;
-    const double reach = std::max(body, legOuter + (hemOuter - legOuter) * (y < 482 ? 1 : t));
-    const double half = std::max(body, reach * std::min(1.0, 0.25 + t)) + extra + flare * t * t;
-    return {kFaceX + side * half, y};
+    const double hipHalf = bodyHalf(hip) + extra;
+    const double hemHalf = std::max(legOuter + extra, hipHalf) + flare;
+    const double u = std::clamp((hip - y) / (hip - yHem), 0.0, 1.0);
+    return {kFaceX + side * (hipHalf + (hemHalf - hipHalf) * u), y};
 }
 
 Path skirt(double yTop, double yHem, double flare, Hem hem, double extra) {

@@ -18,7 +18,7 @@ inline constexpr FeaturePoint kFeaturePoints[] = {
     {"eyeshad", {kEyeL.x, kEyeL.y + kEyeRy + 3}},
     {"eyelash", {kEyeL.x, kEyeL.y + kEyeRy + 0.8}},
     {"lips", kMouth},
-    {"eyebro", kBrowL},
+    {"eyebro", {kBrowL.x + kBrowHalf - 1, kBrowL.y - 1}},  // the thick inner end
     {"hair", {kFaceX, 856}},
     {"earings", {kLobeL.x, kLobeL.y - 1}},
     {"bluser", kCheekL},

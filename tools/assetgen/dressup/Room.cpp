@@ -147,6 +147,20 @@ void hairIcon(cairo_t* cr, Pt c) {
     piece(cr, roundRect(c.x + 20, c.y - 36, 22, 8, 3), rgb(0xFF8CC6), 1.4);
 }
 
+// A big pink glove with a frilled cuff, fingers up.
+void gloveIcon(cairo_t* cr, Pt c) {
+    const Rgb pink = rgb(0xFF8CC6);
+    std::vector<Path> hand = {roundRect(c.x - 20, c.y - 30, 40, 46, 14)};
+    for (int k = 0; k < 4; ++k) hand.push_back(roundRect(c.x - 20 + k * 10.5, c.y + 4, 9.5, 30 - std::abs(k - 1.5) * 5, 4.7));
+    hand.push_back(ellipse({c.x - 24, c.y - 2}, 6, 13, -0.6));
+    piece(cr, hand, pink, 2);
+    std::vector<Path> frill;
+    for (int k = -2; k <= 2; ++k) frill.push_back(circle({c.x + k * 8.5, c.y - 32}, 6.5));
+    piece(cr, frill, rgb(0xFFFFFF), 1.6);
+    setColour(cr, rgb(0xFFFFFF));
+    heart(cr, {c.x, c.y - 10}, 7);
+}
+
 struct Button {
     const char* file;
     unsigned colour;
@@ -170,10 +184,7 @@ void generate(const assetgen::Output& out) {
     const Button buttons[] = {
         {"dressup_hairstyles_btn.png", 0xFFB3D1, hairIcon},
         {"dressup_dress_btn.png", 0xB3D9FF, item(dresses, 1, 74)},
-        {"gloves_btn.png", 0xFFE08A, [](cairo_t* cr, Pt c) {
-             // One glove: draw the left hand's glove, centred.
-             icon(cr, {c.x, c.y}, 70, gloves(), 0);
-         }},
+        {"gloves_btn.png", 0xFFE08A, gloveIcon},
         {"bag_btn.png", 0xC9F2D6, item(bags, 0, 72)},
         {"dressup_Braclate_btn.png", 0xE3D2FB, [](cairo_t* cr, Pt c) {
              for (int k = 0; k < 3; ++k) {

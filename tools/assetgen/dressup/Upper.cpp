@@ -163,15 +163,16 @@ void drawDress(cairo_t* cr, const Upper& d) {
     const std::vector<Path> openings = neckOpening(d.neck);
     const auto motif = [&] { printMotif(cr, d.motif, accent, 200, d.hem - 20, 520, 740); };
     garment(cr, shapes, main, d.motif == Motif::None ? std::function<void()>() : motif, openings);
-    if (d.hemStyle == Hem::Ruffle || d.hemStyle == Hem::Tutu) {
-        // A second, lighter tier peeking out at the hem.
-        const double y = d.hem + (d.hemStyle == Hem::Tutu ? 26 : 40);
-        const Path tier[] = {skirt(y + 40, d.hem + 4, d.flare * 0.2, d.hemStyle, 6)};
+    if (d.hemStyle == Hem::Tutu) {
+        // A second, lighter layer of tulle peeking out under the first.
+        const Path tier[] = {skirt(d.hem + 40, d.hem - 8, d.flare * 0.2, d.hemStyle, 8)};
         cairo_save(cr);
-        cairo_rectangle(cr, 0, 0, 768, y);
+        cairo_rectangle(cr, 0, 0, 768, d.hem + 16);
         cairo_clip(cr);
         piece(cr, tier, lighter(main, 0.35));
         cairo_restore(cr);
+        const Path over[] = {skirt(600, d.hem + 2, d.flare * 0.9, d.hemStyle)};
+        piece(cr, over, main);
     }
     drawExtras(cr, d, d.hem);
 }

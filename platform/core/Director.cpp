@@ -1,0 +1,407 @@
+#include "platform/core/Director.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Fade.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
+#include "platform/io/FileSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+
+namespace pf {
+
+namespace {
+
+Director* current = nullptr;
+
+struct InputEvent {
+    enum class Kind : std::uint8_t { Touch, Key } kind;
+    EventDispatcher::Phase phase = EventDispatcher::Phase::Began;
+    int id = 0;
+    Vec2 pixel;
+    KeyCode key = KeyCode::Unknown;
+    bool pressed = false;
+};
+
+}  // namespace
+
+struct Director::Impl {
+    explicit Impl(Services s) : services(s) {
+        if (!services.files) services.files = &ownFiles;
+        if (!services.audio) services.audio = &ownAudio;
+        if (!services.renderer) services.renderer = &ownRenderer;
+        textures = std::make_unique<TextureCache>(*services.files);
+    }
+
+    Services services;
+    FileSystem ownFiles;
+    NullAudioPlayer ownAudio;
+    NullRenderer ownRenderer;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<View> view;
+    View defaultView;
+
+    Scheduler scheduler;
+    EventDispatcher events;
+    std::vector<InputEvent> input;
+    std::vector<InputEvent> delivering;
+    std::vector<Touch> touches;  // touches down now, for their start locations
+
+    std::unique_ptr<Scene> running;
+    std::unique_ptr<Scene> outgoing;  // during a fade
+    std::unique_ptr<Scene> next;      // asked for, applied at the start of the next frame
+    float nextFade = 0.0f;
+    Fade fade;
+
+    DrawList frame;
+    DrawList pending;
+    std::vector<std::unique_ptr<Node>> released;
+
+    bool paused = false;
+    bool animating = true;
+    unsigned long frames = 0;
+    double time = 0.0;
+};
+
+Director::Director(Services services) : impl_(std::make_unique<Impl>(services)) {
+    current = this;
+}
+
+// Scenes go first, while the scheduler and the dispatcher they report to still exist.
+Director::~Director() {
+    impl_->events.dropAll();
+    if (impl_->outgoing) impl_->outgoing->onExit();
+    if (impl_->running) impl_->running->onExit();
+    impl_->outgoing.reset();
+    impl_->running.reset();
+    impl_->next.reset();
+    while (!impl_->released.empty()) {
+        auto released = std::move(impl_->released);
+        released.clear();
+    }
+    if (current == this) current = nullptr;
+}
+
+Director& director() {
+    if (!current) {
+        std::fputs("pf::director() called with no director\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+bool hasDirector() {
+    return current != nullptr;
+}
+
+// --- scenes ---
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    if (impl_->running || impl_->next) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    impl_->running = std::move(scene);
+    impl_->running->onEnter();
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    replaceScene(std::move(scene), 0.0f);
+}
+
+// The last request of a frame wins; an earlier one's scene never enters and is destroyed
+// after the frame, so a callback that built it may still be on the stack.
+void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+    if (!scene) return;
+    if (impl_->next) releaseLater(std::move(impl_->next));
+    impl_->next = std::move(scene);
+    impl_->nextFade = fadeSeconds;
+}
+
+Scene* Director::runningScene() const {
+    return impl_->running.get();
+}
+
+bool Director::inTransition() const {
+    return impl_->outgoing != nullptr;
+}
+
+namespace {
+
+void leave(std::unique_ptr<Scene>& scene, Director& d) {
+    if (!scene) return;
+    scene->onExit();
+    d.releaseLater(std::move(scene));
+}
+
+}  // namespace
+
+void Director::applySceneChange() {
+    Impl& d = *impl_;
+    if (!d.next) return;
+    d.events.cancelAll();  // while the scenes that claimed touches still run
+    leave(d.outgoing, *this);
+    d.fade.stop();
+    if (d.nextFade > 0.0f && d.running) {
+        d.outgoing = std::move(d.running);
+        d.fade.start(d.nextFade);
+    } else {
+        leave(d.running, *this);
+    }
+    d.running = std::move(d.next);
+    d.running->onEnter();
+}
+
+void Director::advanceFade(float dt) {
+    Impl& d = *impl_;
+    if (!d.outgoing) return;
+    d.fade.advance(dt);
+    if (d.fade.finished()) {
+        leave(d.outgoing, *this);
+        d.fade.stop();
+    }
+}
+
+// --- frame loop ---
+
+void Director::step(float dt) {
+    if (!impl_->animating) return;
+    updateFrame(dt);
+    drawFrame();
+}
+
+void Director::updateFrame(float dt) {
+    Impl& d = *impl_;
+    if (!d.animating) return;
+    applySceneChange();
+    deliverInput();
+    if (!d.paused) {
+        d.scheduler.tick(dt);
+        advanceFade(dt);
+    }
+    d.time += dt;
+}
+
+void Director::drawFrame() {
+    Impl& d = *impl_;
+    if (!d.animating) return;
+    buildFrame(d.frame);
+    const Size frameSize = view().frameSize();
+    Renderer& r = renderer();
+    r.beginFrame(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+    if (!d.pending.empty()) {
+        r.render(d.pending);
+        d.pending.clear();
+    }
+    r.render(d.frame);
+    r.endFrame();
+    ++d.frames;
+    destroyReleased();
+}
+
+// The window target is the visible area in design units; the backend maps it onto the frame.
+void Director::buildFrame(DrawList& list) {
+    Impl& d = *impl_;
+    const Size visible = visibleSize();
+    list.clear();
+    list.setTarget(nullptr, visible.width, visible.height);
+    list.clearTarget({0, 0, 0, 1});
+    const Affine identity;
+    Scene* shown = d.outgoing && d.fade.showsOldScene() ? d.outgoing.get() : d.running.get();
+    if (shown) shown->visit(list, identity);
+    if (d.outgoing) d.fade.drawCurtain(list, visible);
+}
+
+void Director::destroyReleased() {
+    // Destructors may release more nodes: repeat until none is left.
+    while (!impl_->released.empty()) {
+        auto released = std::move(impl_->released);
+        impl_->released.clear();
+        released.clear();
+    }
+}
+
+void Director::pause() {
+    impl_->paused = true;
+}
+
+void Director::resume() {
+    impl_->paused = false;
+}
+
+bool Director::isPaused() const {
+    return impl_->paused;
+}
+
+void Director::stopAnimation() {
+    impl_->animating = false;
+}
+
+void Director::startAnimation() {
+    impl_->animating = true;
+}
+
+bool Director::isAnimating() const {
+    return impl_->animating;
+}
+
+// --- input ---
+
+void Director::touchDown(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Began, id, viewPixel});
+}
+
+void Director::touchMove(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Moved, id, viewPixel});
+}
+
+void Director::touchUp(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Ended, id, viewPixel});
+}
+
+void Director::touchCancel(int id) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Cancelled, id, {}});
+}
+
+void Director::keyDown(KeyCode key) {
+    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, true});
+}
+
+void Director::keyUp(KeyCode key) {
+    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, false});
+}
+
+Touch Director::makeTouch(int id, Vec2 pixel, bool began, bool known) {
+    Impl& d = *impl_;
+    Touch touch;
+    touch.id = id;
+    touch.viewLocation = pixel;
+    touch.location = convertToGL(pixel);
+    touch.startLocation = touch.location;
+    auto found = std::find_if(d.touches.begin(), d.touches.end(),
+                              [id](const Touch& t) { return t.id == id; });
+    if (began) {
+        if (found != d.touches.end()) d.touches.erase(found);
+        d.touches.push_back(touch);
+    } else if (found != d.touches.end()) {
+        touch.startLocation = found->startLocation;
+        if (!known) {
+            touch.viewLocation = found->viewLocation;
+            touch.location = found->location;
+        }
+        found->viewLocation = touch.viewLocation;
+        found->location = touch.location;
+    }
+    return touch;
+}
+
+void Director::deliverInput() {
+    Impl& d = *impl_;
+    d.delivering.clear();
+    d.delivering.swap(d.input);
+    const bool blocked = !d.running || d.outgoing;
+    for (const InputEvent& e : d.delivering) {
+        if (e.kind == InputEvent::Kind::Key) {
+            if (!blocked) d.events.dispatchKey(*d.running, e.key, e.pressed);
+            continue;
+        }
+        using Phase = EventDispatcher::Phase;
+        Touch touch =
+            makeTouch(e.id, e.pixel, e.phase == Phase::Began, e.phase != Phase::Cancelled);
+        if (e.phase == Phase::Ended || e.phase == Phase::Cancelled) {
+            std::erase_if(d.touches, [&e](const Touch& t) { return t.id == e.id; });
+        }
+        if (!blocked) d.events.dispatchTouch(*d.running, e.phase, touch);
+    }
+}
+
+// --- view ---
+
+View& Director::view() {
+    return impl_->view ? *impl_->view : impl_->defaultView;
+}
+
+void Director::setView(std::unique_ptr<View> view) {
+    impl_->view = std::move(view);
+}
+
+bool Director::hasView() const {
+    return impl_->view != nullptr;
+}
+
+Size Director::visibleSize() const {
+    return impl_->view ? impl_->view->visibleSize() : impl_->defaultView.visibleSize();
+}
+
+Vec2 Director::visibleOrigin() const {
+    return impl_->view ? impl_->view->visibleOrigin() : impl_->defaultView.visibleOrigin();
+}
+
+Size Director::winSize() const {
+    return visibleSize();
+}
+
+Vec2 Director::convertToGL(Vec2 viewPixel) const {
+    const View& v = impl_->view ? *impl_->view : impl_->defaultView;
+    return v.viewToDrawing(viewPixel);
+}
+
+// --- services ---
+
+TextureCache& Director::textureCache() {
+    return *impl_->textures;
+}
+
+FileSystem& Director::files() {
+    return *impl_->services.files;
+}
+
+AudioPlayer& Director::audio() {
+    return *impl_->services.audio;
+}
+
+Renderer& Director::renderer() {
+    return *impl_->services.renderer;
+}
+
+void Director::flushRenderer() {
+    if (impl_->pending.empty()) return;
+    renderer().render(impl_->pending);
+    impl_->pending.clear();
+}
+
+DrawList& Director::pendingDrawList() {
+    return impl_->pending;
+}
+
+Scheduler& Director::scheduler() {
+    return impl_->scheduler;
+}
+
+EventDispatcher& Director::events() {
+    return impl_->events;
+}
+
+const DrawList& Director::lastFrame() const {
+    return impl_->frame;
+}
+
+unsigned long Director::frameCount() const {
+    return impl_->frames;
+}
+
+double Director::time() const {
+    return impl_->time;
+}
+
+void Director::releaseLater(std::unique_ptr<Node> node) {
+    if (node) impl_->released.push_back(std::move(node));
+}
+
+}  // namespace pf

@@ -1,0 +1,12 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Texture.h"
+
+namespace pf {
+
+Image NullRenderer::readTarget(const Texture& target) {
+    return {target.width(), target.height(),
+            std::vector<std::uint8_t>(Image::byteCount(target.width(), target.height()), 0)};
+}
+
+}  // namespace pf

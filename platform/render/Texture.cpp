@@ -1,0 +1,63 @@
+#include "platform/render/Texture.h"
+
+#include <utility>
+
+namespace pf {
+
+namespace {
+
+// Ids are handed out once per process and never reused; released ones wait here until the
+// backend asks for them. The renderer runs on the frame thread only, so no lock.
+std::uint64_t nextTextureId = 1;
+
+// Never destroyed, so that textures outliving static destruction can still report.
+std::vector<std::uint64_t>& releasedIds() {
+    static auto* ids = new std::vector<std::uint64_t>();
+    return *ids;
+}
+
+std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((unsigned(channel) * alpha + 127u) / 255u);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromImage(const Image& straightAlpha, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->id_ = nextTextureId++;
+    texture->name_ = std::move(name);
+    if (straightAlpha.empty()) return texture;
+    texture->width_ = straightAlpha.width;
+    texture->height_ = straightAlpha.height;
+    texture->pixels_ = straightAlpha.rgba;
+    std::uint8_t* p = texture->pixels_.data();
+    for (size_t i = 0; i + 3 < texture->pixels_.size(); i += 4) {
+        const std::uint8_t a = p[i + 3];
+        p[i] = premultiplied(p[i], a);
+        p[i + 1] = premultiplied(p[i + 1], a);
+        p[i + 2] = premultiplied(p[i + 2], a);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->id_ = nextTextureId++;
+    texture->name_ = std::move(name);
+    texture->width_ = width > 0 ? width : 0;
+    texture->height_ = height > 0 ? height : 0;
+    texture->renderTarget_ = true;
+    return texture;
+}
+
+Texture::~Texture() {
+    releasedIds().push_back(id_);
+}
+
+std::vector<std::uint64_t> Texture::takeReleasedIds() {
+    std::vector<std::uint64_t> ids;
+    ids.swap(releasedIds());
+    return ids;
+}
+
+}  // namespace pf
