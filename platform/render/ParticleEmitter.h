@@ -19,14 +19,14 @@ class Texture;
 // A malformed file logs one "particles" line naming the file and the problem; the emitter
 // then emits nothing. A finished emitter holds no particles and costs nothing per frame.
 class ParticleEmitter : public Node {
-public:
+  public:
     ParticleEmitter();
     ~ParticleEmitter() override;
     static std::unique_ptr<ParticleEmitter> create(const std::string& file);
 
     bool isValid() const;
-    bool isActive() const;      // still emitting
-    bool isFinished() const;    // stopped emitting and every particle is gone
+    bool isActive() const;    // still emitting
+    bool isFinished() const;  // stopped emitting and every particle is gone
     size_t particleCount() const;
     void stopEmitting();
     void resetSystem();
@@ -35,7 +35,7 @@ public:
     void draw(DrawList& out, const Affine& nodeToWorld) override;
     void onEnter() override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
