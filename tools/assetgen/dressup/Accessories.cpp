@@ -25,11 +25,16 @@ struct GloveSpec {
 };
 
 constexpr GloveSpec kGloves[] = {
-    {0xFF8CC6, 0xFFFFFF, Glove::Short, Motif::None},    {0xFFFFFF, 0xF5C542, Glove::Opera, Motif::None},
-    {0xE8344E, 0xFFFFFF, Glove::Mitten, Motif::Stripes}, {0x9B5DE5, 0xFFE066, Glove::Frill, Motif::None},
-    {0x3FA9F5, 0xFFFFFF, Glove::Fingerless, Motif::None}, {0x4CC46A, 0xFFFFFF, Glove::Mitten, Motif::Dots},
-    {0x2E2A3A, 0xFF8CC6, Glove::Opera, Motif::None},     {0xFFD23F, 0xFF6FA5, Glove::Short, Motif::Hearts},
-    {0x1FC7C1, 0xFFFFFF, Glove::Frill, Motif::None},     {0xFF8A3D, 0xFFFFFF, Glove::Mitten, Motif::None},
+    {0xFF8CC6, 0xFFFFFF, Glove::Short, Motif::None},
+    {0xFFFFFF, 0xF5C542, Glove::Opera, Motif::None},
+    {0xE8344E, 0xFFFFFF, Glove::Mitten, Motif::Stripes},
+    {0x9B5DE5, 0xFFE066, Glove::Frill, Motif::None},
+    {0x3FA9F5, 0xFFFFFF, Glove::Fingerless, Motif::None},
+    {0x4CC46A, 0xFFFFFF, Glove::Mitten, Motif::Dots},
+    {0x2E2A3A, 0xFF8CC6, Glove::Opera, Motif::None},
+    {0xFFD23F, 0xFF6FA5, Glove::Short, Motif::Hearts},
+    {0x1FC7C1, 0xFFFFFF, Glove::Frill, Motif::None},
+    {0xFF8A3D, 0xFFFFFF, Glove::Mitten, Motif::None},
 };
 
 void drawGlove(cairo_t* cr, const GloveSpec& g) {
@@ -37,18 +42,21 @@ void drawGlove(cairo_t* cr, const GloveSpec& g) {
     for (size_t i = 0; i < 2; ++i) {
         const double from = g.kind == Glove::Opera ? 0.5 : 0.82;
         const double grow = g.kind == Glove::Mitten ? 3.5 : 1.6;
-        std::vector<Path> shapes = {limb(kArms[i], {from, 1, grow, true, false}),
-                                    ellipse(kHands[i], kHandRadius - 1 + grow, kHandRadius + 1.5 + grow, kHandTilt[i])};
+        std::vector<Path> shapes = {
+            limb(kArms[i], {from, 1, grow, true, false}),
+            ellipse(kHands[i], kHandRadius - 1 + grow, kHandRadius + 1.5 + grow, kHandTilt[i])};
         if (g.kind == Glove::Mitten) {
             const double side = i == 0 ? 1 : -1;
-            shapes.push_back(ellipse({kHands[i].x + side * 10, kHands[i].y + (i == 0 ? 2 : -2)}, 4.5, 7, side * 0.5));
+            shapes.push_back(ellipse({kHands[i].x + side * 10, kHands[i].y + (i == 0 ? 2 : -2)},
+                                     4.5, 7, side * 0.5));
         }
         const auto motif = [&] { printMotif(cr, g.motif, accent, 200, 480, 520, 720, 0.6); };
         garment(cr, shapes, main, g.motif == Motif::None ? std::function<void()>() : motif);
         const Joint cuff = along(kArms[i], from + 0.02);
         if (g.kind == Glove::Frill || g.kind == Glove::Opera) {
             std::vector<Path> frill;
-            for (int k = -2; k <= 2; ++k) frill.push_back(circle({cuff.p.x + k * 4.2, cuff.p.y + 1}, 3.6));
+            for (int k = -2; k <= 2; ++k)
+                frill.push_back(circle({cuff.p.x + k * 4.2, cuff.p.y + 1}, 3.6));
             piece(cr, frill, accent, 1.0);
         }
         if (g.kind == Glove::Fingerless) {
@@ -74,10 +82,11 @@ struct BraceletSpec {
 };
 
 constexpr BraceletSpec kBracelets[] = {
-    {0xF5C542, 0xFFFFFF, Band::Bangle}, {0xFF6FA5, 0x8FD3FF, Band::Beads}, {0xFFF7F0, 0xF5C542, Band::Pearls},
-    {0xD5DAE3, 0xE8344E, Band::Charm},  {0x9B5DE5, 0xFFFFFF, Band::Ribbon}, {0x1FC7C1, 0xF5C542, Band::Double},
-    {0xE8344E, 0xFFE066, Band::Beads},  {0x4CC46A, 0xFF8CC6, Band::Charm}, {0x3FA9F5, 0xFFFFFF, Band::Bangle},
-    {0xFF8A3D, 0xFFF3A0, Band::Double},
+    {0xF5C542, 0xFFFFFF, Band::Bangle}, {0xFF6FA5, 0x8FD3FF, Band::Beads},
+    {0xFFF7F0, 0xF5C542, Band::Pearls}, {0xD5DAE3, 0xE8344E, Band::Charm},
+    {0x9B5DE5, 0xFFFFFF, Band::Ribbon}, {0x1FC7C1, 0xF5C542, Band::Double},
+    {0xE8344E, 0xFFE066, Band::Beads},  {0x4CC46A, 0xFF8CC6, Band::Charm},
+    {0x3FA9F5, 0xFFFFFF, Band::Bangle}, {0xFF8A3D, 0xFFF3A0, Band::Double},
 };
 
 void drawBracelet(cairo_t* cr, const BraceletSpec& b) {
@@ -94,7 +103,9 @@ void drawBracelet(cairo_t* cr, const BraceletSpec& b) {
             case Band::Beads:
             case Band::Pearls: {
                 std::vector<Path> beads;
-                for (int k = -2; k <= 2; ++k) beads.push_back(circle({k * half / 2.3, 0}, b.kind == Band::Pearls ? 3.6 : 3.2));
+                for (int k = -2; k <= 2; ++k)
+                    beads.push_back(
+                        circle({k * half / 2.3, 0}, b.kind == Band::Pearls ? 3.6 : 3.2));
                 piece(cr, beads, main, 1.0);
                 if (b.kind == Band::Beads) {
                     setColour(cr, accent);
@@ -143,13 +154,20 @@ struct BagSpec {
 };
 
 constexpr BagSpec kBags[] = {
-    {0xE8344E, 0xF5C542, BagShape::Handbag, Motif::None},  {0x3FA9F5, 0xFFFFFF, BagShape::Round, Motif::Dots},
-    {0xFF6FA5, 0xFFFFFF, BagShape::Heart, Motif::None},    {0xFFD23F, 0xFF8A3D, BagShape::Tote, Motif::Stripes},
-    {0x9B5DE5, 0xFFE066, BagShape::Bucket, Motif::Stars},  {0xF4F1F6, 0xFF8CC6, BagShape::Cat, Motif::None},
-    {0xE83A3A, 0x4CC46A, BagShape::Strawberry, Motif::None}, {0xC8925A, 0xFF6FA5, BagShape::Basket, Motif::Checks},
-    {0x1FC7C1, 0xF5C542, BagShape::Flap, Motif::None},     {0xF5C542, 0xFFFFFF, BagShape::Star, Motif::None},
-    {0x4CC46A, 0xFFFFFF, BagShape::Handbag, Motif::Flowers}, {0x2C3A7A, 0xFF8CC6, BagShape::Round, Motif::Hearts},
-    {0xFF8A3D, 0xFFFFFF, BagShape::Flap, Motif::Dots},     {0xC39BF0, 0xFFFFFF, BagShape::Heart, Motif::None},
+    {0xE8344E, 0xF5C542, BagShape::Handbag, Motif::None},
+    {0x3FA9F5, 0xFFFFFF, BagShape::Round, Motif::Dots},
+    {0xFF6FA5, 0xFFFFFF, BagShape::Heart, Motif::None},
+    {0xFFD23F, 0xFF8A3D, BagShape::Tote, Motif::Stripes},
+    {0x9B5DE5, 0xFFE066, BagShape::Bucket, Motif::Stars},
+    {0xF4F1F6, 0xFF8CC6, BagShape::Cat, Motif::None},
+    {0xE83A3A, 0x4CC46A, BagShape::Strawberry, Motif::None},
+    {0xC8925A, 0xFF6FA5, BagShape::Basket, Motif::Checks},
+    {0x1FC7C1, 0xF5C542, BagShape::Flap, Motif::None},
+    {0xF5C542, 0xFFFFFF, BagShape::Star, Motif::None},
+    {0x4CC46A, 0xFFFFFF, BagShape::Handbag, Motif::Flowers},
+    {0x2C3A7A, 0xFF8CC6, BagShape::Round, Motif::Hearts},
+    {0xFF8A3D, 0xFFFFFF, BagShape::Flap, Motif::Dots},
+    {0xC39BF0, 0xFFFFFF, BagShape::Heart, Motif::None},
     {0x8B5A3C, 0xF5C542, BagShape::Tote, Motif::None},
 };
 
@@ -158,19 +176,39 @@ constexpr Pt kBagCentre{468, 626};
 Path bagBody(BagShape s) {
     const Pt c = kBagCentre;
     switch (s) {
-        case BagShape::Round: return circle(c, 34);
+        case BagShape::Round:
+            return circle(c, 34);
         case BagShape::Heart:
-            return smooth({{c.x, c.y - 36}, {c.x + 26, c.y - 8}, {c.x + 36, c.y + 20}, {c.x + 18, c.y + 34},
-                           {c.x, c.y + 22}, {c.x - 18, c.y + 34}, {c.x - 36, c.y + 20}, {c.x - 26, c.y - 8}});
-        case BagShape::Tote: return roundRect(c.x - 34, c.y - 34, 68, 64, 5);
+            return smooth({{c.x, c.y - 36},
+                           {c.x + 26, c.y - 8},
+                           {c.x + 36, c.y + 20},
+                           {c.x + 18, c.y + 34},
+                           {c.x, c.y + 22},
+                           {c.x - 18, c.y + 34},
+                           {c.x - 36, c.y + 20},
+                           {c.x - 26, c.y - 8}});
+        case BagShape::Tote:
+            return roundRect(c.x - 34, c.y - 34, 68, 64, 5);
         case BagShape::Bucket:
-            return polygon({{c.x - 32, c.y + 28}, {c.x + 32, c.y + 28}, {c.x + 24, c.y - 34}, {c.x - 24, c.y - 34}});
-        case BagShape::Cat: return ellipse(c, 36, 30);
+            return polygon({{c.x - 32, c.y + 28},
+                            {c.x + 32, c.y + 28},
+                            {c.x + 24, c.y - 34},
+                            {c.x - 24, c.y - 34}});
+        case BagShape::Cat:
+            return ellipse(c, 36, 30);
         case BagShape::Strawberry:
-            return smooth({{c.x, c.y - 38}, {c.x + 24, c.y - 16}, {c.x + 34, c.y + 14}, {c.x + 20, c.y + 30},
-                           {c.x - 20, c.y + 30}, {c.x - 34, c.y + 14}, {c.x - 24, c.y - 16}});
+            return smooth({{c.x, c.y - 38},
+                           {c.x + 24, c.y - 16},
+                           {c.x + 34, c.y + 14},
+                           {c.x + 20, c.y + 30},
+                           {c.x - 20, c.y + 30},
+                           {c.x - 34, c.y + 14},
+                           {c.x - 24, c.y - 16}});
         case BagShape::Basket:
-            return polygon({{c.x - 38, c.y + 22}, {c.x + 38, c.y + 22}, {c.x + 28, c.y - 32}, {c.x - 28, c.y - 32}});
+            return polygon({{c.x - 38, c.y + 22},
+                            {c.x + 38, c.y + 22},
+                            {c.x + 28, c.y - 32},
+                            {c.x - 28, c.y - 32}});
         case BagShape::Star: {
             std::vector<Pt> pts;
             for (int i = 0; i < 10; ++i) {
@@ -180,7 +218,10 @@ Path bagBody(BagShape s) {
             return smooth(pts);
         }
         default:  // handbag and flap purse
-            return polygon({{c.x - 38, c.y - 30}, {c.x + 38, c.y - 30}, {c.x + 30, c.y + 28}, {c.x - 30, c.y + 28}});
+            return polygon({{c.x - 38, c.y - 30},
+                            {c.x + 38, c.y - 30},
+                            {c.x + 30, c.y + 28},
+                            {c.x - 30, c.y + 28}});
     }
 }
 
@@ -192,7 +233,8 @@ void drawBag(cairo_t* cr, const BagSpec& b) {
     const double top = kBagCentre.y + (b.shape == BagShape::Round ? 30 : 24);
     cairo_new_path(cr);
     cairo_move_to(cr, kBagCentre.x - 22, top);
-    cairo_curve_to(cr, kBagCentre.x - 22, kHandR.y + 22, kBagCentre.x + 22, kHandR.y + 22, kBagCentre.x + 22, top);
+    cairo_curve_to(cr, kBagCentre.x - 22, kHandR.y + 22, kBagCentre.x + 22, kHandR.y + 22,
+                   kBagCentre.x + 22, top);
     setColour(cr, outlineFor(accent));
     cairo_set_line_width(cr, 7);
     cairo_stroke_preserve(cr);
@@ -215,14 +257,22 @@ void drawBag(cairo_t* cr, const BagSpec& b) {
             piece(cr, roundRect(c.x - 7, c.y + 12, 14, 9, 2), accent, 1.0);
             break;
         case BagShape::Flap:
-            piece(cr, polygon({{c.x - 38, c.y + 28}, {c.x + 38, c.y + 28}, {c.x + 33, c.y + 6}, {c.x, c.y - 6},
-                               {c.x - 33, c.y + 6}}),
+            piece(cr,
+                  polygon({{c.x - 38, c.y + 28},
+                           {c.x + 38, c.y + 28},
+                           {c.x + 33, c.y + 6},
+                           {c.x, c.y - 6},
+                           {c.x - 33, c.y + 6}}),
                   darker(main, 0.12), 1.4);
             piece(cr, circle({c.x, c.y - 4}, 4.2), accent, 1.0);
             break;
         case BagShape::Cat:
             for (double s : {-1.0, 1.0}) {
-                piece(cr, polygon({{c.x + s * 30, c.y + 14}, {c.x + s * 32, c.y + 40}, {c.x + s * 14, c.y + 28}}), main, 1.4);
+                piece(cr,
+                      polygon({{c.x + s * 30, c.y + 14},
+                               {c.x + s * 32, c.y + 40},
+                               {c.x + s * 14, c.y + 28}}),
+                      main, 1.4);
                 setColour(cr, rgb(0x3A2430));
                 circle({c.x + s * 12, c.y + 4}, 3.4)(cr);
                 cairo_fill(cr);
@@ -234,10 +284,15 @@ void drawBag(cairo_t* cr, const BagSpec& b) {
         case BagShape::Strawberry:
             setColour(cr, rgb(0xFFF3A0));
             for (int k = 0; k < 9; ++k) {
-                ellipse({c.x - 18 + (k % 3) * 18 + (k / 3 % 2) * 6, c.y - 18 + (k / 3) * 14}, 1.6, 2.6)(cr);
+                ellipse({c.x - 18 + (k % 3) * 18 + (k / 3 % 2) * 6, c.y - 18 + (k / 3) * 14}, 1.6,
+                        2.6)(cr);
                 cairo_fill(cr);
             }
-            piece(cr, polygon({{c.x - 24, c.y + 24}, {c.x, c.y + 36}, {c.x + 24, c.y + 24}, {c.x, c.y + 18}}), accent, 1.2);
+            piece(
+                cr,
+                polygon(
+                    {{c.x - 24, c.y + 24}, {c.x, c.y + 36}, {c.x + 24, c.y + 24}, {c.x, c.y + 18}}),
+                accent, 1.2);
             break;
         case BagShape::Basket:
             flower(cr, {c.x + 18, c.y + 14}, 9, accent, rgb(0xFFE066));
@@ -254,22 +309,29 @@ void drawBag(cairo_t* cr, const BagSpec& b) {
 }  // namespace
 
 Category gloves() {
-    return {"dressup_gloves_", oneTo(10), node::kGloves,
+    return {"dressup_gloves_",
+            oneTo(10),
+            node::kGloves,
             [](cairo_t* cr, int i) { drawGlove(cr, kGloves[i]); },
             [](int i) { return rgb(kGloves[i].main); },
             {{248, 508}, {248, 500}, {252, 520}, {246, 514}, {465, 684}, {254, 540}}};
 }
 
 Category bracelets() {
-    return {"dressup_baslet_", oneTo(10), node::kBracelet,
+    return {"dressup_baslet_",
+            oneTo(10),
+            node::kBracelet,
             [](cairo_t* cr, int i) { drawBracelet(cr, kBracelets[i]); },
             [](int i) { return rgb(kBracelets[i].main); },
-            {{along(kArmL, 0.9).p}, {along(kArmL, 0.9).p.x - 8.5, along(kArmL, 0.9).p.y + 0.5},
+            {{along(kArmL, 0.9).p},
+             {along(kArmL, 0.9).p.x - 8.5, along(kArmL, 0.9).p.y + 0.5},
              {along(kArmL, 0.9).p.x + 8.5, along(kArmL, 0.9).p.y - 0.5}}};
 }
 
 Category bags() {
-    return {"dressup_bag_", oneTo(15), node::kBag,
+    return {"dressup_bag_",
+            oneTo(15),
+            node::kBag,
             [](cairo_t* cr, int i) { drawBag(cr, kBags[i]); },
             [](int i) { return rgb(kBags[i].main); },
             {{468, 620}, {460, 610}, {476, 610}, {468, 640}, {456, 630}, {480, 630}, {468, 600}}};

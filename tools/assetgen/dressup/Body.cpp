@@ -42,17 +42,23 @@ Path lips(double scale) {
         cairo_curve_to(cr, x - w * 0.08, y + 3.7 * scale, x, y + 3.1 * scale, x, y + 3.1 * scale);
         cairo_curve_to(cr, x, y + 3.1 * scale, x + w * 0.08, y + 3.7 * scale, x + w * 0.18,
                        y + 4.0 * scale);
-        cairo_curve_to(cr, x + w * 0.4, y + 4.6 * scale, x + w * 0.7, y + 3.2 * scale, x + w, y + 0.5);
-        cairo_curve_to(cr, x + w * 0.6, y - 5.5 * scale, x - w * 0.6, y - 5.5 * scale, x - w, y + 0.5);
+        cairo_curve_to(cr, x + w * 0.4, y + 4.6 * scale, x + w * 0.7, y + 3.2 * scale, x + w,
+                       y + 0.5);
+        cairo_curve_to(cr, x + w * 0.6, y - 5.5 * scale, x - w * 0.6, y - 5.5 * scale, x - w,
+                       y + 0.5);
         cairo_close_path(cr);
     };
 }
 
 namespace {
 
-Path leg(std::span<const Joint> j) { return limb(j); }
+Path leg(std::span<const Joint> j) {
+    return limb(j);
+}
 
-Path foot(Pt c, double tilt) { return ellipse(c, kFootRx, kFootRy, tilt); }
+Path foot(Pt c, double tilt) {
+    return ellipse(c, kFootRx, kFootRy, tilt);
+}
 
 void drawLegs(cairo_t* cr, const Girl& g) {
     const Path left[] = {leg(kLegL), foot(kFootL, kFootTiltL)};
@@ -78,8 +84,8 @@ void drawUnderwear(cairo_t* cr) {
 }
 
 void drawTorso(cairo_t* cr, const Girl& g) {
-    const Path neck = roundRect(kFaceX - kNeckHalf, kNeckBase - 6, 2 * kNeckHalf,
-                                kNeckTop - kNeckBase + 6, 6);
+    const Path neck =
+        roundRect(kFaceX - kNeckHalf, kNeckBase - 6, 2 * kNeckHalf, kNeckTop - kNeckBase + 6, 6);
     const Path body[] = {torso(726, 470), neck};
     piece(cr, body, g.skin);
     // The chin's shadow on the neck.
@@ -114,8 +120,10 @@ void drawHead(cairo_t* cr, const Girl& g) {
          darker(g.skinShade, 0.15), 1.8, 0.8);
     // Natural lips.
     piece(cr, lips(), g.lips, 0.9);
-    line(cr, {{kMouth.x - kMouthHalf + 1, kMouth.y + 0.4}, {kMouth.x, kMouth.y - 0.6},
-              {kMouth.x + kMouthHalf - 1, kMouth.y + 0.4}},
+    line(cr,
+         {{kMouth.x - kMouthHalf + 1, kMouth.y + 0.4},
+          {kMouth.x, kMouth.y - 0.6},
+          {kMouth.x + kMouthHalf - 1, kMouth.y + 0.4}},
          darker(g.lips, 0.35), 1.1);
     // Her own iris colour, seen through the clear lens of the natural eyes.
     for (Pt e : {kEyeL, kEyeR}) {

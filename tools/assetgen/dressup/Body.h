@@ -16,8 +16,8 @@ Path torso(double yTop, double yBottom, double extra = 0);
 // The lips, centred on the mouth; `scale` widens them for bolder lipsticks.
 Path lips(double scale = 1);
 
-void drawGirl(cairo_t* cr, const assetgen::Girl& girl);       // body, head, natural face
-void drawGirlArms(cairo_t* cr, const assetgen::Girl& girl);   // the arm and hand layer
-void drawEyeBack(cairo_t* cr);                                // eye whites and lids, shared
+void drawGirl(cairo_t* cr, const assetgen::Girl& girl);      // body, head, natural face
+void drawGirlArms(cairo_t* cr, const assetgen::Girl& girl);  // the arm and hand layer
+void drawEyeBack(cairo_t* cr);                               // eye whites and lids, shared
 
 }  // namespace dressup

@@ -32,7 +32,9 @@ cairo_surface_t* record(const Drawing& draw) {
     return recording;
 }
 
-int evenSpan(double half) { return 2 * static_cast<int>(std::ceil(half)) + 2 * kMargin; }
+int evenSpan(double half) {
+    return 2 * static_cast<int>(std::ceil(half)) + 2 * kMargin;
+}
 
 // The design-space box holding every pixel with ink (alpha > 0), found by rendering the drawing
 // over the whole design space with a margin.
@@ -89,14 +91,16 @@ Pixel pixelAt(const Image& image, Pt design) {
     const Pt p = image.frame.toPixel(design);
     const int px = static_cast<int>(std::floor(p.x));
     const int py = static_cast<int>(std::floor(p.y));
-    if (px < 0 || py < 0 || px >= image.frame.width || py >= image.frame.height) return {0, 0, 0, 0};
+    if (px < 0 || py < 0 || px >= image.frame.width || py >= image.frame.height)
+        return {0, 0, 0, 0};
     cairo_surface_flush(image.surface);
-    const unsigned char* row =
-        cairo_image_surface_get_data(image.surface) + py * cairo_image_surface_get_stride(image.surface);
+    const unsigned char* row = cairo_image_surface_get_data(image.surface) +
+                               py * cairo_image_surface_get_stride(image.surface);
     const auto word = reinterpret_cast<const std::uint32_t*>(row)[px];
     const int a = static_cast<int>(word >> 24);
     auto unpremultiply = [a](std::uint32_t c) {
-        return a == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(c & 0xFF) * 255.0 / a));
+        return a == 0 ? 0
+                      : static_cast<int>(std::lround(static_cast<double>(c & 0xFF) * 255.0 / a));
     };
     return {unpremultiply(word >> 16), unpremultiply(word >> 8), unpremultiply(word), a};
 }

@@ -20,7 +20,8 @@ bool sameColour(Pixel p, Rgb c) {
 std::string hex(Rgb c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x", static_cast<int>(std::lround(c.r * 255)),
-                  static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
+                  static_cast<int>(std::lround(c.g * 255)),
+                  static_cast<int>(std::lround(c.b * 255)));
     return buf;
 }
 
@@ -39,7 +40,8 @@ std::string generateCategory(const assetgen::Output& out, const Category& c) {
             }
         }
         if (found == nullptr) {
-            std::fprintf(stderr, "assetgen: dressup: %s shows its colour at none of its probe points\n",
+            std::fprintf(stderr,
+                         "assetgen: dressup: %s shows its colour at none of its probe points\n",
                          file.c_str());
         } else {
             char buf[160];

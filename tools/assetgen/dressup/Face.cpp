@@ -89,7 +89,8 @@ void drawEyeshadow(cairo_t* cr, int variant) {
         cairo_pattern_destroy(p);
         if (variant == 5 || variant == 9) {  // shimmer
             setColour(cr, rgb(0xFFFFFF), 0.9);
-            for (int i = 0; i < 4; ++i) star(cr, {e.x - 7 + i * 4.6, e.y + kEyeRy + 3 + (i % 2) * 2}, 1.6);
+            for (int i = 0; i < 4; ++i)
+                star(cr, {e.x - 7 + i * 4.6, e.y + kEyeRy + 3 + (i % 2) * 2}, 1.6);
         }
     }
 }
@@ -103,10 +104,14 @@ void drawEyelash(cairo_t* cr, int variant) {
         unsigned tips;  // 0: none
     };
     static constexpr Lash kLashes[kFaceVariants] = {
-        {0x1E1418, 2.4, 4.5, 0.2, 3, false, false, 0}, {0x1E1418, 2.8, 7.5, 0.5, 5, false, false, 0},
-        {0x5A3422, 2.6, 6.0, 0.3, 4, false, false, 0}, {0x1E1418, 3.4, 6.5, 0.2, 4, true, false, 0},
-        {0x1F4FB8, 2.8, 6.5, 0.4, 5, false, false, 0}, {0x6A2C9A, 2.8, 6.5, 0.4, 5, false, true, 0},
-        {0x1E1418, 2.6, 8.0, 0.6, 6, false, true, 0},  {0x1E1418, 2.8, 7.0, 0.4, 5, false, false, 0xF2C94C},
+        {0x1E1418, 2.4, 4.5, 0.2, 3, false, false, 0},
+        {0x1E1418, 2.8, 7.5, 0.5, 5, false, false, 0},
+        {0x5A3422, 2.6, 6.0, 0.3, 4, false, false, 0},
+        {0x1E1418, 3.4, 6.5, 0.2, 4, true, false, 0},
+        {0x1F4FB8, 2.8, 6.5, 0.4, 5, false, false, 0},
+        {0x6A2C9A, 2.8, 6.5, 0.4, 5, false, true, 0},
+        {0x1E1418, 2.6, 8.0, 0.6, 6, false, true, 0},
+        {0x1E1418, 2.8, 7.0, 0.4, 5, false, false, 0xF2C94C},
         {0xD6407F, 2.8, 7.0, 0.5, 5, true, false, 0},
     };
     const Lash& l = kLashes[variant - 1];
@@ -125,7 +130,8 @@ void drawEyelash(cairo_t* cr, int variant) {
             const Pt dir{std::cos(a) * 1.1, std::sin(a)};
             const Pt tip{base.x + dir.x * l.length + out * l.curl * l.length,
                          base.y + dir.y * l.length + l.curl * 2};
-            line(cr, {base, {(base.x + tip.x) / 2 + out * 0.8, (base.y + tip.y) / 2 + 0.8}, tip}, c, 1.5);
+            line(cr, {base, {(base.x + tip.x) / 2 + out * 0.8, (base.y + tip.y) / 2 + 0.8}, tip}, c,
+                 1.5);
             if (l.tips != 0) {
                 setColour(cr, rgb(l.tips));
                 circle(tip, 1.3)(cr);
@@ -135,7 +141,9 @@ void drawEyelash(cairo_t* cr, int variant) {
         if (l.wing) {
             const Pt corner{e.x + out * (kEyeRx + 0.5), e.y + 1.5};
             setColour(cr, c);
-            polygon({{corner.x, corner.y + 2}, {corner.x + out * 7, corner.y + 6}, {corner.x, corner.y - 1.5}})(cr);
+            polygon({{corner.x, corner.y + 2},
+                     {corner.x + out * 7, corner.y + 6},
+                     {corner.x, corner.y - 1.5}})(cr);
             cairo_fill(cr);
         }
         if (l.lower) {
@@ -158,8 +166,10 @@ void drawLips(cairo_t* cr, int variant) {
     } else {
         const Rgb c = rgb(colour);
         piece(cr, lips(1.05), c, 0.8);
-        line(cr, {{kMouth.x - kMouthHalf, kMouth.y + 0.4}, {kMouth.x, kMouth.y - 0.7},
-                  {kMouth.x + kMouthHalf, kMouth.y + 0.4}},
+        line(cr,
+             {{kMouth.x - kMouthHalf, kMouth.y + 0.4},
+              {kMouth.x, kMouth.y - 0.7},
+              {kMouth.x + kMouthHalf, kMouth.y + 0.4}},
              darker(c, 0.35), 1.1);
     }
     setColour(cr, rgb(0xFFFFFF), 0.75);

@@ -8,10 +8,10 @@ namespace dressup {
 
 inline constexpr int kFaceVariants = 9;
 
-void drawEyes(cairo_t* cr, int variant);       // variant 1: her own eye colour shows through
+void drawEyes(cairo_t* cr, int variant);  // variant 1: her own eye colour shows through
 void drawEyeshadow(cairo_t* cr, int variant);
 void drawEyelash(cairo_t* cr, int variant);
-void drawLips(cairo_t* cr, int variant);       // variant 1: a clear gloss over her own lips
+void drawLips(cairo_t* cr, int variant);  // variant 1: a clear gloss over her own lips
 void drawEyebrow(cairo_t* cr, int variant);
 void drawBlush(cairo_t* cr, int variant);
 void drawEarrings(cairo_t* cr, int variant);

@@ -18,16 +18,22 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"dressup_eyes_", node::kEyes, drawEyes},         {"dressup_eyeshad_", node::kEyeshadow, drawEyeshadow},
-    {"dressup_eyelash_", node::kEyelash, drawEyelash}, {"dressup_lips_", node::kLips, drawLips},
-    {"dressup_eyebro_", node::kEyebrow, drawEyebrow},  {"dressup_hair_", node::kHair, drawHair},
-    {"dressup_earings_", node::kEarrings, drawEarrings}, {"dressup_bluser_", node::kBlush, drawBlush},
+    {"dressup_eyes_", node::kEyes, drawEyes},
+    {"dressup_eyeshad_", node::kEyeshadow, drawEyeshadow},
+    {"dressup_eyelash_", node::kEyelash, drawEyelash},
+    {"dressup_lips_", node::kLips, drawLips},
+    {"dressup_eyebro_", node::kEyebrow, drawEyebrow},
+    {"dressup_hair_", node::kHair, drawHair},
+    {"dressup_earings_", node::kEarrings, drawEarrings},
+    {"dressup_bluser_", node::kBlush, drawBlush},
 };
 
 // The feature point of a family (items.txt), which every variant must cover.
 Pt featureOf(const Family& f) {
     for (const FeaturePoint& p : kFeaturePoints)
-        if (std::strcmp(f.prefix + std::strlen("dressup_"), (std::string(p.family) + "_").c_str()) == 0) return p.at;
+        if (std::strcmp(f.prefix + std::strlen("dressup_"),
+                        (std::string(p.family) + "_").c_str()) == 0)
+            return p.at;
     return f.node;
 }
 
@@ -38,7 +44,8 @@ void generate(const assetgen::Output& out) {
             const std::string file = f.prefix + twoDigits(v) + ".png";
             Image image = renderAtNode(f.node, [&](cairo_t* cr) { f.draw(cr, v); });
             if (pixelAt(image, feature).a == 0)
-                std::fprintf(stderr, "assetgen: dressup: %s leaves its feature point bare\n", file.c_str());
+                std::fprintf(stderr, "assetgen: dressup: %s leaves its feature point bare\n",
+                             file.c_str());
             write(out, file, image);
         }
     }

@@ -59,7 +59,8 @@ void printMotif(cairo_t* cr, Motif motif, Rgb ink, double x0, double y0, double 
         for (double y = y0; y <= y1; y += step * 1.4) {
             cairo_new_path(cr);
             for (double x = x0 - step; x <= x1 + step; x += 8 * scale)
-                cairo_line_to(cr, x, y + ((static_cast<int>((x - x0) / (8 * scale)) % 2) ? 5 : -5) * scale);
+                cairo_line_to(
+                    cr, x, y + ((static_cast<int>((x - x0) / (8 * scale)) % 2) ? 5 : -5) * scale);
             cairo_stroke(cr);
         }
     }
@@ -67,12 +68,18 @@ void printMotif(cairo_t* cr, Motif motif, Rgb ink, double x0, double y0, double 
 
 double sleeveLength(Sleeve s) {
     switch (s) {
-        case Sleeve::Cap: return 0.16;
-        case Sleeve::Short: return 0.3;
-        case Sleeve::Puff: return 0.25;
-        case Sleeve::Elbow: return 0.55;
-        case Sleeve::Long: return 0.97;
-        default: return 0;
+        case Sleeve::Cap:
+            return 0.16;
+        case Sleeve::Short:
+            return 0.3;
+        case Sleeve::Puff:
+            return 0.25;
+        case Sleeve::Elbow:
+            return 0.55;
+        case Sleeve::Long:
+            return 0.97;
+        default:
+            return 0;
     }
 }
 
@@ -82,29 +89,42 @@ Path sleeve(std::span<const Joint> arm, double length, double extra) {
 
 Path bodice(Neck neck, double yBottom, double extra) {
     switch (neck) {
-        case Neck::Strapless: return torso(680, yBottom, extra);
+        case Neck::Strapless:
+            return torso(680, yBottom, extra);
         case Neck::Halter: {
             const Path body = torso(684, yBottom, extra);
             return [=](cairo_t* cr) {
                 body(cr);
                 // The halter band rises to the back of the neck.
-                polygon({{kFaceX - 30, 684}, {kFaceX - 12, 742}, {kFaceX + 12, 742}, {kFaceX + 30, 684}})(cr);
+                polygon({{kFaceX - 30, 684},
+                         {kFaceX - 12, 742},
+                         {kFaceX + 12, 742},
+                         {kFaceX + 30, 684}})(cr);
             };
         }
-        default: return torso(723, yBottom, extra);
+        default:
+            return torso(723, yBottom, extra);
     }
 }
 
 std::vector<Path> neckOpening(Neck neck) {
     switch (neck) {
-        case Neck::Crew: return {ellipse({kFaceX, 727}, 14, 12)};
-        case Neck::Scoop: return {ellipse({kFaceX, 725}, 22, 22)};
-        case Neck::Vee: return {polygon({{kFaceX - 17, 730}, {kFaceX, 688}, {kFaceX + 17, 730}})};
-        case Neck::Boat: return {ellipse({kFaceX, 729}, 28, 8)};
+        case Neck::Crew:
+            return {ellipse({kFaceX, 727}, 14, 12)};
+        case Neck::Scoop:
+            return {ellipse({kFaceX, 725}, 22, 22)};
+        case Neck::Vee:
+            return {polygon({{kFaceX - 17, 730}, {kFaceX, 688}, {kFaceX + 17, 730}})};
+        case Neck::Boat:
+            return {ellipse({kFaceX, 729}, 28, 8)};
         case Neck::Halter:
-            return {polygon({{kFaceX - 9, 745}, {kFaceX - 10, 700}, {kFaceX, 690}, {kFaceX + 10, 700},
+            return {polygon({{kFaceX - 9, 745},
+                             {kFaceX - 10, 700},
+                             {kFaceX, 690},
+                             {kFaceX + 10, 700},
                              {kFaceX + 9, 745}})};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -113,9 +133,11 @@ Pt skirtEdge(double yTop, double yHem, double flare, double y, double side, doub
     // enough to clear the leg at the hem (the legs are straight, so it clears them all along).
     const double hip = std::min(kHipY, yTop);
     if (y >= hip) return {kFaceX + side * (bodyHalf(y) + extra), y};
-    const Joint leg = legAt(side < 0 ? std::span<const Joint>(kLegL) : std::span<const Joint>(kLegR),
-                            std::min(yHem, 482.0));
-    const double legOuter = side < 0 ? kFaceX - (leg.p.x - leg.half) : (leg.p.x + leg.half) - kFaceX;
+    const Joint leg =
+        legAt(side < 0 ? std::span<const Joint>(kLegL) : std::span<const Joint>(kLegR),
+              std::min(yHem, 482.0));
+    const double legOuter =
+        side < 0 ? kFaceX - (leg.p.x - leg.half) : (leg.p.x + leg.half) - kFaceX;
     const double hipHalf = bodyHalf(hip) + extra;
     const double hemHalf = std::max(legOuter + extra, hipHalf) + flare;
     const double u = std::clamp((hip - y) / (hip - yHem), 0.0, 1.0);
@@ -137,11 +159,20 @@ Path skirt(double yTop, double yHem, double flare, Hem hem, double extra) {
         double y = yHem - 6 * std::sin(u * kPi);  // a hem curves softly around the legs
         const double phase = std::fmod(u * n, 1.0);
         switch (hem) {
-            case Hem::Scallops: y -= 6 * std::sin(phase * kPi); break;
-            case Hem::Zigzag: y -= 8 * (phase < 0.5 ? phase * 2 : 2 - phase * 2); break;
-            case Hem::Ruffle: y -= 4 * std::abs(std::sin(phase * 2 * kPi)); break;
-            case Hem::Tutu: y -= 10 * std::abs(std::sin(phase * kPi)); break;
-            default: break;
+            case Hem::Scallops:
+                y -= 6 * std::sin(phase * kPi);
+                break;
+            case Hem::Zigzag:
+                y -= 8 * (phase < 0.5 ? phase * 2 : 2 - phase * 2);
+                break;
+            case Hem::Ruffle:
+                y -= 4 * std::abs(std::sin(phase * 2 * kPi));
+                break;
+            case Hem::Tutu:
+                y -= 10 * std::abs(std::sin(phase * kPi));
+                break;
+            default:
+                break;
         }
         hemLine.push_back({x, y});
     }
@@ -167,8 +198,8 @@ Path trouserLeg(std::span<const Joint> leg, double yHem, double extra, double fl
     return limb(j, {0, 1, 0, true, true});
 }
 
-void garment(cairo_t* cr, std::span<const Path> shapes, Rgb fill, const std::function<void()>& decorate,
-             std::span<const Path> openings) {
+void garment(cairo_t* cr, std::span<const Path> shapes, Rgb fill,
+             const std::function<void()>& decorate, std::span<const Path> openings) {
     if (openings.empty()) {
         piece(cr, shapes, fill, decorate);
         return;

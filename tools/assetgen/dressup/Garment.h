@@ -39,8 +39,8 @@ Path trouserLeg(std::span<const Joint> leg, double yHem, double extra, double fl
 
 // Draws the shapes as one garment, then cuts the openings away so the body shows through,
 // and gives the cut edges the garment's outline.
-void garment(cairo_t* cr, std::span<const Path> shapes, Rgb fill, const std::function<void()>& decorate,
-             std::span<const Path> openings = {});
+void garment(cairo_t* cr, std::span<const Path> shapes, Rgb fill,
+             const std::function<void()>& decorate, std::span<const Path> openings = {});
 
 // The neck opening of a neckline (empty for necklines shaped by the bodice itself).
 std::vector<Path> neckOpening(Neck neck);

@@ -47,7 +47,9 @@ Edge blunt(double y) {
     return [y](double dx) { return y + 3 * (dx / 40) * (dx / 40); };
 }
 Edge swept(double low, double high) {
-    return [=](double dx) { return low + (high - low) * smoothstep(-40, 40, dx) - 4 * std::sin(dx / 14); };
+    return [=](double dx) {
+        return low + (high - low) * smoothstep(-40, 40, dx) - 4 * std::sin(dx / 14);
+    };
 }
 Edge centrePart(double top, double side) {
     return [=](double dx) { return top - (top - side) * std::min(1.0, std::abs(dx) / 40); };
@@ -116,7 +118,8 @@ void dollyLong(cairo_t* cr, Style s) {
     piece(cr, curtain(-1, 640, 26, 0), s.hair);
     piece(cr, curtain(1, 640, 26, 0), s.hair);
     piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{318, 858}, {306, 836}}, {{340, 862}, {338, 836}}, {{360, 858}, {368, 836}}});
+    strands(cr, c, s.shade,
+            {{{318, 858}, {306, 836}}, {{340, 862}, {338, 836}}, {{360, 858}, {368, 836}}});
     line(cr, {{286, 760}, {288, 680}}, s.shade, 1.5, 0.6);
     line(cr, {{387, 760}, {385, 680}}, s.shade, 1.5, 0.6);
 }
@@ -125,11 +128,18 @@ void pinkyPigtails(cairo_t* cr, Style s) {
     for (double side : {-1.0, 1.0}) {
         const Pt tie{kFaceX + side * 47, 842};
         piece(cr,
-              smooth({tie, {tie.x + side * 22, tie.y + 6}, {tie.x + side * 34, tie.y - 30},
-                      {tie.x + side * 30, tie.y - 80}, {tie.x + side * 16, tie.y - 104},
-                      {tie.x + side * 12, tie.y - 70}, {tie.x + side * 4, tie.y - 30}}),
+              smooth({tie,
+                      {tie.x + side * 22, tie.y + 6},
+                      {tie.x + side * 34, tie.y - 30},
+                      {tie.x + side * 30, tie.y - 80},
+                      {tie.x + side * 16, tie.y - 104},
+                      {tie.x + side * 12, tie.y - 70},
+                      {tie.x + side * 4, tie.y - 30}}),
               s.hair);
-        line(cr, {{tie.x + side * 18, tie.y - 10}, {tie.x + side * 24, tie.y - 60}, {tie.x + side * 18, tie.y - 92}},
+        line(cr,
+             {{tie.x + side * 18, tie.y - 10},
+              {tie.x + side * 24, tie.y - 60},
+              {tie.x + side * 18, tie.y - 92}},
              s.shade, 1.5, 0.7);
     }
     const Path c = cap(48, 54, 800, swept(834, 842));
@@ -180,7 +190,8 @@ void auburnWaves(cairo_t* cr, Style s) {
 void brownBob(cairo_t* cr, Style s) {
     const Path c = cap(52, 58, 764, blunt(836));
     piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{300, 800}, {298, 770}}, {{373, 800}, {375, 770}}, {{336, 862}, {336, 840}}});
+    strands(cr, c, s.shade,
+            {{{300, 800}, {298, 770}}, {{373, 800}, {375, 770}}, {{336, 862}, {336, 840}}});
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, kFaceX, 806);
@@ -197,8 +208,15 @@ void brownBob(cairo_t* cr, Style s) {
 
 void blackPonytail(cairo_t* cr, Style s) {
     piece(cr,
-          smooth({{372, 860}, {400, 872}, {424, 850}, {432, 800}, {424, 745}, {414, 720}, {410, 760},
-                  {408, 810}, {392, 846}}),
+          smooth({{372, 860},
+                  {400, 872},
+                  {424, 850},
+                  {432, 800},
+                  {424, 745},
+                  {414, 720},
+                  {410, 760},
+                  {408, 810},
+                  {392, 846}}),
           s.hair);
     line(cr, {{400, 860}, {420, 820}, {420, 760}}, s.shade, 1.6, 0.8);
     const Path c = cap(47, 53, 805, centrePart(850, 838));
@@ -248,9 +266,11 @@ void princessCurls(cairo_t* cr, Style s) {
     piece(cr, c, s.hair);
     // Tiara.
     const Rgb gold = rgb(0xF5C542);
-    piece(cr,
-          polygon({{312, 852}, {318, 872}, {326, 860}, {336.5, 882}, {347, 860}, {355, 872}, {361, 852}}),
-          gold, 1.6);
+    piece(
+        cr,
+        polygon(
+            {{312, 852}, {318, 872}, {326, 860}, {336.5, 882}, {347, 860}, {355, 872}, {361, 852}}),
+        gold, 1.6);
     setColour(cr, rgb(0xF06AA8));
     circle({336.5, 866}, 3.4)(cr);
     cairo_fill(cr);
@@ -315,7 +335,11 @@ void drawEarrings(cairo_t* cr, int variant) {
                 break;
             case 5:
                 piece(cr, circle(c, 2.6), silver, 0.8);
-                piece(cr, smooth({{c.x, c.y - 3}, {c.x + 4.5, c.y - 11}, {c.x, c.y - 16}, {c.x - 4.5, c.y - 11}}),
+                piece(cr,
+                      smooth({{c.x, c.y - 3},
+                              {c.x + 4.5, c.y - 11},
+                              {c.x, c.y - 16},
+                              {c.x - 4.5, c.y - 11}}),
                       rgb(0x4FA3F7), 1.0);
                 break;
             case 6:
@@ -331,7 +355,11 @@ void drawEarrings(cairo_t* cr, int variant) {
             case 8:
                 line(cr, {c, {c.x, c.y - 14}}, silver, 1.2);
                 piece(cr, circle(c, 2.4), silver, 0.8);
-                piece(cr, polygon({{c.x, c.y - 12}, {c.x + 5, c.y - 18}, {c.x, c.y - 26}, {c.x - 5, c.y - 18}}),
+                piece(cr,
+                      polygon({{c.x, c.y - 12},
+                               {c.x + 5, c.y - 18},
+                               {c.x, c.y - 26},
+                               {c.x - 5, c.y - 18}}),
                       rgb(0xA66BE0), 1.0);
                 break;
             default: {

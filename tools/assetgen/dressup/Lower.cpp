@@ -53,11 +53,16 @@ void drawBottom(cairo_t* cr, const Bottom& b) {
     garment(cr, shapes, main, b.motif == Motif::None ? std::function<void()>() : motif);
     // Waistband.
     const double h = bodyHalf(595) + 3;
-    piece(cr, polygon({{kFaceX - h, 602}, {kFaceX + h, 602}, {kFaceX + h - 0.5, 590}, {kFaceX - h + 0.5, 590}}),
+    piece(cr,
+          polygon({{kFaceX - h, 602},
+                   {kFaceX + h, 602},
+                   {kFaceX + h - 0.5, 590},
+                   {kFaceX - h + 0.5, 590}}),
           darker(main, 0.12), 1.4);
     if (b.jeans) {
         for (auto leg : kLegs) {
-            const Joint top = legAt(leg, 470), knee = legAt(leg, kKneeY), foot = legAt(leg, b.hem + 4);
+            const Joint top = legAt(leg, 470), knee = legAt(leg, kKneeY),
+                        foot = legAt(leg, b.hem + 4);
             line(cr, {top.p, knee.p, foot.p}, accent, 1.2, 0.8);
         }
         line(cr, {{kFaceX, 590}, {kFaceX, 540}}, accent, 1.2, 0.8);
@@ -86,11 +91,16 @@ struct Stocking {
 };
 
 constexpr Stocking kStockings[] = {
-    {0xF9A8CC, 0xFFFFFF, 482, Motif::None, false}, {0xE8344E, 0xFFFFFF, 270, Motif::Stripes, false},
-    {0x9B6BE0, 0xFFFFFF, 482, Motif::Dots, false}, {0x5FA8F0, 0xFFFFFF, 482, Motif::Stripes, false},
-    {0xFFD23F, 0xFF6FA5, 260, Motif::Hearts, true}, {0x6FE0B0, 0xFFFFFF, 482, Motif::None, false},
-    {0xFF8A3D, 0x5FA8F0, 270, Motif::Zigzag, false}, {0x34418F, 0xFFE066, 482, Motif::Stars, false},
-    {0xF4F1F6, 0xFFB3D1, 250, Motif::None, true},  {0x20BFB5, 0xFFFFFF, 270, Motif::Checks, false},
+    {0xF9A8CC, 0xFFFFFF, 482, Motif::None, false},
+    {0xE8344E, 0xFFFFFF, 270, Motif::Stripes, false},
+    {0x9B6BE0, 0xFFFFFF, 482, Motif::Dots, false},
+    {0x5FA8F0, 0xFFFFFF, 482, Motif::Stripes, false},
+    {0xFFD23F, 0xFF6FA5, 260, Motif::Hearts, true},
+    {0x6FE0B0, 0xFFFFFF, 482, Motif::None, false},
+    {0xFF8A3D, 0x5FA8F0, 270, Motif::Zigzag, false},
+    {0x34418F, 0xFFE066, 482, Motif::Stars, false},
+    {0xF4F1F6, 0xFFB3D1, 250, Motif::None, true},
+    {0x20BFB5, 0xFFFFFF, 270, Motif::Checks, false},
 };
 
 void drawStocking(cairo_t* cr, const Stocking& s) {
@@ -117,7 +127,18 @@ void drawStocking(cairo_t* cr, const Stocking& s) {
 
 // ---- Shoes ---------------------------------------------------------------------------------
 
-enum class Shoe { Flat, MaryJane, Sneaker, AnkleBoot, KneeBoot, RainBoot, Sandal, Ballet, Heel, Bunny };
+enum class Shoe {
+    Flat,
+    MaryJane,
+    Sneaker,
+    AnkleBoot,
+    KneeBoot,
+    RainBoot,
+    Sandal,
+    Ballet,
+    Heel,
+    Bunny
+};
 
 struct ShoeSpec {
     unsigned main, accent;
@@ -145,20 +166,29 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
         std::vector<Path> shapes;
         double shaftTop = 0;
         switch (s.kind) {
-            case Shoe::AnkleBoot: shaftTop = 150; break;
-            case Shoe::RainBoot: shaftTop = 215; break;
-            case Shoe::KneeBoot: shaftTop = 270; break;
-            default: break;
+            case Shoe::AnkleBoot:
+                shaftTop = 150;
+                break;
+            case Shoe::RainBoot:
+                shaftTop = 215;
+                break;
+            case Shoe::KneeBoot:
+                shaftTop = 270;
+                break;
+            default:
+                break;
         }
         if (shaftTop > 0) {
             const double extra = s.kind == Shoe::RainBoot ? 6 : 2.5;
             shapes.push_back(limb(leg, {fractionAtY(leg, shaftTop), 1, extra, true, false}));
         }
-        if (s.kind == Shoe::Heel) shapes.push_back(roundRect(foot.x - out * 12 - 3, foot.y - 16, 6, 12, 2));
+        if (s.kind == Shoe::Heel)
+            shapes.push_back(roundRect(foot.x - out * 12 - 3, foot.y - 16, 6, 12, 2));
         shapes.push_back(ellipse(foot, kFootRx + 2.5, kFootRy + 2.5, tilt));
         if (s.kind == Shoe::Bunny) shapes.push_back(ellipse(foot, kFootRx + 5, kFootRy + 5, tilt));
         if (s.kind == Shoe::Sandal) {
-            garment(cr, std::vector<Path>{ellipse({foot.x, foot.y - 6}, kFootRx + 2, 4.5, tilt)}, main, nullptr);
+            garment(cr, std::vector<Path>{ellipse({foot.x, foot.y - 6}, kFootRx + 2, 4.5, tilt)},
+                    main, nullptr);
             for (double dy : {2.0, 10.0})
                 piece(cr, ellipse({foot.x + out * 2, foot.y + dy - 2}, 12, 2.6, tilt), main, 1.2);
             setColour(cr, accent);
@@ -168,14 +198,17 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
         garment(cr, shapes, main, nullptr);
         switch (s.kind) {
             case Shoe::MaryJane:
-                line(cr, {{foot.x - 9, foot.y + 8}, {foot.x + 9, foot.y + 8}}, darker(main, 0.3), 2.4);
+                line(cr, {{foot.x - 9, foot.y + 8}, {foot.x + 9, foot.y + 8}}, darker(main, 0.3),
+                     2.4);
                 piece(cr, circle({foot.x + out * 8, foot.y + 8}, 2.4), accent, 0.8);
                 break;
             case Shoe::Sneaker: {
                 const Path sole = ellipse({foot.x, foot.y - 7}, kFootRx + 3, 4.5, tilt);
                 piece(cr, sole, accent, 1.2);
                 for (int k = 0; k < 3; ++k)
-                    line(cr, {{foot.x - 5, foot.y + 2 + k * 3.2}, {foot.x + 5, foot.y + 3 + k * 3.2}}, accent, 1.6);
+                    line(cr,
+                         {{foot.x - 5, foot.y + 2 + k * 3.2}, {foot.x + 5, foot.y + 3 + k * 3.2}},
+                         accent, 1.6);
                 break;
             }
             case Shoe::Ballet: {
@@ -188,12 +221,14 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
             case Shoe::AnkleBoot:
             case Shoe::KneeBoot: {
                 const Joint t = legAt(leg, shaftTop - 4);
-                piece(cr, roundRect(t.p.x - t.half - 4, shaftTop - 10, 2 * t.half + 8, 10, 4), accent, 1.2);
+                piece(cr, roundRect(t.p.x - t.half - 4, shaftTop - 10, 2 * t.half + 8, 10, 4),
+                      accent, 1.2);
                 break;
             }
             case Shoe::RainBoot: {
                 const Joint t = legAt(leg, shaftTop - 5);
-                piece(cr, roundRect(t.p.x - t.half - 8, shaftTop - 12, 2 * t.half + 16, 12, 5), darker(main, 0.1), 1.2);
+                piece(cr, roundRect(t.p.x - t.half - 8, shaftTop - 12, 2 * t.half + 16, 12, 5),
+                      darker(main, 0.1), 1.2);
                 setColour(cr, accent);
                 const Joint m = legAt(leg, 160);
                 star(cr, m.p, 6);
@@ -227,21 +262,27 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
 }  // namespace
 
 Category bottoms() {
-    return {"dressup_bottom_", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}, node::kBottom,
+    return {"dressup_bottom_",
+            {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+            node::kBottom,
             [](cairo_t* cr, int i) { drawBottom(cr, kBottoms[i]); },
             [](int i) { return rgb(kBottoms[i].main); },
             {{322, 470}, {350, 470}, {318, 440}, {354, 440}, {336, 500}, {320, 420}, {326, 540}}};
 }
 
 Category stockings() {
-    return {"dressup_stocks_", oneTo(10), node::kStocks,
+    return {"dressup_stocks_",
+            oneTo(10),
+            node::kStocks,
             [](cairo_t* cr, int i) { drawStocking(cr, kStockings[i]); },
             [](int i) { return rgb(kStockings[i].main); },
             {{320, 200}, {320, 215}, {320, 185}, {319, 230}, {446, 200}, {321, 170}, {322, 150}}};
 }
 
 Category shoes() {
-    return {"dressup_shoes_", oneTo(15), node::kShoes,
+    return {"dressup_shoes_",
+            oneTo(15),
+            node::kShoes,
             [](cairo_t* cr, int i) { drawShoe(cr, kShoes[i]); },
             [](int i) { return rgb(kShoes[i].main); },
             {{313, 90}, {310, 86}, {487, 88}, {320, 94}, {306, 88}, {322, 120}}};

@@ -10,9 +10,13 @@ Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
-Rgb outlineFor(Rgb fill) { return mix(assetgen::kOutline, fill, 0.3); }
+Rgb outlineFor(Rgb fill) {
+    return mix(assetgen::kOutline, fill, 0.3);
+}
 
 void piece(cairo_t* cr, std::span<const Path> shapes, Rgb fill,
            const std::function<void()>& decorate, double outline) {
@@ -67,7 +71,9 @@ Path ellipse(Pt c, double rx, double ry, double angle) {
     };
 }
 
-Path circle(Pt c, double r) { return ellipse(c, r, r); }
+Path circle(Pt c, double r) {
+    return ellipse(c, r, r);
+}
 
 Path polygon(std::vector<Pt> points) {
     return [pts = std::move(points)](cairo_t* cr) {
@@ -108,7 +114,9 @@ Path roundRect(double x, double y, double w, double h, double r) {
 
 namespace {
 
-double segmentLength(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double segmentLength(Pt a, Pt b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 double totalLength(std::span<const Joint> j) {
     double sum = 0;
@@ -140,8 +148,10 @@ double fractionAtY(std::span<const Joint> j, double y) {
     for (int i = 0; i < 40; ++i) {
         const double mid = (lo + hi) / 2;
         const bool above = along(j, mid).p.y > y;
-        if (above == falling) lo = mid;
-        else hi = mid;
+        if (above == falling)
+            lo = mid;
+        else
+            hi = mid;
     }
     return (lo + hi) / 2;
 }
@@ -175,8 +185,10 @@ Path limb(std::span<const Joint> joints, LimbCut cut) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, left[0].x, left[0].y);
         for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
-        if (cut.flatEnd) cairo_line_to(cr, right.back().x, right.back().y);
-        else cairo_arc_negative(cr, e.p.x, e.p.y, e.half, ae, ae - pi);
+        if (cut.flatEnd)
+            cairo_line_to(cr, right.back().x, right.back().y);
+        else
+            cairo_arc_negative(cr, e.p.x, e.p.y, e.half, ae, ae - pi);
         for (size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
         if (!cut.flatStart) cairo_arc_negative(cr, s.p.x, s.p.y, s.half, as + pi, as);
         cairo_close_path(cr);
@@ -198,7 +210,9 @@ double bodyHalf(double y) {
                   (-h0 + 3 * h1 - 3 * h2 + h3) * t3);
 }
 
-Joint legAt(std::span<const Joint> leg, double y) { return along(leg, fractionAtY(leg, y)); }
+Joint legAt(std::span<const Joint> leg, double y) {
+    return along(leg, fractionAtY(leg, y));
+}
 
 void line(cairo_t* cr, std::vector<Pt> points, Rgb colour, double width, double alpha) {
     cairo_save(cr);
@@ -213,7 +227,8 @@ void line(cairo_t* cr, std::vector<Pt> points, Rgb colour, double width, double 
 void heart(cairo_t* cr, Pt c, double r) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, c.x, c.y - r);
-    cairo_curve_to(cr, c.x - 1.4 * r, c.y - 0.1 * r, c.x - 0.9 * r, c.y + 1.1 * r, c.x, c.y + 0.45 * r);
+    cairo_curve_to(cr, c.x - 1.4 * r, c.y - 0.1 * r, c.x - 0.9 * r, c.y + 1.1 * r, c.x,
+                   c.y + 0.45 * r);
     cairo_curve_to(cr, c.x + 0.9 * r, c.y + 1.1 * r, c.x + 1.4 * r, c.y - 0.1 * r, c.x, c.y - r);
     cairo_close_path(cr);
     cairo_fill(cr);

@@ -17,8 +17,12 @@ using assetgen::Rgb;
 using assetgen::rgb;
 
 Rgb mix(Rgb a, Rgb b, double t);  // t = 0: a, t = 1: b
-inline Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-inline Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+inline Rgb lighter(Rgb c, double t) {
+    return mix(c, {1, 1, 1}, t);
+}
+inline Rgb darker(Rgb c, double t) {
+    return mix(c, {0, 0, 0}, t);
+}
 void setColour(cairo_t* cr, Rgb c, double alpha = 1);
 // The soft outline drawn around a shape of the given fill.
 Rgb outlineFor(Rgb fill);
@@ -30,8 +34,8 @@ using Path = std::function<void(cairo_t*)>;
 void piece(cairo_t* cr, std::span<const Path> shapes, Rgb fill, double outline = 2.4);
 void piece(cairo_t* cr, const Path& shape, Rgb fill, double outline = 2.4);
 // As piece, then draws the decoration clipped to the shapes (patterns, shading, trims).
-void piece(cairo_t* cr, std::span<const Path> shapes, Rgb fill, const std::function<void()>& decorate,
-           double outline = 2.4);
+void piece(cairo_t* cr, std::span<const Path> shapes, Rgb fill,
+           const std::function<void()>& decorate, double outline = 2.4);
 void piece(cairo_t* cr, const Path& shape, Rgb fill, const std::function<void()>& decorate,
            double outline = 2.4);
 
@@ -71,12 +75,12 @@ void flower(cairo_t* cr, Pt c, double r, Rgb petals, Rgb centre);
 
 // A small deterministic random sequence (xorshift), for scattered decoration.
 class Scatter {
-public:
+  public:
     explicit Scatter(unsigned seed) : state_(seed * 2654435761u + 1u) {}
     double next();  // 0..1
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
 
-private:
+  private:
     unsigned state_;
 };
 

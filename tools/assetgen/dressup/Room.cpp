@@ -18,7 +18,9 @@ constexpr double kPi = std::numbers::pi;
 void hanger(cairo_t* cr, double x, double y, Rgb colour, double w, double h) {
     line(cr, {{x, y + 10}, {x, y + 16}}, rgb(0x9A8A9A), 2);
     line(cr, {{x - 16, y}, {x, y + 10}, {x + 16, y}}, rgb(0x9A8A9A), 2);
-    piece(cr, polygon({{x - w / 2, y}, {x + w / 2, y}, {x + w / 2 + 6, y - h}, {x - w / 2 - 6, y - h}}), colour, 1.6);
+    piece(cr,
+          polygon({{x - w / 2, y}, {x + w / 2, y}, {x + w / 2 + 6, y - h}, {x - w / 2 - 6, y - h}}),
+          colour, 1.6);
 }
 
 void drawRoom(cairo_t* cr) {
@@ -40,7 +42,8 @@ void drawRoom(cairo_t* cr) {
     piece(cr, roundRect(36, 266, 198, 590, 10), rgb(0xF8EADB), 2);
     line(cr, {{40, 800}, {230, 800}}, rgb(0xB89A80), 5);
     const unsigned clothes[] = {0xF78FB3, 0x8FD3FF, 0xFFE066, 0xB48CE0, 0x7FDDB0, 0xFF9A8A};
-    for (int i = 0; i < 6; ++i) hanger(cr, 56 + i * 31, 784, rgb(clothes[i]), 24, 120 + (i % 3) * 30);
+    for (int i = 0; i < 6; ++i)
+        hanger(cr, 56 + i * 31, 784, rgb(clothes[i]), 24, 120 + (i % 3) * 30);
     // Shelf of shoes and hats.
     line(cr, {{40, 420}, {230, 420}}, rgb(0xB89A80), 5);
     for (int i = 0; i < 4; ++i) {
@@ -77,7 +80,10 @@ void drawRoom(cairo_t* cr) {
     piece(cr, ellipse({400, 92}, 190, 52), rgb(0xC6A8F0), 2.5);
     piece(cr, ellipse({400, 92}, 160, 40), rgb(0xE2D2FB), 0);
     // A potted plant bottom left.
-    for (int i = 0; i < 5; ++i) piece(cr, ellipse({86.0 + (i - 2) * 12, 230.0 - std::abs(i - 2) * 6}, 9, 26, (i - 2) * 0.35), rgb(0x7FCB8A), 1.6);
+    for (int i = 0; i < 5; ++i)
+        piece(cr,
+              ellipse({86.0 + (i - 2) * 12, 230.0 - std::abs(i - 2) * 6}, 9, 26, (i - 2) * 0.35),
+              rgb(0x7FCB8A), 1.6);
     piece(cr, polygon({{56, 190}, {116, 190}, {108, 130}, {64, 130}}), rgb(0xFF9A8A), 2);
 }
 
@@ -93,7 +99,8 @@ void drawPanel(cairo_t* cr) {
 
 void drawArrow(cairo_t* cr, Pt c, double dir) {
     piece(cr, roundRect(c.x - 46, c.y - 32, 92, 64, 24), rgb(0xFF8CC6), 2.5);
-    piece(cr, polygon({{c.x - 24, c.y - dir * 10}, {c.x, c.y + dir * 14}, {c.x + 24, c.y - dir * 10}}),
+    piece(cr,
+          polygon({{c.x - 24, c.y - dir * 10}, {c.x, c.y + dir * 14}, {c.x + 24, c.y - dir * 10}}),
           rgb(0xFFFFFF), 1.6);
 }
 
@@ -118,7 +125,8 @@ void icon(cairo_t* cr, Pt c, double size, const Category& cat, int item) {
     for (int y = 0; y < art.frame.height; ++y)
         for (int x = 0; x < art.frame.width; ++x)
             if (data[y * stride + x * 4 + 3] != 0) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
             }
     const double iw = std::max(1, x1 - x0 + 1), ih = std::max(1, y1 - y0 + 1);
     const double scale = size / std::max(iw, ih);
@@ -137,7 +145,12 @@ void hairIcon(cairo_t* cr, Pt c) {
     piece(cr, ellipse({c.x, c.y + 4}, 30, 34), hair, 2);
     piece(cr, roundRect(c.x - 30, c.y - 30, 60, 36, 12), hair, 2);
     piece(cr, ellipse({c.x, c.y - 2}, 20, 23), assetgen::kDolly.skin, 1.6);
-    piece(cr, polygon({{c.x - 24, c.y + 12}, {c.x + 24, c.y + 12}, {c.x + 22, c.y + 32}, {c.x - 22, c.y + 32}}), hair, 0);
+    piece(cr,
+          polygon({{c.x - 24, c.y + 12},
+                   {c.x + 24, c.y + 12},
+                   {c.x + 22, c.y + 32},
+                   {c.x - 22, c.y + 32}}),
+          hair, 0);
     setColour(cr, rgb(0x3A2430));
     circle({c.x - 7, c.y - 2}, 2.6)(cr);
     circle({c.x + 7, c.y - 2}, 2.6)(cr);
@@ -151,7 +164,9 @@ void hairIcon(cairo_t* cr, Pt c) {
 void gloveIcon(cairo_t* cr, Pt c) {
     const Rgb pink = rgb(0xFF8CC6);
     std::vector<Path> hand = {roundRect(c.x - 20, c.y - 30, 40, 46, 14)};
-    for (int k = 0; k < 4; ++k) hand.push_back(roundRect(c.x - 20 + k * 10.5, c.y + 4, 9.5, 30 - std::abs(k - 1.5) * 5, 4.7));
+    for (int k = 0; k < 4; ++k)
+        hand.push_back(
+            roundRect(c.x - 20 + k * 10.5, c.y + 4, 9.5, 30 - std::abs(k - 1.5) * 5, 4.7));
     hand.push_back(ellipse({c.x - 24, c.y - 2}, 6, 13, -0.6));
     piece(cr, hand, pink, 2);
     std::vector<Path> frill;
@@ -174,9 +189,12 @@ namespace {
 void generate(const assetgen::Output& out) {
     write(out, "dressup_bg.png", renderFixed({384, 512}, 768, 1024, drawRoom));
     write(out, "dressup_side_panel.png", renderFixed(node::kSidePanel, 188, 808, drawPanel));
-    write(out, "up.png", renderFixed(node::kUpArrow, 100, 72, [](cairo_t* cr) { drawArrow(cr, node::kUpArrow, 1); }));
-    write(out, "down.png",
-          renderFixed(node::kDownArrow, 100, 72, [](cairo_t* cr) { drawArrow(cr, node::kDownArrow, -1); }));
+    write(out, "up.png", renderFixed(node::kUpArrow, 100, 72, [](cairo_t* cr) {
+              drawArrow(cr, node::kUpArrow, 1);
+          }));
+    write(out, "down.png", renderFixed(node::kDownArrow, 100, 72, [](cairo_t* cr) {
+              drawArrow(cr, node::kDownArrow, -1);
+          }));
 
     const auto item = [](Category (*cat)(), int i, double size) {
         return [cat, i, size](cairo_t* cr, Pt c) { icon(cr, c, size, cat(), i); };
@@ -186,7 +204,8 @@ void generate(const assetgen::Output& out) {
         {"dressup_dress_btn.png", 0xB3D9FF, item(dresses, 1, 74)},
         {"gloves_btn.png", 0xFFE08A, gloveIcon},
         {"bag_btn.png", 0xC9F2D6, item(bags, 0, 72)},
-        {"dressup_Braclate_btn.png", 0xE3D2FB, [](cairo_t* cr, Pt c) {
+        {"dressup_Braclate_btn.png", 0xE3D2FB,
+         [](cairo_t* cr, Pt c) {
              for (int k = 0; k < 3; ++k) {
                  const unsigned colours[] = {0xF5C542, 0xFF6FA5, 0x1FC7C1};
                  cairo_new_path(cr);
