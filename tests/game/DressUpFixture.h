@@ -23,8 +23,11 @@ protected:
     }
     void TearDown() override { resetSharedState(); }
 
+    // A new scene; one already running is replaced first (changes apply between frames).
     DressUpScene& open() {
+        const bool replacing = harness.scene() != nullptr;
         harness.run(DressUpScene::createScene());
+        if (replacing) harness.step();
         return scene();
     }
     DressUpScene& scene() {

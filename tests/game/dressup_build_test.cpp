@@ -47,8 +47,7 @@ TEST_F(DressUpTest, EachGirlFlagBuildsThatGirl) {
     for (const auto& g : girls) {
         BRIDGE_CHAR_1 = BRIDGE_CHAR_2 = BRIDGE_CHAR_3 = 0;
         *g.flag = 1;
-        harness.run(DressUpScene::createScene());
-        EXPECT_EQ(file(scene().girl), g.body);
+        EXPECT_EQ(file(open().girl), g.body);
     }
 }
 
