@@ -58,7 +58,6 @@ void drawTweezers(cairo_t* cr, bool closed) {
     // the joined end
     roundedRectPath(cr, 76, -28, 20, 34, 9);
     fillOutlined(cr, darker(kTweezerPink, 0.05), 2);
-    gloss(cr, 40, 1, 18, 2.5, 0.7);
 }
 
 void drawPimpleRemover(cairo_t* cr) {

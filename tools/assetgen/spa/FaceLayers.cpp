@@ -1,6 +1,7 @@
 #include "spa/FaceLayers.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "spa/FaceFeatures.h"
 #include "spa/FaceModel.h"
@@ -121,6 +122,16 @@ void terryDots(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// A place for a spot of dirt: on the cheeks, forehead, nose or chin, but never around the
+// mouth, where dirt would read as a moustache or a beard.
+Point dirtSpot(Rng& rng) {
+    for (;;) {
+        const Point p{rng.range(255, 530), rng.range(335, 630)};
+        const double dx = (p.x - face::kMouth.x) / 75, dy = (p.y - face::kMouth.y) / 42;
+        if (dx * dx + dy * dy > 1) return p;
+    }
+}
+
 }  // namespace
 
 void drawEyesLayer(cairo_t* cr) {
@@ -155,28 +166,32 @@ void drawDirtyFace(cairo_t* cr) {
     face::outlinePath(cr);
     cairo_clip(cr);
     Rng rng(0xD127);
-    const Rgb mud = rgb(0x7A5A3C), dust = rgb(0x8C8470);
-    for (int i = 0; i < 16; ++i) {
-        const double x = rng.range(255, 530), y = rng.range(335, 630);
+    // dark mud shows on light skin, grey dust on dark skin: both on every girl
+    const Rgb mud = rgb(0x7A5A3C), dust = rgb(0xBDB5A3);
+    for (int i = 0; i < 18; ++i) {
+        const Point p = dirtSpot(rng);
         const double r = rng.range(16, 30);
-        softSpot(cr, x, y, r, i % 3 == 0 ? dust : mud, rng.range(0.28, 0.42));
+        softSpot(cr, p.x, p.y, r, i % 2 == 0 ? dust : mud, rng.range(0.3, 0.42));
     }
     // a few smears
     for (int i = 0; i < 5; ++i) {
-        const double x = rng.range(270, 500), y = rng.range(350, 600);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + 14, y + rng.range(-12, 12), x + 30, y + rng.range(-14, 14),
-                       x + rng.range(36, 52), y + rng.range(-10, 10));
+        const Point p = dirtSpot(rng);
+        cairo_move_to(cr, p.x - 20, p.y);
+        cairo_curve_to(cr, p.x - 6, p.y + rng.range(-12, 12), p.x + 10, p.y + rng.range(-14, 14),
+                       p.x + rng.range(16, 30), p.y + rng.range(-10, 10));
         setColor(cr, mud, 0.3);
         cairo_set_line_width(cr, rng.range(7, 12));
         cairo_stroke(cr);
     }
     // specks
-    for (int i = 0; i < 24; ++i) {
-        circlePath(cr, rng.range(250, 535), rng.range(330, 640), rng.range(1.5, 3));
+    for (const Rgb speck : {darker(mud, 0.25), dust}) {
+        for (int i = 0; i < 14; ++i) {
+            const Point p = dirtSpot(rng);
+            circlePath(cr, p.x, p.y, rng.range(1.5, 3));
+        }
+        setColor(cr, speck, 0.6);
+        cairo_fill(cr);
     }
-    setColor(cr, darker(mud, 0.25), 0.55);
-    cairo_fill(cr);
     face::cutUntreatedParts(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

@@ -292,15 +292,15 @@ void drawSoapDish(cairo_t* cr) {
 }
 
 void drawPanelShower(cairo_t* cr) {
-    // the hose coils behind the handle
-    cairo_move_to(cr, 42, -28);
-    cairo_curve_to(cr, 70, -40, 66, -2, 44, 4);
-    cairo_curve_to(cr, 22, 10, 40, 44, 62, 36);
+    // the hose loops round behind the handle
+    cairo_move_to(cr, 40, -30);
+    cairo_curve_to(cr, 72, -44, 76, 20, 48, 34);
+    cairo_curve_to(cr, 30, 44, 14, 36, 10, 26);
     setColor(cr, kOutline, 0.5);
-    cairo_set_line_width(cr, 10);
+    cairo_set_line_width(cr, 11);
     cairo_stroke_preserve(cr);
-    setColor(cr, kChrome);
-    cairo_set_line_width(cr, 7);
+    setColor(cr, lighter(kShowerBlue, 0.5));
+    cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     handle(cr, {-18, 2}, {40, -30}, 20, kShowerBlue);
     showerFace(cr, -38, 14, 32);
