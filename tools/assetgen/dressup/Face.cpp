@@ -5,6 +5,7 @@
 
 #include "dressup/Body.h"
 #include "dressup/Paint.h"
+#include "makeup/Looks.h"
 
 namespace dressup {
 
@@ -12,15 +13,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Lens colours; 0 is "clear" (her own eyes).
-constexpr unsigned kLens[kFaceVariants] = {0,        0x3E9BEA, 0x2FB36A, 0x9B5DE5, 0xE0A12E,
-                                           0x8796AD, 0xF06AA8, 0x1FB5B0, 0x7A4A2A};
-constexpr unsigned kShadow[kFaceVariants] = {0xF48FBF, 0xB48CE0, 0x6FC3F0, 0x72D6A0, 0xF2C94C,
-                                             0xF7A072, 0x33C4C0, 0x9B4F96, 0xC4C8D4};
-constexpr unsigned kLipstick[kFaceVariants] = {0,        0xF06292, 0xE53935, 0xFF7F6B, 0x9C2A6B,
-                                               0xF0A08A, 0xD81B9A, 0xA01850, 0xC97A7E};
-constexpr unsigned kBlusher[kFaceVariants] = {0xF78FB3, 0xF9A77E, 0xFF7F6B, 0xE5738F, 0xC59BE8,
-                                              0xF25C5C, 0xF7B267, 0xFF6FA5, 0xF5A3C7};
+// Colours come from the makeup table's looks, so that choice k there is variant k here.
+namespace looks = assetgen::makeup;
 
 const Pt kEyes[] = {kEyeL, kEyeR};
 
@@ -36,10 +30,10 @@ void lidArc(cairo_t* cr, Pt e, double rx, double ry, double from = 0.1, double t
 }  // namespace
 
 void drawEyes(cairo_t* cr, int variant) {
-    const unsigned lens = kLens[variant - 1];
+    const Rgb lensColour = looks::kLenses[variant - 1].iris;
     for (Pt e : kEyes) {
-        if (lens != 0) {
-            const Rgb c = rgb(lens);
+        {
+            const Rgb c = lensColour;
             cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
             const Rgb light = lighter(c, 0.4), deep = darker(c, 0.2);
             cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
@@ -71,7 +65,7 @@ void drawEyes(cairo_t* cr, int variant) {
 }
 
 void drawEyeshadow(cairo_t* cr, int variant) {
-    const Rgb c = rgb(kShadow[variant - 1]);
+    const Rgb c = looks::kShadows[variant - 1].colour;
     for (Pt e : kEyes) {
         cairo_pattern_t* p = cairo_pattern_create_linear(e.x, e.y + kEyeRy, e.x, e.y + kEyeRy + 8);
         cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.9);
@@ -115,7 +109,7 @@ void drawEyelash(cairo_t* cr, int variant) {
         {0xD6407F, 2.8, 7.0, 0.5, 5, true, false, 0},
     };
     const Lash& l = kLashes[variant - 1];
-    const Rgb c = rgb(l.colour);
+    const Rgb c = looks::kLashes[variant - 1].colour;
     for (Pt e : kEyes) {
         const double out = e.x < kFaceX ? -1 : 1;  // towards the outer corner
         cairo_new_path(cr);
@@ -157,14 +151,13 @@ void drawEyelash(cairo_t* cr, int variant) {
 }
 
 void drawLips(cairo_t* cr, int variant) {
-    const unsigned colour = kLipstick[variant - 1];
-    if (colour == 0) {
+    if (variant == 1) {
         // Clear gloss: her own lip colour shows through.
         setColour(cr, rgb(0xFFE6EE), 0.28);
         lips()(cr);
         cairo_fill(cr);
     } else {
-        const Rgb c = rgb(colour);
+        const Rgb c = looks::kLips[variant - 1].colour;
         piece(cr, lips(1.05), c, 0.8);
         line(cr,
              {{kMouth.x - kMouthHalf, kMouth.y + 0.4},
@@ -201,7 +194,7 @@ void drawEyebrow(cairo_t* cr, int variant) {
         cairo_curve_to(cr, peak.x, peak.y + b.thick * 0.5, peak.x - out * 5, peak.y + b.thick * 0.5,
                        inner.x, inner.y + b.thick / 2);
         cairo_close_path(cr);
-        setColour(cr, rgb(b.colour));
+        setColour(cr, looks::kBrows[variant - 1].colour);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
@@ -209,7 +202,7 @@ void drawEyebrow(cairo_t* cr, int variant) {
 }
 
 void drawBlush(cairo_t* cr, int variant) {
-    const Rgb c = rgb(kBlusher[variant - 1]);
+    const Rgb c = looks::kBlushes[variant - 1].colour;
     for (Pt p : {kCheekL, kCheekR}) {
         cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, 11);
         cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
@@ -218,11 +211,11 @@ void drawBlush(cairo_t* cr, int variant) {
         circle(p, 11)(cr);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        if (variant == 8) {  // little hearts
+        if (variant == 5) {  // little hearts
             setColour(cr, c, 0.85);
             heart(cr, p, 4.5);
         }
-        if (variant == 9) {  // sparkle
+        if (variant == 9) {  // stars
             setColour(cr, rgb(0xFFFFFF), 0.9);
             star(cr, {p.x - 3, p.y + 3}, 2.2, 4, 0.35);
             star(cr, {p.x + 4, p.y - 2}, 1.6, 4, 0.35);

@@ -6,6 +6,7 @@
 #include "dressup/Body.h"
 #include "dressup/Face.h"
 #include "dressup/Paint.h"
+#include "makeup/Looks.h"
 
 namespace dressup {
 
@@ -284,26 +285,25 @@ void drawHair(cairo_t* cr, int variant) {
         Draw draw;
         Style style;
     };
-    const Entry kStyles[kFaceVariants] = {
-        {dollyLong, {assetgen::kDolly.hair, assetgen::kDolly.hairShade}},
-        {pinkyPigtails, {assetgen::kPinky.hair, assetgen::kPinky.hairShade}},
-        {sweetyPuffs, {assetgen::kSweety.hair, lighter(assetgen::kSweety.hair, 0.25)}},
-        {auburnWaves, {rgb(0xC4572F), rgb(0x9A3E1E)}},
-        {brownBob, {rgb(0x7B4A2B), rgb(0x5A341C)}},
-        {blackPonytail, {rgb(0x2E2A3A), rgb(0x55506A)}},
-        {lavenderBraids, {rgb(0xB9A2E6), rgb(0x9077C8)}},
-        {mintBun, {rgb(0x7ED8C0), rgb(0x4FB39C)}},
-        {princessCurls, {rgb(0xF4E3B0), rgb(0xD8C07E)}},
-    };
-    const Entry& e = kStyles[variant - 1];
+    // The cut of each variant follows the makeup table's hair choice k, in its colours.
+    constexpr Draw kCuts[kFaceVariants] = {dollyLong, pinkyPigtails,  sweetyPuffs,
+                                           brownBob,  auburnWaves,    blackPonytail,
+                                           mintBun,   lavenderBraids, princessCurls};
+    const auto& look = assetgen::makeup::kHairs[variant - 1];
+    const Entry e{kCuts[variant - 1],
+                  {look.hair, variant == 3 ? lighter(look.hair, 0.25) : look.shade}};
     e.draw(cr, e.style);
 }
 
 void drawEarrings(cairo_t* cr, int variant) {
     const Rgb gold = rgb(0xF5C542), silver = rgb(0xD5DAE3);
+    // The makeup table's earring k (hoop, pearl, heart, star, cherry, daisy, rainbow drop,
+    // moon, butterfly crystal) drawn by the case of the same look below.
+    constexpr int kDrawn[kFaceVariants] = {2, 1, 3, 4, 6, 7, 5, 9, 8};
+    const auto& look = assetgen::makeup::kEarrings[variant - 1];
     for (Pt lobe : {kLobeL, kLobeR}) {
         const Pt c{lobe.x, lobe.y - 1};
-        switch (variant) {
+        switch (kDrawn[variant - 1]) {
             case 1:
                 piece(cr, circle(c, 3.6), rgb(0xFFF7F0), 1.0);
                 break;
@@ -322,15 +322,15 @@ void drawEarrings(cairo_t* cr, int variant) {
             case 3:
                 line(cr, {c, {c.x, c.y - 8}}, gold, 1.2);
                 piece(cr, circle(c, 2.4), gold, 0.8);
-                setColour(cr, outlineFor(rgb(0xE53950)));
+                setColour(cr, outlineFor(look.main));
                 heart(cr, {c.x, c.y - 12}, 6.2);
-                setColour(cr, rgb(0xE53950));
+                setColour(cr, look.main);
                 heart(cr, {c.x, c.y - 12}, 5);
                 break;
             case 4:
-                setColour(cr, darker(gold, 0.25));
+                setColour(cr, darker(look.main, 0.25));
                 star(cr, c, 6.4);
-                setColour(cr, gold);
+                setColour(cr, look.main);
                 star(cr, c, 5.2);
                 break;
             case 5:
@@ -340,7 +340,7 @@ void drawEarrings(cairo_t* cr, int variant) {
                               {c.x + 4.5, c.y - 11},
                               {c.x, c.y - 16},
                               {c.x - 4.5, c.y - 11}}),
-                      rgb(0x4FA3F7), 1.0);
+                      look.main, 1.0);
                 break;
             case 6:
                 line(cr, {c, {c.x - 4, c.y - 10}}, rgb(0x3E9B4F), 1.4);
@@ -350,7 +350,7 @@ void drawEarrings(cairo_t* cr, int variant) {
                 piece(cr, circle(c, 2.4), rgb(0x3E9B4F), 0.6);
                 break;
             case 7:
-                flower(cr, c, 7, rgb(0xFF8CC6), rgb(0xFFE066));
+                flower(cr, c, 7, look.main, look.accent);
                 break;
             case 8:
                 line(cr, {c, {c.x, c.y - 14}}, silver, 1.2);
@@ -360,17 +360,17 @@ void drawEarrings(cairo_t* cr, int variant) {
                                {c.x + 5, c.y - 18},
                                {c.x, c.y - 26},
                                {c.x - 5, c.y - 18}}),
-                      rgb(0xA66BE0), 1.0);
+                      look.main, 1.0);
                 break;
             default: {
                 piece(cr, circle(c, 2.6), silver, 0.8);
                 cairo_save(cr);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                setColour(cr, darker(silver, 0.25));
+                setColour(cr, darker(look.main, 0.25));
                 circle({c.x, c.y - 11}, 7.2)(cr);
                 circle({c.x + 3.6, c.y - 9}, 6.4)(cr);
                 cairo_fill(cr);
-                setColour(cr, silver);
+                setColour(cr, look.main);
                 circle({c.x, c.y - 11}, 6.2)(cr);
                 circle({c.x + 3.2, c.y - 9.2}, 5.6)(cr);
                 cairo_fill(cr);
