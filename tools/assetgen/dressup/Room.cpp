@@ -98,9 +98,9 @@ void drawPanel(cairo_t* cr) {
 }
 
 void drawArrow(cairo_t* cr, Pt c, double dir) {
-    piece(cr, roundRect(c.x - 46, c.y - 32, 92, 64, 24), rgb(0xFF8CC6), 2.5);
+    piece(cr, roundRect(c.x - 46, c.y - 44, 92, 88, 26), rgb(0xFF8CC6), 2.5);
     piece(cr,
-          polygon({{c.x - 24, c.y - dir * 10}, {c.x, c.y + dir * 14}, {c.x + 24, c.y - dir * 10}}),
+          polygon({{c.x - 28, c.y - dir * 12}, {c.x, c.y + dir * 16}, {c.x + 28, c.y - dir * 12}}),
           rgb(0xFFFFFF), 1.6);
 }
 
@@ -189,10 +189,10 @@ namespace {
 void generate(const assetgen::Output& out) {
     write(out, "dressup_bg.png", renderFixed({384, 512}, 768, 1024, drawRoom));
     write(out, "dressup_side_panel.png", renderFixed(node::kSidePanel, 188, 808, drawPanel));
-    write(out, "up.png", renderFixed(node::kUpArrow, 100, 72, [](cairo_t* cr) {
+    write(out, "up.png", renderFixed(node::kUpArrow, 100, 96, [](cairo_t* cr) {
               drawArrow(cr, node::kUpArrow, 1);
           }));
-    write(out, "down.png", renderFixed(node::kDownArrow, 100, 72, [](cairo_t* cr) {
+    write(out, "down.png", renderFixed(node::kDownArrow, 100, 96, [](cairo_t* cr) {
               drawArrow(cr, node::kDownArrow, -1);
           }));
 
