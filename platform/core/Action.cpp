@@ -22,19 +22,23 @@ void IntervalAction::start(Node& target) {
 
 void IntervalAction::step(double dt) {
     elapsed_ += dt;
-    if (isDone()) {
+    if (reachedEnd()) {
         update(1.0);
     } else {
         update(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     }
 }
 
-bool IntervalAction::isDone() const {
+bool IntervalAction::reachedEnd() const {
     return started_ && elapsed_ + kTimeEpsilon >= duration_;
 }
 
+bool IntervalAction::isDone() const {
+    return reachedEnd();
+}
+
 double IntervalAction::overshoot() const {
-    return isDone() ? std::max(0.0, elapsed_ - duration_) : 0.0;
+    return reachedEnd() ? std::max(0.0, elapsed_ - duration_) : 0.0;
 }
 
 }  // namespace pf

@@ -70,6 +70,7 @@ class IntervalAction : public Action {
     double overshoot() const override;
 
   protected:
+    bool reachedEnd() const;
     double duration_;
     double elapsed_ = 0.0;
     bool started_ = false;

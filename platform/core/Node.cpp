@@ -32,7 +32,7 @@ Node::Node() = default;
 
 Node::~Node() {
     if (impl_ && hasDirector()) {
-        if (impl_->schedulerSlot != Impl::kNoSlot) director().scheduler().remove(*this);
+        director().scheduler().remove(*this);
         if (!impl_->touchListeners.empty()) director().events().forget(*this);
     }
 }
@@ -139,7 +139,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::onEnter() {
     running_ = true;
-    if (hasTimeWork()) registerForTime();
+    registerForTime();
     for (Node* child : snapshot(children_)) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     }
@@ -150,9 +150,7 @@ void Node::onExit() {
         if (child->parent_ == this && child->running_) child->onExit();
     }
     running_ = false;
-    if (impl_ && impl_->schedulerSlot != Impl::kNoSlot && hasDirector()) {
-        director().scheduler().remove(*this);
-    }
+    if (impl_ && hasDirector()) director().scheduler().remove(*this);
 }
 
 // --- drawing ---

@@ -167,36 +167,38 @@ class Node {
     void enterTree(Node* parent);
     std::unique_ptr<Node> detachChild(Node* child);
     Impl& impl();
+    // Joins the scheduler's lists for the work it has, if running.
     void registerForTime();
     // Called by the scheduler: one pass over this node's timers or actions.
     void runTimers(double dt, std::uint64_t pass);
     void runActions(double dt, std::uint64_t pass);
-    bool hasTimeWork() const;
+    bool hasWork(int work) const;
     void markTransformDirty() { transformDirty_ = true; }
 
-    Node* parent_ = nullptr;
-    mutable std::vector<std::unique_ptr<Node>> children_;
-    mutable bool childrenDirty_ = false;
-    std::uint64_t arrival_ = 0;      // order of addition among siblings
-    std::uint64_t nextArrival_ = 0;  // next arrival number handed to a child
-    int localZ_ = 0;
-    int tag_ = -1;
-    std::string name_;
-    Vec2 position_;
-    Vec2 anchor_{0.5f, 0.5f};
+    // What every frame touches comes first, to share a cache line.
+    std::unique_ptr<Impl> impl_;  // actions, timers, listeners: allocated on first use
+    bool running_ = false;
+    bool visible_ = true;
+    mutable bool transformDirty_ = true;
     bool ignoreAnchor_ = false;
-    Size contentSize_;
+    std::uint8_t opacity_ = 255;
+    bool listenersPaused_ = false;
+    mutable bool childrenDirty_ = false;
+    Vec2 position_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size contentSize_;
     Color4B color_;
-    bool running_ = false;
-    bool listenersPaused_ = false;
-    mutable bool transformDirty_ = true;
-    mutable Affine transform_;    // node to parent, rebuilt when geometry changes
-    std::unique_ptr<Impl> impl_;  // actions, timers, listeners: allocated on first use
+    mutable Affine transform_;  // node to parent, rebuilt when geometry changes
+    int localZ_ = 0;
+    int tag_ = -1;
+    Node* parent_ = nullptr;
+    mutable std::vector<std::unique_ptr<Node>> children_;
+    std::uint64_t arrival_ = 0;      // order of addition among siblings
+    std::uint64_t nextArrival_ = 0;  // next arrival number handed to a child
+    std::string name_;
 };
 
 }  // namespace pf

@@ -49,7 +49,8 @@ struct Node::Impl {
     bool runningTimers = false;
 
     bool updateScheduled = false;
-    size_t schedulerSlot = kNoSlot;
+    // Place in each of the scheduler's lists (Scheduler::Work), or kNoSlot.
+    size_t slots[3] = {kNoSlot, kNoSlot, kNoSlot};
 
     std::vector<std::unique_ptr<TouchListener>> touchListeners;
     std::vector<std::unique_ptr<KeyListener>> keyListeners;

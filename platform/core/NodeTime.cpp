@@ -18,14 +18,25 @@ std::uint64_t currentPass() {
 
 }  // namespace
 
-bool Node::hasTimeWork() const {
-    return impl_ && (impl_->updateScheduled || impl_->actions.size() > impl_->stoppedActions ||
-                     impl_->timers.size() > impl_->removedTimers);
+bool Node::hasWork(int work) const {
+    if (!impl_) return false;
+    switch (work) {
+        case Scheduler::kTimers:
+            return impl_->timers.size() > impl_->removedTimers;
+        case Scheduler::kUpdate:
+            return impl_->updateScheduled;
+        case Scheduler::kActions:
+            return impl_->actions.size() > impl_->stoppedActions;
+        default:
+            return false;
+    }
 }
 
 void Node::registerForTime() {
-    if (running_ && hasDirector() && impl().schedulerSlot == Impl::kNoSlot) {
-        director().scheduler().add(*this);
+    if (!running_ || !hasDirector()) return;
+    Scheduler& scheduler = director().scheduler();
+    for (int work = 0; work < Scheduler::kWorkKinds; ++work) {
+        if (hasWork(work)) scheduler.add(*this, Scheduler::Work(work));
     }
 }
 

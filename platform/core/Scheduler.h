@@ -33,15 +33,20 @@ class Node;
 // destroyed during a pass (removed nodes go through Director::releaseLater).
 class Scheduler {
   public:
+    // What a node may have to run; each kind keeps its own list so that a pass only visits
+    // the nodes that have something for it.
+    enum Work : std::uint8_t { kTimers, kUpdate, kActions, kWorkKinds };
+
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
-    void add(Node& node);
+    void add(Node& node, Work work);
+    // Leaves every list.
     void remove(Node& node);
     bool contains(const Node& node) const;
-    size_t size() const { return nodes_.size() - holes_; }
+    size_t size(Work work) const { return lists_[work].nodes.size() - lists_[work].holes; }
 
     void tick(double dt);
 
@@ -50,13 +55,17 @@ class Scheduler {
     std::uint64_t currentPass() const { return inPass_ ? pass_ : 0; }
 
   private:
-    template <class Visit>
-    void runPass(Visit visit);
-    void compact();
+    struct List {
+        std::vector<Node*> nodes;  // null: left during a pass, dropped by compact()
+        size_t holes = 0;
+        bool idleSeen = false;  // a node ran out of this work: compact() may drop it
+    };
 
-    std::vector<Node*> nodes_;  // null: left during a pass, dropped by compact()
-    size_t holes_ = 0;
-    bool idleSeen_ = false;  // a node ran out of work: compact() may drop it
+    template <class Visit>
+    void runPass(Work work, Visit visit);
+    void compact(Work work);
+
+    List lists_[kWorkKinds];
     std::uint64_t pass_ = 0;
     bool inPass_ = false;
 };
