@@ -1,0 +1,246 @@
+#include "makeup/HairArt.h"
+
+#include <cmath>
+
+#include "makeup/Features.h"
+#include "makeup/HairKit.h"
+#include "makeup/Ink.h"
+
+namespace assetgen::makeup::hair {
+namespace {
+
+constexpr double kMid = face::kMidX;
+
+void longBangs(cairo_t* cr, const HairLook& look) {
+    longFall(cr, look, 232, 40, Edge::Straight);
+    clearHead(cr);
+    cap(cr, look, false);
+    straightBangs(cr, look, 652);
+    clearEars(cr);
+    shine(cr);
+    bow(cr, look.accent, 540, 704, 40, -0.5);
+}
+
+void pigtailLeft(cairo_t* cr, const HairLook& look) {
+    cairo_move_to(cr, 246, 716);
+    cairo_curve_to(cr, 190, 740, 120, 720, 108, 640);
+    cairo_curve_to(cr, 96, 560, 120, 480, 150, 430);
+    cairo_curve_to(cr, 156, 460, 162, 500, 176, 520);
+    cairo_curve_to(cr, 170, 580, 200, 640, 240, 676);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    strand(cr, look, 220, 704, 128, 520, -30);
+    strand(cr, look, 200, 690, 150, 470, -16);
+}
+
+void pigtails(cairo_t* cr, const HairLook& look) {
+    bothSides(cr, kMid, [&] { pigtailLeft(cr, look); });
+    clearHead(cr);
+    cap(cr, look, false);
+    straightBangs(cr, look, 656);
+    clearEars(cr);
+    shine(cr);
+    bothSides(cr, kMid, [&] { bobbles(cr, look.accent, 236, 706, 11); });
+}
+
+void curlyPuffs(cairo_t* cr, const HairLook& look) {
+    bothSides(cr, kMid, [&] { puff(cr, look, 236, 744, 66, true); });
+    bothSides(cr, kMid, [&] { puff(cr, look, 212, 600, 36, true); });
+    clearHead(cr);
+    cap(cr, look, false);
+    curlyBangs(cr, look);
+    clearEars(cr);
+    bothSides(cr, kMid, [&] { bobbles(cr, look.accent, 278, 716, 10); });
+}
+
+void bob(cairo_t* cr, const HairLook& look) {
+    cairo_move_to(cr, kMid, 786);
+    cairo_curve_to(cr, 240, 786, 180, 700, 184, 580);
+    cairo_curve_to(cr, 186, 500, 180, 450, 200, 420);
+    cairo_curve_to(cr, 220, 400, 250, 410, 262, 424);
+    cairo_line_to(cr, 510, 424);
+    cairo_curve_to(cr, 522, 410, 552, 400, 572, 420);
+    cairo_curve_to(cr, 592, 450, 586, 500, 588, 580);
+    cairo_curve_to(cr, 592, 700, 532, 786, kMid, 786);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    clearHead(cr);
+    cap(cr, look, false);
+    bothSides(cr, kMid, [&] {
+        cairo_move_to(cr, 226, 680);
+        cairo_curve_to(cr, 196, 620, 192, 520, 200, 440);
+        cairo_curve_to(cr, 214, 420, 238, 420, 250, 432);
+        cairo_curve_to(cr, 236, 500, 232, 600, 262, 690);
+        cairo_close_path(cr);
+        fillHair(cr, look);
+        strand(cr, look, 226, 660, 218, 446, -6);
+    });
+    sweptBangs(cr, look);
+    clearEars(cr);
+    shine(cr);
+    // A hair clip above the left eye.
+    cairo_save(cr);
+    cairo_translate(cr, 252, 676);
+    cairo_rotate(cr, 0.6);
+    roundedRect(cr, -20, -6, 40, 12, 6);
+    fillOutlined(cr, look.accent, 2.0);
+    starPath(cr, 0, 0, 7, 3, 5);
+    setColour(cr, rgb(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void daisy(cairo_t* cr, Rgb petal, double x, double y, double r) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3 + 0.2;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + r * 0.62 * std::cos(a), y + r * 0.62 * std::sin(a), r * 0.42, 0,
+                  2 * M_PI);
+    }
+    fillUnionOutlined(cr, petal, 2.0);
+    cairo_arc(cr, x, y, r * 0.35, 0, 2 * M_PI);
+    fillOutlined(cr, rgb(0xFFC93C), 1.6);
+}
+
+void longWaves(cairo_t* cr, const HairLook& look) {
+    longFall(cr, look, 226, 52, Edge::Wavy);
+    clearHead(cr);
+    cap(cr, look, true);
+    curtainBangs(cr, look);
+    clearEars(cr);
+    shine(cr);
+    daisy(cr, look.accent, 226, 654, 18);
+    daisy(cr, rgb(0xFFB3D1), 248, 684, 12);
+}
+
+void sidePonytail(cairo_t* cr, const HairLook& look) {
+    cairo_move_to(cr, kMid, 786);
+    cairo_curve_to(cr, 250, 786, 190, 700, 192, 560);
+    cairo_line_to(cr, 580, 560);
+    cairo_curve_to(cr, 582, 700, 522, 786, kMid, 786);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    clearHead(cr);
+    cap(cr, look, false);
+    sweptBangs(cr, look);
+    clearEars(cr);
+    // The ponytail, tied at the right and falling over the shoulder.
+    cairo_move_to(cr, 536, 676);
+    cairo_curve_to(cr, 620, 700, 676, 630, 664, 540);
+    cairo_curve_to(cr, 654, 470, 684, 390, 640, 290);
+    cairo_curve_to(cr, 626, 320, 600, 330, 590, 360);
+    cairo_curve_to(cr, 570, 420, 590, 470, 568, 540);
+    cairo_curve_to(cr, 560, 600, 552, 640, 536, 676);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    strand(cr, look, 586, 660, 630, 330, 24);
+    strand(cr, look, 616, 650, 648, 400, 14);
+    strand(cr, look, 570, 600, 606, 370, 10);
+    shine(cr);
+    bow(cr, look.accent, 560, 680, 48, 0.4);
+}
+
+void spaceBuns(cairo_t* cr, const HairLook& look) {
+    bothSides(cr, kMid, [&] { puff(cr, look, 262, 768, 48, false); });
+    cairo_move_to(cr, kMid, 786);
+    cairo_curve_to(cr, 250, 786, 190, 700, 194, 520);
+    cairo_curve_to(cr, 196, 490, 214, 470, 232, 470);
+    cairo_line_to(cr, 540, 470);
+    cairo_curve_to(cr, 558, 470, 576, 490, 578, 520);
+    cairo_curve_to(cr, 582, 700, 522, 786, kMid, 786);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    clearHead(cr);
+    cap(cr, look, false);
+    straightBangs(cr, look, 662);
+    clearEars(cr);
+    shine(cr);
+    bothSides(cr, kMid, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, 286, 734);
+        cairo_rotate(cr, -0.7);
+        cairo_scale(cr, 1.0, 0.45);
+        cairo_arc(cr, 0, 0, 26, 0, 2 * M_PI);
+        cairo_restore(cr);
+        fillOutlined(cr, look.accent, 2.0);
+    });
+}
+
+void braidLeft(cairo_t* cr, const HairLook& look) {
+    for (int i = 0; i < 6; ++i) {
+        const double y = 470 - i * 27.0;
+        const double x = 232 + (i % 2 == 0 ? -4 : 4);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, i % 2 == 0 ? 0.5 : -0.5);
+        cairo_scale(cr, 1.0, 0.78);
+        cairo_arc(cr, 0, 0, 20, 0, 2 * M_PI);
+        cairo_restore(cr);
+        fillHair(cr, look);
+    }
+    cairo_move_to(cr, 232, 318);
+    cairo_curve_to(cr, 210, 300, 214, 296, 222, 296);
+    cairo_line_to(cr, 242, 296);
+    cairo_curve_to(cr, 250, 296, 254, 300, 232, 318);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    bobbles(cr, look.accent, 232, 322, 7);
+}
+
+void braids(cairo_t* cr, const HairLook& look) {
+    cairo_move_to(cr, kMid, 786);
+    cairo_curve_to(cr, 250, 786, 190, 700, 194, 560);
+    cairo_curve_to(cr, 196, 520, 210, 490, 232, 486);
+    cairo_line_to(cr, 540, 486);
+    cairo_curve_to(cr, 562, 490, 576, 520, 578, 560);
+    cairo_curve_to(cr, 582, 700, 522, 786, kMid, 786);
+    cairo_close_path(cr);
+    fillHair(cr, look);
+    clearHead(cr);
+    cap(cr, look, true);
+    curtainBangs(cr, look);
+    clearEars(cr);
+    bothSides(cr, kMid, [&] { braidLeft(cr, look); });
+    shine(cr);
+}
+
+void rainbowCurls(cairo_t* cr, const HairLook& look) {
+    longFall(cr, look, 244, 56, Edge::Curly);
+    clearHead(cr);
+    cap(cr, look, false);
+    curlyBangs(cr, look);
+    clearEars(cr);
+    cairo_save(cr);
+    starPath(cr, 536, 690, 22, 10, 5, 0.2);
+    fillRadial(cr, 530, 696, 26, lighter(look.accent, 0.5), look.accent);
+    outline(cr, 2.0);
+    cairo_restore(cr);
+    sparkle(cr, 250, 700, 8);
+}
+
+}  // namespace
+
+void drawStyle(cairo_t* cr, const HairLook& look) {
+    switch (look.cut) {
+        case HairCut::LongBangs:
+            return longBangs(cr, look);
+        case HairCut::Pigtails:
+            return pigtails(cr, look);
+        case HairCut::CurlyPuffs:
+            return curlyPuffs(cr, look);
+        case HairCut::Bob:
+            return bob(cr, look);
+        case HairCut::LongWaves:
+            return longWaves(cr, look);
+        case HairCut::SidePonytail:
+            return sidePonytail(cr, look);
+        case HairCut::SpaceBuns:
+            return spaceBuns(cr, look);
+        case HairCut::Braids:
+            return braids(cr, look);
+        case HairCut::RainbowCurls:
+            return rainbowCurls(cr, look);
+    }
+}
+
+}  // namespace assetgen::makeup::hair
