@@ -1,72 +1,15 @@
 #include "platform/core/Director.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/audio/NullAudioPlayer.h"
-#include "platform/core/EventDispatcher.h"
-#include "platform/core/Fade.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Scheduler.h"
-#include "platform/io/FileSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextureCache.h"
+#include "platform/core/DirectorImpl.h"
 
 namespace pf {
 
 namespace {
-
 Director* current = nullptr;
-
-struct InputEvent {
-    enum class Kind : std::uint8_t { Touch, Key } kind;
-    EventDispatcher::Phase phase = EventDispatcher::Phase::Began;
-    int id = 0;
-    Vec2 pixel;
-    KeyCode key = KeyCode::Unknown;
-    bool pressed = false;
-};
-
 }  // namespace
-
-struct Director::Impl {
-    explicit Impl(Services s) : services(s) {
-        if (!services.files) services.files = &ownFiles;
-        if (!services.audio) services.audio = &ownAudio;
-        if (!services.renderer) services.renderer = &ownRenderer;
-        textures = std::make_unique<TextureCache>(*services.files);
-    }
-
-    Services services;
-    FileSystem ownFiles;
-    NullAudioPlayer ownAudio;
-    NullRenderer ownRenderer;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<View> view;
-    View defaultView;
-
-    Scheduler scheduler;
-    EventDispatcher events;
-    std::vector<InputEvent> input;
-    std::vector<InputEvent> delivering;
-    std::vector<Touch> touches;  // touches down now, for their start locations
-
-    std::unique_ptr<Scene> running;
-    std::unique_ptr<Scene> outgoing;  // during a fade
-    std::unique_ptr<Scene> next;      // asked for, applied at the start of the next frame
-    float nextFade = 0.0f;
-    Fade fade;
-
-    DrawList frame;
-    DrawList pending;
-    std::vector<std::unique_ptr<Node>> released;
-
-    bool paused = false;
-    bool animating = true;
-    unsigned long frames = 0;
-    double time = 0.0;
-};
 
 Director::Director(Services services) : impl_(std::make_unique<Impl>(services)) {
     current = this;
@@ -249,76 +192,6 @@ void Director::startAnimation() {
 
 bool Director::isAnimating() const {
     return impl_->animating;
-}
-
-// --- input ---
-
-void Director::touchDown(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Began, id, viewPixel});
-}
-
-void Director::touchMove(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Moved, id, viewPixel});
-}
-
-void Director::touchUp(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Ended, id, viewPixel});
-}
-
-void Director::touchCancel(int id) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Cancelled, id, {}});
-}
-
-void Director::keyDown(KeyCode key) {
-    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, true});
-}
-
-void Director::keyUp(KeyCode key) {
-    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, false});
-}
-
-Touch Director::makeTouch(int id, Vec2 pixel, bool began, bool known) {
-    Impl& d = *impl_;
-    Touch touch;
-    touch.id = id;
-    touch.viewLocation = pixel;
-    touch.location = convertToGL(pixel);
-    touch.startLocation = touch.location;
-    auto found = std::find_if(d.touches.begin(), d.touches.end(),
-                              [id](const Touch& t) { return t.id == id; });
-    if (began) {
-        if (found != d.touches.end()) d.touches.erase(found);
-        d.touches.push_back(touch);
-    } else if (found != d.touches.end()) {
-        touch.startLocation = found->startLocation;
-        if (!known) {
-            touch.viewLocation = found->viewLocation;
-            touch.location = found->location;
-        }
-        found->viewLocation = touch.viewLocation;
-        found->location = touch.location;
-    }
-    return touch;
-}
-
-void Director::deliverInput() {
-    Impl& d = *impl_;
-    d.delivering.clear();
-    d.delivering.swap(d.input);
-    const bool blocked = !d.running || d.outgoing;
-    for (const InputEvent& e : d.delivering) {
-        if (e.kind == InputEvent::Kind::Key) {
-            if (!blocked) d.events.dispatchKey(*d.running, e.key, e.pressed);
-            continue;
-        }
-        using Phase = EventDispatcher::Phase;
-        Touch touch =
-            makeTouch(e.id, e.pixel, e.phase == Phase::Began, e.phase != Phase::Cancelled);
-        if (e.phase == Phase::Ended || e.phase == Phase::Cancelled) {
-            std::erase_if(d.touches, [&e](const Touch& t) { return t.id == e.id; });
-        }
-        if (!blocked) d.events.dispatchTouch(*d.running, e.phase, touch);
-    }
 }
 
 // --- view ---

@@ -128,6 +128,7 @@ Node* Node::findByName(const std::string& name) const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZ_) return;
     localZ_ = z;
     if (parent_) {
         arrival_ = parent_->nextArrival_++;

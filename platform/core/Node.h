@@ -29,7 +29,7 @@ struct TouchListener;
 // (0.5, 0.5): the node's centre). Rotation is in degrees, clockwise. Scale is applied about
 // the anchor. Children are drawn in order of local z, equal z in order of addition (later
 // on top); children with z < 0 are drawn below their parent. Changing a child's z counts
-// as a new addition among the children of that z.
+// as a new addition among the children of its new z; setting the z it has changes nothing.
 //
 // Time: actions and timers belong to their node, advance only while the node is part of
 // the running scene (between onEnter and onExit) and die with it. A node that leaves the

@@ -116,15 +116,21 @@ TEST(NodeTest, EqualZDrawsInOrderOfAdditionAndNegativeZUnderTheParent) {
     EXPECT_EQ(drawnFiles(h.director().lastFrame()), expected);
 }
 
-TEST(NodeTest, ChangingZMovesAChildAfterItsNewEquals) {
+TEST(NodeTest, ChangingZMovesAChildAfterItsNewEqualsAndTheSameZChangesNothing) {
     Node parent;
     auto* a = parent.addChild(Node::create(), 0, 1);
     parent.addChild(Node::create(), 0, 2);
     parent.addChild(Node::create(), 0, 3);
-    a->setLocalZOrder(0);
-    std::vector<int> tags;
-    for (const auto& child : parent.children()) tags.push_back(child->tag());
-    EXPECT_EQ(tags, (std::vector<int>{2, 3, 1}));
+    auto tags = [&parent] {
+        std::vector<int> order;
+        for (const auto& child : parent.children()) order.push_back(child->tag());
+        return order;
+    };
+    a->setLocalZOrder(0);  // unchanged: stays where it is
+    EXPECT_EQ(tags(), (std::vector<int>{1, 2, 3}));
+    a->setLocalZOrder(5);
+    a->setLocalZOrder(0);  // back among the zeros, as the latest of them
+    EXPECT_EQ(tags(), (std::vector<int>{2, 3, 1}));
 }
 
 TEST(NodeTest, FindsByNameAndTag) {

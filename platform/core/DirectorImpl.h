@@ -1,0 +1,69 @@
+#pragma once
+
+// The director's state, shared by its source files. Private to the core.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/Director.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Fade.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
+#include "platform/io/FileSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+
+namespace pf {
+
+// One queued touch or key event, in view pixels.
+struct InputEvent {
+    enum class Kind : std::uint8_t { Touch, Key } kind;
+    EventDispatcher::Phase phase = EventDispatcher::Phase::Began;
+    int id = 0;
+    Vec2 pixel;
+    KeyCode key = KeyCode::Unknown;
+    bool pressed = false;
+};
+
+struct Director::Impl {
+    explicit Impl(Services s) : services(s) {
+        if (!services.files) services.files = &ownFiles;
+        if (!services.audio) services.audio = &ownAudio;
+        if (!services.renderer) services.renderer = &ownRenderer;
+        textures = std::make_unique<TextureCache>(*services.files);
+    }
+
+    Services services;
+    FileSystem ownFiles;
+    NullAudioPlayer ownAudio;
+    NullRenderer ownRenderer;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<View> view;
+    View defaultView;
+
+    Scheduler scheduler;
+    EventDispatcher events;
+    std::vector<InputEvent> input;
+    std::vector<InputEvent> delivering;
+    std::vector<Touch> touches;  // touches down now, for their start locations
+
+    std::unique_ptr<Scene> running;
+    std::unique_ptr<Scene> outgoing;  // during a fade
+    std::unique_ptr<Scene> next;      // asked for, applied at the start of the next frame
+    float nextFade = 0.0f;
+    Fade fade;
+
+    DrawList frame;
+    DrawList pending;
+    std::vector<std::unique_ptr<Node>> released;
+
+    bool paused = false;
+    bool animating = true;
+    unsigned long frames = 0;
+    double time = 0.0;
+};
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+// The director's input queue: events wait in view pixels until the next frame delivers
+// them, converted to drawing coordinates, to the running scene.
+
+#include <algorithm>
+
+#include "platform/core/DirectorImpl.h"
+
+namespace pf {
+
+void Director::touchDown(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Began, id, viewPixel});
+}
+
+void Director::touchMove(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Moved, id, viewPixel});
+}
+
+void Director::touchUp(int id, Vec2 viewPixel) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Ended, id, viewPixel});
+}
+
+void Director::touchCancel(int id) {
+    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Cancelled, id, {}});
+}
+
+void Director::keyDown(KeyCode key) {
+    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, true});
+}
+
+void Director::keyUp(KeyCode key) {
+    impl_->input.push_back({InputEvent::Kind::Key, {}, 0, {}, key, false});
+}
+
+Touch Director::makeTouch(int id, Vec2 pixel, bool began, bool known) {
+    Impl& d = *impl_;
+    Touch touch;
+    touch.id = id;
+    touch.viewLocation = pixel;
+    touch.location = convertToGL(pixel);
+    touch.startLocation = touch.location;
+    auto found = std::find_if(d.touches.begin(), d.touches.end(),
+                              [id](const Touch& t) { return t.id == id; });
+    if (began) {
+        if (found != d.touches.end()) d.touches.erase(found);
+        d.touches.push_back(touch);
+    } else if (found != d.touches.end()) {
+        touch.startLocation = found->startLocation;
+        if (!known) {
+            touch.viewLocation = found->viewLocation;
+            touch.location = found->location;
+        }
+        found->viewLocation = touch.viewLocation;
+        found->location = touch.location;
+    }
+    return touch;
+}
+
+void Director::deliverInput() {
+    Impl& d = *impl_;
+    d.delivering.clear();
+    d.delivering.swap(d.input);
+    const bool blocked = !d.running || d.outgoing;
+    for (const InputEvent& e : d.delivering) {
+        if (e.kind == InputEvent::Kind::Key) {
+            if (!blocked) d.events.dispatchKey(*d.running, e.key, e.pressed);
+            continue;
+        }
+        using Phase = EventDispatcher::Phase;
+        Touch touch =
+            makeTouch(e.id, e.pixel, e.phase == Phase::Began, e.phase != Phase::Cancelled);
+        if (e.phase == Phase::Ended || e.phase == Phase::Cancelled) {
+            std::erase_if(d.touches, [&e](const Touch& t) { return t.id == e.id; });
+        }
+        if (!blocked) d.events.dispatchTouch(*d.running, e.phase, touch);
+    }
+}
+
+}  // namespace pf
