@@ -127,7 +127,7 @@ void glitterDots(cairo_t* cr, Xorshift& rng, int count, Rgb c, double top) {
 void shadowOneEye(cairo_t* cr, const ShadowLook& look, unsigned seed) {
     const bool wide = look.style == ShadowStyle::Wide || look.style == ShadowStyle::Smoky;
     const double reach = wide ? 10.0 : 0.0;
-    const double top = wide ? 618.0 : 614.0;
+    const double top = wide ? 624.0 : 619.0;
     cairo_pattern_t* src = look.style == ShadowStyle::Rainbow ? rainbow() : solid(look.colour);
     lidZone(cr, reach, top);
     fadeUp(cr, src, look.style == ShadowStyle::Smoky ? 0.95 : 0.85, top);

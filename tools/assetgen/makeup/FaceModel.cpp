@@ -85,18 +85,6 @@ void skull(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-void hairline(cairo_t* cr) {
-    cairo_move_to(cr, 207, 578);
-    cairo_curve_to(cr, 216, 652, 286, 708, kMid, 710);
-    cairo_curve_to(cr, mx(286), 708, mx(216), 652, mx(207), 578);
-    // Back over the top of the head: angles grow from +x towards +y (up).
-    const double r = std::hypot(kMid - 207, 598 - 578);
-    const double right = std::atan2(578 - 598, mx(207) - kMid);
-    const double left = std::atan2(578 - 598, 207 - kMid) + 2.0 * M_PI;
-    cairo_arc(cr, kMid, 598, r, right, left);
-    cairo_close_path(cr);
-}
-
 void eyeOpeningLeft(cairo_t* cr) {
     curveThrough(cr, kUpper, true);
     curveThrough(cr, kLower, false);

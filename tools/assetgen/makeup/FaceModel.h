@@ -12,8 +12,7 @@ namespace assetgen::makeup::shape {
 void faceOutline(cairo_t* cr);  // skin of the head, forehead to chin
 void earLeft(cairo_t* cr);
 void neck(cairo_t* cr);
-void skull(cairo_t* cr);     // the round of the head that hair covers
-void hairline(cairo_t* cr);  // skull down to where the forehead starts
+void skull(cairo_t* cr);  // the round of the head that hair covers
 
 // The eye opening, cut out of the girl so the lens under her shows through.
 void eyeOpeningLeft(cairo_t* cr);

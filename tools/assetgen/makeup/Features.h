@@ -39,7 +39,8 @@ inline constexpr DesignPoint kIrisRight = mirrored(kIrisLeft);
 }  // namespace face
 
 // One point each overlay family must cover with drawn content; families with a left and a
-// right side list both. A family names the files "<family>_NN.png" (and back_eye.png,
+// right side list both. features.txt is this table as text ("family x y" a line) for the
+// asset tests: change both together. A family names the files "<family>_NN.png" (and back_eye.png,
 // teeth_MakeUP.png for the two single images).
 struct FeatureCheck {
     const char* family;

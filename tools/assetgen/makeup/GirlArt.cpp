@@ -18,7 +18,7 @@ struct Outfit {
 };
 
 Outfit outfitOf(const Girl& who) {
-    if (std::strcmp(who.name, "pinky") == 0) return {rgb(0x9FE3C0), rgb(0xFFFFFF), rgb(0xFF7FB0)};
+    if (std::strcmp(who.name, "pinky") == 0) return {rgb(0xCDB6F6), rgb(0xFFFFFF), rgb(0xFF7FB0)};
     if (std::strcmp(who.name, "sweety") == 0) return {rgb(0xFFD36A), rgb(0xFFF6DA), rgb(0xB77CF0)};
     return {rgb(0x92CDF4), rgb(0xFFFFFF), rgb(0xFF8FB8)};
 }
@@ -167,12 +167,13 @@ void lids(cairo_t* cr, const Girl& who) {
 }
 
 void nose(cairo_t* cr, const Girl& who) {
-    cairo_move_to(cr, 389, 478);
-    cairo_curve_to(cr, 381, 470, 382, 461, 393, 461);
+    const DesignPoint n = face::kNose;
+    cairo_move_to(cr, n.x + 3, n.y + 12);
+    cairo_curve_to(cr, n.x - 5, n.y + 4, n.x - 4, n.y - 5, n.x + 7, n.y - 5);
     setColour(cr, darker(who.skinShade, 0.25), 0.8);
     cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
-    cairo_arc(cr, 381, 478, 3.5, 0, 2 * M_PI);
+    cairo_arc(cr, n.x - 5, n.y + 12, 3.5, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
 }

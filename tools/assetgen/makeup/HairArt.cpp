@@ -143,10 +143,10 @@ void sidePonytail(cairo_t* cr, const HairLook& look) {
 void spaceBuns(cairo_t* cr, const HairLook& look) {
     bothSides(cr, kMid, [&] { puff(cr, look, 262, 768, 48, false); });
     cairo_move_to(cr, kMid, 786);
-    cairo_curve_to(cr, 250, 786, 190, 700, 194, 520);
-    cairo_curve_to(cr, 196, 490, 214, 470, 232, 470);
-    cairo_line_to(cr, 540, 470);
-    cairo_curve_to(cr, 558, 470, 576, 490, 578, 520);
+    cairo_curve_to(cr, 250, 786, 190, 700, 194, 560);
+    cairo_curve_to(cr, 196, 530, 204, 520, 232, 520);
+    cairo_line_to(cr, 540, 520);
+    cairo_curve_to(cr, 568, 520, 576, 530, 578, 560);
     cairo_curve_to(cr, 582, 700, 522, 786, kMid, 786);
     cairo_close_path(cr);
     fillHair(cr, look);

@@ -10,6 +10,7 @@ namespace assetgen::makeup::hair {
 namespace {
 
 constexpr double kMid = face::kMidX;
+// The hair's round over the head: shape::skull (centre 598, radius 178) with some volume.
 constexpr double kCapR = 190.0;
 constexpr DesignPoint kSkull{kMid, 598.0};
 

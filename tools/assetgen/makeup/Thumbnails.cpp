@@ -31,8 +31,9 @@ const ThumbInfo kThumbInfo[kFamilies] = {
     {"makeup_blusher_thumb", rgb(0xFFB0C4), {296, 505}, 0.62},
     {"makeup_lipstik_thumb", rgb(0xFF9AA8), {386, 400}, 0.92},
     {"makeup_hair_thumb", rgb(0xFFB3D1), {388, 548}, 0.165},
-    {"makeup_earings_thumb", rgb(0xFFD66E), {0, 0}, 1.0},
-    {"makeup_tatto_thumb", rgb(0x9FE8C0), {0, 0}, 1.0},
+    // Earrings and stickers show the item itself: no close-up view.
+    {"makeup_earings_thumb", rgb(0xFFD66E), {0, 0}, 0.0},
+    {"makeup_tatto_thumb", rgb(0x9FE8C0), {0, 0}, 0.0},
 };
 
 constexpr double kWinW = 96, kWinH = 134;
