@@ -20,7 +20,6 @@ class ShellTest : public testing::Test {
     void TearDown() override { resetSharedState(); }
 
   public:  // table-driven tests read the screen from small lambdas
-
     test::Harness& boot(int frameWidth = 768, int frameHeight = 1024,
                         std::vector<std::string> searchPaths = {}) {
         harness_.reset();  // one director at a time: the old one goes first

@@ -38,6 +38,18 @@ TEST_F(MainMenuTest, SmallButtonsAndTheBackKeyGoToTheHost) {
     EXPECT_NE(running<HelloWorld>(), nullptr);
 }
 
+TEST_F(MainMenuTest, LogsWhereATouchEndsAndThatOneWasCancelled) {
+    boot();
+    harness().run(HelloWorld::createScene());
+    harness().tap(100, 900);
+    EXPECT_TRUE(logged("game: x==>100.000000,y==>900.000000"));
+    harness().down(100, 900);
+    harness().step();
+    harness().director().touchCancel(0);
+    harness().step();
+    EXPECT_TRUE(logged("game: touch cancelled"));
+}
+
 TEST_F(MainMenuTest, StartsTheTrackOnlyWithSoundOn) {
     const struct {
         std::int32_t music;
