@@ -22,8 +22,11 @@ class Sprite : public Node {
 
     // Shows another image file (through the texture cache); the content size follows it.
     void setTexture(const std::string& file);
+    // Shows a texture directly (an animation frame, a canvas); the size follows it.
     void setTexture(std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // The file shown: the one asked for (even when it could not be loaded), or the name of
+    // the texture set directly (a frame's file name; empty for none).
     const std::string& file() const { return file_; }
 
     void setBlendFunc(BlendFunc b) { blend_ = b; }
