@@ -20,8 +20,8 @@ class Node;
 // - A repeating timer of interval i first fires in the frame in which the time summed since
 //   it was scheduled reaches i (within 1e-6 s), then each time another i has gone by (the
 //   remainder is kept, so a 3 s timer fires at frames 180, 360, ... at 60 frames a second).
-//   Interval 0 fires every frame. At most one call per timer per frame; a long frame does
-//   not make it fire twice.
+//   Interval 0 fires every frame. At most one call per timer per frame: after a long frame
+//   at most half an interval of the backlog is kept, so calls do not bunch up.
 // - The callback gets the time since its previous call (or since it was scheduled).
 // - A one-shot timer fires once, the same way, and is then removed.
 // - A timer scheduled before the timer pass (at construction, from input) counts the whole

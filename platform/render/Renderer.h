@@ -14,6 +14,8 @@ class Renderer {
     virtual ~Renderer() = default;
     // Window size in pixels for the frame about to be drawn (the window target's viewport).
     virtual void beginFrame(int pixelWidth, int pixelHeight) = 0;
+    // Also called outside beginFrame/endFrame (Director::flushRenderer) for canvas lists,
+    // which set their own targets.
     virtual void render(const DrawList& list) = 0;
     virtual void endFrame() = 0;  // present
     // Reads a render target back as straight-alpha RGBA, rows top to bottom (upright).
