@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libspng-dev libpugixml-dev libcairo2-dev libmp3lame-dev libmpg123-dev
-  fonts-comic-neue
+  fonts-comic-neue xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   libsfml-dev
