@@ -11,7 +11,11 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-long framesFor(double seconds) { return std::lround(seconds / ScriptPlayer::kStep); }
+constexpr double kFramesPerSecond = 60.0;  // 1 / ScriptPlayer::kStep
+
+// round(S * 60) in double precision: dividing by the float step instead turns 0.025 s
+// (1.5 frames) into 1.4999999 frames, rounded down to 1.
+long framesFor(double seconds) { return std::lround(seconds * kFramesPerSecond); }
 
 constexpr int kTouchId = 0;
 
