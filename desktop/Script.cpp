@@ -109,8 +109,10 @@ std::optional<Script> parseScript(const std::string& text, const std::string& pa
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
+    // A folder opens like a file but reads as nothing: it would play as an empty session.
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ec)) {
         error = path + ": cannot read the script";
         return std::nullopt;
     }
