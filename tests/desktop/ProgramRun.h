@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace desktop_test {
+
+// How one run of the built desktop program ended, and what it printed.
+struct ProgramRun {
+    int exitCode = -1;  // -1 unless it exited by itself
+    int signal = 0;     // the signal that ended it, if one did
+    bool timedOut = false;
+    std::string out;
+    std::string err;
+
+    // Standard output, one entry per line.
+    std::vector<std::string> lines() const;
+    std::size_t count(const std::string& line) const;
+    bool has(const std::string& line) const { return count(line) > 0; }
+    // Position of the first line equal to `line` (lines().size() when there is none).
+    std::size_t indexOf(const std::string& line) const;
+    // What a failed expectation should show.
+    std::string describe() const;
+};
+
+// The `makeover` binary of this build.
+std::string programPath();
+
+// Runs the program with `args` (no shell: each is one argument as it is) with HOME and the
+// XDG folders inside `home`, so that nothing it keeps lands in the real home folder.
+// Standard output and error are collected in files inside `home`. A run that outlives
+// `timeout` is killed.
+ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
+                      std::chrono::seconds timeout = std::chrono::seconds(180));
+
+}  // namespace desktop_test

@@ -1,0 +1,187 @@
+// The real program, headless, through a whole play to the photo: the file it writes, what
+// that photo shows and leaves out, and a photo that cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Pictures.h"
+#include "PngFile.h"
+#include "Sessions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop_test::Placed;
+using desktop_test::readPng;
+using desktop_test::readResource;
+
+// photo.txt presses the dress button three times: dress 01 is built, the presses show 02,
+// 03 and then 04, which the photo must show.
+constexpr const char* kDressShown = "dressup_dress_04.png";
+// The dress node's place, the centre of its image.
+constexpr float kDressX = 348.553711f;
+constexpr float kDressY = 391.19516f;
+
+// The controls the photo leaves out, where they stand when the camera is pressed: the
+// toolbar column open under its settings button, the panel on page 1.
+struct Control {
+    const char* art;
+    float x, y;
+};
+const Control kControls[] = {
+    {"setting.png", 75, 831},
+    {"home.png", 74, 737},
+    {"music_on.png", 74, 647},
+    {"Refresh.png", 74, 552},
+    {"camera.png", 74, 467},
+    {"dressup_side_panel.png", 671, 465},
+    {"down.png", 695, 110},
+    {"up.png", 695, 820},
+    {"dressup_hairstyles_btn.png", 700, 710},
+    {"dressup_dress_btn.png", 700, 587},
+    {"gloves_btn.png", 700, 464},
+    {"bag_btn.png", 700, 342},
+    {"dressup_Braclate_btn.png", 700, 220},
+};
+
+struct ItemColour {
+    float x, y;
+    pf::Color4B colour;
+};
+
+// The dress-up art's own list: "file x y rrggbb", a design point the clothing image covers
+// and its main colour there.
+std::optional<ItemColour> listedColour(const std::string& file) {
+    std::ifstream in(MAKEOVER_SOURCE_DIR "/tools/assetgen/dressup/items.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        ItemColour item{};
+        std::string hex;
+        if (!(fields >> name >> item.x >> item.y >> hex) || name != file || hex.size() != 6) {
+            continue;
+        }
+        const unsigned long rgb = std::stoul(hex, nullptr, 16);
+        item.colour = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                       static_cast<std::uint8_t>(rgb), 255};
+        return item;
+    }
+    return std::nullopt;
+}
+
+// Without the list: the image's own colour at its centre, which sits on the node's place.
+std::optional<ItemColour> sampledColour(const std::string& file, float x, float y) {
+    const auto image = readResource(file);
+    if (!image) return std::nullopt;
+    return ItemColour{x, y, image->pixel(image->width / 2, image->height / 2)};
+}
+
+// Paths relative to `dir` of everything under it (none when there is no such folder).
+std::vector<std::string> filesUnder(const std::string& dir) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        found.push_back(fs::relative(it->path(), dir).string());
+    }
+    return found;
+}
+
+void expectRgbPictureOfTheWindow(const std::string& path) {
+    const auto header = desktop_test::readPngHeader(path);
+    ASSERT_TRUE(header) << path << " is not a PNG file";
+    EXPECT_EQ(header->width, 768);
+    EXPECT_EQ(header->height, 1024);
+    EXPECT_EQ(header->bitDepth, 8);
+    EXPECT_EQ(header->colourType, 2) << "the photo must have no alpha channel";
+}
+
+// Shared once, after the toolbar was opened; the desktop host keeps a copy in the pictures
+// folder, which is inside the session's home.
+void expectSharedOnceAndKept(const desktop_test::Session& s, const std::string& photo) {
+    const std::string share = "[host] ShareDialog Image_Save.png";
+    EXPECT_EQ(s.run.count(share), 1u) << s.run.describe();
+    EXPECT_GT(s.run.indexOf(share), s.run.indexOf("[game] tag=1")) << s.run.describe();
+    const std::vector<std::string> kept = filesUnder(s.file("Pictures"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(desktop_test::readBytes(s.file("Pictures/" + kept[0])) ==
+                desktop_test::readBytes(photo));
+}
+
+// The dress chosen, in its colour, where the girl stands.
+void expectDressShown(const pf::Image& photo) {
+    auto dress = listedColour(kDressShown);
+    if (!dress) dress = sampledColour(kDressShown, kDressX, kDressY);
+    ASSERT_TRUE(dress);
+    const pf::Color4B seen = desktop_test::pixelAt(photo, dress->x, dress->y);
+    EXPECT_TRUE(desktop_test::near(seen, dress->colour, 6))
+        << kDressShown << " at (" << dress->x << ", " << dress->y << "): " << int(seen.r) << ","
+        << int(seen.g) << "," << int(seen.b) << " instead of " << int(dress->colour.r) << ","
+        << int(dress->colour.g) << "," << int(dress->colour.b);
+}
+
+// Where a control's art is opaque the photo shows the backdrop (no clothing reaches those
+// places), while the player's view just before showed something else there, so this would
+// see a control left in the photo. Everywhere else the photo is what the player saw.
+void expectNoControls(const pf::Image& photo, const pf::Image& before, const pf::Image& backdrop) {
+    std::vector<pf::Image> art;
+    for (const Control& c : kControls) {
+        auto image = readResource(c.art);
+        ASSERT_TRUE(image) << c.art;
+        art.push_back(std::move(*image));
+    }
+    std::vector<Placed> places;
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        const Placed at{&art[i], kControls[i].x, kControls[i].y};
+        places.push_back(at);
+        EXPECT_LT(desktop_test::differingShare(photo, backdrop, at), 0.01) << kControls[i].art;
+        EXPECT_GT(desktop_test::differingShare(before, backdrop, at), 0.3) << kControls[i].art;
+    }
+    EXPECT_LT(desktop_test::differingShareOutside(photo, before, places), 0.002);
+}
+
+// The photo: an RGB picture of the window's size, shared once it is on disk, showing the
+// dress chosen and none of the controls.
+TEST(PhotoSessionTest, SavesTheDressedGirlWithoutControlsAndSharesIt) {
+    REQUIRE_OFFSCREEN_GL();
+    const auto s = desktop_test::playSession("photo.txt");
+    ASSERT_EQ(s->run.exitCode, 0) << s->run.describe();
+    const std::string path = s->writable + "/Image_Save.png";
+    expectRgbPictureOfTheWindow(path);
+    expectSharedOnceAndKept(*s, path);
+
+    const auto photo = readPng(path);
+    const auto before = readPng(s->file("before_photo.png"));
+    const auto backdrop = readResource("dressup_bg.png");
+    ASSERT_TRUE(photo && before && backdrop);
+    expectDressShown(*photo);
+    expectNoControls(*photo, *before, *backdrop);
+}
+
+// Tests run as root, whom permissions do not stop: the writable folder cannot be made
+// because its parent is a regular file.
+TEST(PhotoSessionTest, AFolderThatCannotBeMadeGetsNoFileAndNoShare) {
+    REQUIRE_OFFSCREEN_GL();
+    desktop_test::TempDir outside;
+    const std::string blocker = outside.write("blocker", "a file, not a folder");
+    const std::string writable = blocker + "/writable";
+    const auto s = desktop_test::playSession("photo.txt", {{}, writable});
+    EXPECT_EQ(s->run.exitCode, 0) << s->run.describe();
+    EXPECT_EQ(s->run.signal, 0) << s->run.describe();
+
+    for (const std::string& line : s->run.lines()) {
+        EXPECT_NE(line.rfind("[host] ShareDialog", 0), 0u) << s->run.describe();
+    }
+    EXPECT_TRUE(
+        s->run.has("[photo] could not save " + writable + "/Image_Save.png; nothing to share"))
+        << s->run.describe();
+    EXPECT_EQ(filesUnder(outside.path()), std::vector<std::string>{"blocker"});
+    EXPECT_EQ(desktop_test::readBytes(blocker).size(), std::string("a file, not a folder").size());
+    EXPECT_FALSE(fs::exists(s->file("Pictures")));
+}
+
+}  // namespace
