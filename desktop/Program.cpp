@@ -87,6 +87,13 @@ int playScript(Script script, Window& window, EventPump& pump, pf::Director& dir
     return player.ok() ? 0 : 1;
 }
 
+// Without vsync, sleeps out the rest of a 60 Hz frame instead of spinning.
+void waitForNextFrame(Uint64 frameStart, double frequency) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = 1.0 / 60.0 - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
 // Real time, measured and clamped so that a stall never makes the game jump far ahead.
 int playInteractive(Window& window, EventPump& pump, pf::Director& director,
                     const bool& quitAsked) {
@@ -103,6 +110,7 @@ int playInteractive(Window& window, EventPump& pump, pf::Director& director,
         last = now;
         director.step(static_cast<float>(dt));
         window.present();
+        if (!window.hasVsync()) waitForNextFrame(now, frequency);
     }
     return 0;
 }

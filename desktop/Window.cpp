@@ -62,8 +62,9 @@ std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
         error = std::string("cannot get an OpenGL ES 2.0 context: ") + SDL_GetError();
         return nullptr;
     }
-    if (!config.headless && SDL_GL_SetSwapInterval(1) != 0) {
-        SDL_Log("vsync is not available; frames are paced by the clock");
+    if (!config.headless) {
+        window->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+        if (!window->vsync_) SDL_Log("vsync is not available; frames are paced by the clock");
     }
     return window;
 }

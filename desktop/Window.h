@@ -29,12 +29,15 @@ public:
     // Ratio of drawable pixels to window coordinates (mouse events come in the latter).
     float pixelRatio() const;
     void present();
+    // True when presenting waits for the display (no tearing, no busy loop).
+    bool hasVsync() const { return vsync_; }
     SDL_Window* handle() const { return window_; }
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace desktop
