@@ -62,11 +62,16 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
     button(ToolbarAction::Sound)->setNormalImage(pf::Sprite::create(soundImage()));
 }
 
-pf::ImageButton* Toolbar::button(ToolbarAction action) const {
+const ToolbarButtonLayout* Toolbar::layoutOf(ToolbarAction action) const {
     for (std::size_t i = 0; layout_ != nullptr && i < layout_->buttonCount; ++i) {
-        if (layout_->buttons[i].action == action) return buttons_[i];
+        if (layout_->buttons[i].action == action) return &layout_->buttons[i];
     }
     return nullptr;
+}
+
+pf::ImageButton* Toolbar::button(ToolbarAction action) const {
+    const ToolbarButtonLayout* b = layoutOf(action);
+    return b != nullptr ? buttons_[static_cast<std::size_t>(b - layout_->buttons.data())] : nullptr;
 }
 
 // Column buttons in fold-out order: to their open places and enabled, or disabled and to
@@ -75,10 +80,7 @@ void Toolbar::moveColumn(bool open) {
     for (std::size_t k = 0; k + 1 < layout_->buttonCount; ++k) {
         const ToolbarAction action = layout_->foldOutOrder[k];
         pf::ImageButton* b = button(action);
-        pf::Vec2 target = layout_->folded;
-        for (std::size_t i = 0; i < layout_->buttonCount; ++i) {
-            if (layout_->buttons[i].action == action) target = open ? layout_->buttons[i].open : target;
-        }
+        const pf::Vec2 target = open ? layoutOf(action)->open : layout_->folded;
         if (!open) b->setEnabled(false);
         b->runAction(pf::moveTo(kFoldSeconds, {sx_ * target.x, sy_ * target.y}));
         if (open) b->setEnabled(true);

@@ -41,7 +41,7 @@ public:
 
 private:
     void moveColumn(bool open);
-    pf::ImageButton* buttonAt(std::size_t index) const { return buttons_[index]; }
+    const ToolbarButtonLayout* layoutOf(ToolbarAction action) const;
 
     const ToolbarLayout* layout_ = nullptr;
     pf::Menu* menu_ = nullptr;
