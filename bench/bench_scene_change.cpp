@@ -1,0 +1,241 @@
+// Screen changes with the real GL renderer on an offscreen 768 x 1024 context:
+// - how long each screen's createScene takes, with its images cached and with an empty
+//   texture cache (the first visit decodes every image it shows);
+// - the longest frame around each change of the launch path and the dress-up scene's back
+//   key: the change is made the way the player makes it (a touch on the button, the key,
+//   or the splash's own hand-over), and every frame from that touch to half a second after
+//   the fade is timed, GL work included (glFinish). The reported time is that longest frame.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/SharedState.h"
+#include "host/RecordingHost.h"
+#include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/Director.h"
+#include "platform/core/KeyCode.h"
+#include "platform/core/Scene.h"
+#include "platform/io/FileSystem.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/OffscreenGlContext.h"
+#include "scenes/dressup/DressUpScene.h"
+#include "screens/HelloWorld.h"
+#include "screens/Level_Screen.h"
+#include "screens/Select_Charcter.h"
+#include "screens/Spash_Screen.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A director drawing with GL into an offscreen 768 x 1024 window, files from the generated
+// resources, no sound, and a host that records the game's calls.
+class GlStage {
+  public:
+    GlStage() {
+        context_ = pf::OffscreenGlContext::create(768, 1024, error_);
+        if (!context_) return;
+        files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
+        renderer_ = std::make_unique<pf::GlRenderer>();
+        director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_.get()});
+        auto view = std::make_unique<pf::View>("bench");
+        view->setFrameSize(768, 1024);
+        view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
+        director_->setView(std::move(view));
+        director_->runWithScene(pf::Scene::create());
+    }
+    ~GlStage() {
+        director_.reset();
+        renderer_.reset();
+    }
+
+    // Null (and the benchmark skipped with the reason) when no GL context can be had.
+    pf::Director* director(benchmark::State& state) {
+        if (!director_) state.SkipWithError(("no OpenGL ES context: " + error_).c_str());
+        return director_.get();
+    }
+
+  private:
+    std::string error_;
+    std::unique_ptr<pf::OffscreenGlContext> context_;
+    pf::FileSystem files_;
+    pf::NullAudioPlayer audio_;
+    std::unique_ptr<pf::GlRenderer> renderer_;
+    std::unique_ptr<pf::Director> director_;
+    host::RecordingHost host_;
+};
+
+GlStage& stage() {
+    static GlStage s;
+    return s;
+}
+
+using Factory = std::unique_ptr<pf::Scene> (*)();
+
+// The play scenes need a chosen girl.
+void chooseDolly() {
+    resetSharedState();
+    BRIDGE_CHAR_1 = 1;
+}
+
+// --- construction ---
+
+// Arg 0: the screen's images are in the texture cache; Arg 1: the cache is emptied first.
+void construct(benchmark::State& state, Factory create) {
+    pf::Director* d = stage().director(state);
+    if (d == nullptr) return;
+    chooseDolly();
+    const bool cold = state.range(0) != 0;
+    create().reset();  // fills the cache
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            d->textureCache().removeAll();
+            state.ResumeTiming();
+        }
+        std::unique_ptr<pf::Scene> scene = create();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(construct, Spash_Screen, &Spash_Screen::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, HelloWorld, &HelloWorld::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, Select_Charcter, &Select_Charcter::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, Level_Screen, &Level_Screen::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, DressUpScene, &DressUpScene::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+
+// --- the frames around a change ---
+
+enum class Trigger { ByItself, Touch, BackKey };
+
+struct Change {
+    Factory from;
+    double settle;  // seconds on the old screen before the trigger: its buttons are in place
+    Trigger trigger;
+    float x, y;            // the touch, in design units
+    double framesSeconds;  // how long to time from the trigger: the fade and half a second
+};
+
+// Splash: the main menu takes over 8 s after the splash was built, without a fade.
+const Change kSplashToMenu{&Spash_Screen::createScene, 7.9, Trigger::ByItself, 0, 0, 0.6};
+// Main menu, play (up at 5 s): a 2 s fade to the character screen.
+const Change kMenuToCharacters{&HelloWorld::createScene, 5.5, Trigger::Touch, 380, 150, 2.5};
+// Character screen, dolly's name (up at 3.5 s): a 0.5 s fade to the section screen.
+const Change kCharactersToSections{&Select_Charcter::createScene, 5, Trigger::Touch, 158, 503, 1};
+// Section screen, the dress-up tile (landed at 2 s): a 0.5 s fade to the dress-up scene.
+const Change kSectionsToDressUp{&Level_Screen::createScene, 2.5, Trigger::Touch, 196, 246, 1};
+// Dress-up scene, the back key: a 0.5 s fade back to the section screen.
+const Change kDressUpBack{&DressUpScene::createScene, 1, Trigger::BackKey, 0, 0, 1};
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60));
+}
+
+// The old screen running for `settle` seconds (updated, drawn only at the end).
+void enterOldScreen(pf::Director& d, const Change& c) {
+    chooseDolly();
+    d.replaceScene(c.from());
+    d.step(kFrame);
+    for (int i = 0; i < framesIn(c.settle) - 2; ++i) d.updateFrame(kFrame);
+    d.step(kFrame);
+    glFinish();
+}
+
+void trigger(pf::Director& d, const Change& c) {
+    const pf::Vec2 at = d.view().drawingToView({c.x, c.y});
+    if (c.trigger == Trigger::Touch) d.touchDown(0, at);
+    if (c.trigger == Trigger::BackKey) {
+        d.keyDown(pf::KeyCode::Back);
+        d.keyUp(pf::KeyCode::Back);
+    }
+}
+
+struct Frames {
+    double longest = 0;
+    double sum = 0;
+    int count = 0;
+    bool changed = false;  // the new screen runs, its fade over
+};
+
+// From the trigger to the end of the timed stretch, one timed step per frame.
+Frames playChange(pf::Director& d, const Change& c, bool cold) {
+    enterOldScreen(d, c);
+    const pf::Scene* old = d.runningScene();
+    if (cold) d.textureCache().removeAll();
+    trigger(d, c);
+    Frames f;
+    for (int i = 0; i < framesIn(c.framesSeconds); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        d.step(kFrame);
+        glFinish();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        f.longest = std::max(f.longest, took.count());
+        f.sum += took.count();
+        ++f.count;
+        if (i == 0 && c.trigger == Trigger::Touch) {
+            d.touchUp(0, d.view().drawingToView({c.x, c.y}));
+        }
+    }
+    f.changed = d.runningScene() != old && !d.inTransition();
+    return f;
+}
+
+// Arg 0: the new screen's images are cached from an earlier visit; Arg 1: first visit.
+void longestFrame(benchmark::State& state, Change c) {
+    pf::Director* d = stage().director(state);
+    if (d == nullptr) return;
+    const bool cold = state.range(0) != 0;
+    playChange(*d, c, cold);  // the earlier visit
+    double sum = 0;
+    int count = 0;
+    for (auto _ : state) {
+        const Frames f = playChange(*d, c, cold);
+        if (!f.changed) state.SkipWithError("the screen did not change");
+        state.SetIterationTime(f.longest);
+        sum += f.sum;
+        count += f.count;
+    }
+    state.counters["mean_frame_ms"] = count > 0 ? sum / count * 1000 : 0;
+}
+
+#define SCENE_CHANGE(name, change)                \
+    BENCHMARK_CAPTURE(longestFrame, name, change) \
+        ->ArgName("uncached")                     \
+        ->DenseRange(0, 1)                        \
+        ->UseManualTime()                         \
+        ->Iterations(3)                           \
+        ->Unit(benchmark::kMillisecond)
+
+SCENE_CHANGE(SplashToMainMenu, kSplashToMenu);
+SCENE_CHANGE(MainMenuToCharacters, kMenuToCharacters);
+SCENE_CHANGE(CharactersToSections, kCharactersToSections);
+SCENE_CHANGE(SectionsToDressUp, kSectionsToDressUp);
+SCENE_CHANGE(DressUpBackToSections, kDressUpBack);
+
+}  // namespace
+
+BENCHMARK_MAIN();
