@@ -51,16 +51,8 @@ const TouchTarget kTouchTargets[] = {
     {"pimple_remover_on_desk.png", 1.2, 1.2},
     {"spa_cuke.png"},
     {"steamer.png"},
-    // makeup category icons and tray arrows (the thumbnails come from the list)
-    {"makeup_hair-icon.png"},
-    {"makeup_eye-icon.png"},
-    {"makeup_eye-liner1.png"},
-    {"makeup_eyeshadow-icon.png"},
-    {"makeup_eyelash-icon.png"},
-    {"makeup_eyeBrow-icon.png"},
-    {"makeup_blusher-icon..png"},
-    {"makeup_lips-icon.png"},
-    {"makeup_earring-icon.png"},
+    // makeup tray arrows (the thumbnails come from the list; the panel's icons and tools are
+    // checked phase by phase in MakeupPanelTest)
     {"dressup_up.png"},
     {"dressup_down.png"},
     // dress-up panel

@@ -40,20 +40,23 @@ inline constexpr int kThumbWidth = 112;
 inline constexpr int kThumbHeight = 150;
 inline constexpr DesignPoint kThumbSlot{710.0, 700.0};
 
-// Tools and category icons at their resting places on the bottom panel. Icon and tool of one
-// category sit only 70 to 90 units apart, so those pairs are tall and narrow and just meet.
+// Tools and category icons at their resting places on the bottom panel, each at least a
+// finger (90 units) across. Icon and tool of one category rest only 70 to 90 units apart, so
+// such a pair shares a strip of up to 20 units of its boxes: a touch there opens the same
+// category either way. Pieces of different categories keep well apart. The slim tools are
+// drawn in the middle of their box; the clear box around them is what a finger touches.
 inline constexpr NodeBox kHairIcon{{235.0, 90.0}, 120, 120};
 inline constexpr NodeBox kLensIcon{{525.0, 130.0}, 120, 120};
-inline constexpr NodeBox kEyelinerIcon{{200.0, 120.0}, 76, 110};
-inline constexpr NodeBox kEyelinerTool{{270.0, 120.0}, 62, 150};
+inline constexpr NodeBox kEyelinerIcon{{200.0, 120.0}, 90, 110};
+inline constexpr NodeBox kEyelinerTool{{270.0, 120.0}, 90, 150};
 inline constexpr NodeBox kEyeshadowIcon{{500.0, 100.0}, 98, 110};
-inline constexpr NodeBox kEyeshadowBrush{{590.0, 120.0}, 78, 150};
+inline constexpr NodeBox kEyeshadowBrush{{590.0, 120.0}, 90, 150};
 inline constexpr NodeBox kEyelashIcon{{215.0, 120.0}, 90, 120};
-inline constexpr NodeBox kEyelashBrush{{295.0, 115.0}, 68, 150};
-inline constexpr NodeBox kEyebrowIcon{{490.0, 115.0}, 78, 110};
-inline constexpr NodeBox kEyebrowBrush{{560.0, 115.0}, 60, 150};
+inline constexpr NodeBox kEyelashBrush{{295.0, 115.0}, 90, 150};
+inline constexpr NodeBox kEyebrowIcon{{490.0, 115.0}, 90, 110};
+inline constexpr NodeBox kEyebrowBrush{{560.0, 115.0}, 90, 150};
 inline constexpr NodeBox kBlushIcon{{227.0, 90.0}, 98, 110};
-inline constexpr NodeBox kBlushBrush{{310.0, 100.0}, 66, 150};
+inline constexpr NodeBox kBlushBrush{{310.0, 100.0}, 90, 150};
 inline constexpr NodeBox kLipsIcon{{545.0, 125.0}, 96, 140};
 inline constexpr NodeBox kEarringIcon{{384.0, 120.0}, 120, 120};
 inline constexpr NodeBox kTattooIcon{{500.0, 120.0}, 110, 110};
