@@ -32,9 +32,17 @@ bool meet(const Box& a, const Box& b) {
 }
 
 int alphaAt(const Placed& p, const Picture& picture, double designX, double designY) {
-    const double px = (designX - p.x) / p.sx + picture.width / 2.0;
-    const double py = (p.y - designY) / p.sy + picture.height / 2.0;
-    return picture.alphaAt(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+    return pixelAt(p, picture, designX, designY).a;
+}
+
+Pixel pixelAt(const Placed& p, const Picture& picture, double designX, double designY) {
+    const int px = static_cast<int>(std::floor((designX - p.x) / p.sx + picture.width / 2.0));
+    const int py = static_cast<int>(std::floor((p.y - designY) / p.sy + picture.height / 2.0));
+    if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) return {};
+    const size_t index =
+        static_cast<size_t>(py) * static_cast<size_t>(picture.width) + static_cast<size_t>(px);
+    const std::uint8_t* at = &picture.rgba[index * 4];
+    return {at[0], at[1], at[2], at[3]};
 }
 
 }  // namespace assets_test

@@ -32,4 +32,11 @@ bool meet(const Box& a, const Box& b);
 // Alpha (0..255) of the placed image at a design point; 0 outside it.
 int alphaAt(const Placed& p, const Picture& picture, double designX, double designY);
 
+// The straight (not premultiplied) colour and alpha of the placed image at a design point;
+// all 0 outside it.
+struct Pixel {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+Pixel pixelAt(const Placed& p, const Picture& picture, double designX, double designY);
+
 }  // namespace assets_test
