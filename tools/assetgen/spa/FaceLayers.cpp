@@ -173,6 +173,11 @@ void drawDirtyFace(cairo_t* cr) {
         const double r = rng.range(16, 30);
         softSpot(cr, p.x, p.y, r, i % 2 == 0 ? dust : mud, rng.range(0.3, 0.42));
     }
+    // both cheeks always get a smudge, so no cheek is left clean by chance
+    for (const Point cheek : face::kCheeks) {
+        softSpot(cr, cheek.x, cheek.y, 24, mud, 0.4);
+        softSpot(cr, cheek.x + 8, cheek.y - 6, 16, dust, 0.36);
+    }
     // a few smears
     for (int i = 0; i < 5; ++i) {
         const Point p = dirtSpot(rng);
