@@ -1,5 +1,6 @@
 #include "screens/Spash_Screen.h"
 
+#include "app/Preload.h"
 #include "platform/core/ClippingNode.h"
 #include "screens/HelloWorld.h"
 
@@ -25,6 +26,8 @@ bool Spash_Screen::init() {
 
     listenForTouches();
     runAction(pf::sequence(pf::delay(kHandOverSeconds), pf::callback([this] { handOver(); })));
+    // The 8 s of splash decode the next screens' images, so that none of them stutters.
+    game::startPreload();
     return true;
 }
 

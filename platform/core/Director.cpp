@@ -128,6 +128,8 @@ void Director::updateFrame(float dt) {
         d.scheduler.tick(dt);
         advanceFade(dt);
     }
+    // Images decoded ahead on worker threads become textures here, a little each frame.
+    d.textures->adoptPreloaded();
     d.time += dt;
 }
 

@@ -1,29 +1,73 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/render/ImageFile.h"
 #include "platform/render/Texture.h"
 
 namespace pf {
 
 class FileSystem;
+class ImagePreloader;
 
 // Loads each image file once. A file that is missing or not a PNG gives null and one
 // "texture" log line naming it (the sprite showing it is then empty). removeAll() empties
 // the cache: textures in use stay with their sprites, later loads read the files again.
+//
+// Preloading: preload() has worker threads read and decode files ahead of need; the
+// director turns finished ones into textures once a frame (adoptPreloaded), about a
+// megabyte of pixels at a time, so that a screen's first visit finds them in the cache.
+// Only the decoding leaves the frame thread: textures and the cache are made and changed
+// on it alone. A load() of a file still queued takes it out of the queue and decodes it at
+// once; of a file a worker is decoding, waits for that one decode rather than doing it
+// again. A preload that fails is dropped quietly: the load() that asks for the file reads
+// it again and logs its line. removeAll() also forgets every preload; images being decoded
+// then are dropped when done. The workers read a copy of the search path taken by
+// preload(), so changing the file system afterwards does not race with them.
 class TextureCache {
   public:
-    explicit TextureCache(const FileSystem& files) : files_(files) {}
+    // How a file becomes an image; tests put a counting or blocking one in. It may run on a
+    // worker thread and must then touch nothing but its arguments.
+    using ImageReader = std::function<ImageFile(const FileSystem&, const std::string&)>;
+    // Pixels adopted per frame. Copying and premultiplying runs at about 1 GB/s on a desktop,
+    // so a frame adopts a few small images or one full-screen background (3 MiB, 3-5 ms).
+    static constexpr std::size_t kAdoptBytesPerFrame = 1u << 20;
+
+    explicit TextureCache(const FileSystem& files, ImageReader reader = readImageFile);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     std::shared_ptr<Texture> load(const std::string& file);
     void removeAll();
     size_t size() const { return textures_.size(); }
 
+    // Queues for decoding, in order, the files not in the cache yet.
+    void preload(const std::vector<std::string>& files);
+    // Turns finished preloads into cached textures, oldest first: one, then more while
+    // their pixels fit in `pixelBytes` together.
+    void adoptPreloaded(std::size_t pixelBytes = kAdoptBytesPerFrame);
+    // Waits until every queued preload is decoded (they then wait to be adopted), for tests,
+    // benchmarks and hosts that show a loading screen.
+    void waitForPreloads();
+    // Nothing queued, being decoded or waiting to be adopted.
+    bool preloadIdle() const;
+    // Worker threads for the preloads to come (the default: one, two on a machine with
+    // four cores or more); 0 turns preloading off. Drops any preload under way.
+    void setPreloadThreads(int threads);
+
   private:
+    std::shared_ptr<Texture> insert(ImageFile& image);
+
     const FileSystem& files_;
+    ImageReader reader_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unique_ptr<ImagePreloader> preloader_;  // last: its workers stop first
 };
 
 }  // namespace pf

@@ -1,0 +1,213 @@
+// The longest frame around each scene change of a session, from launch to the dress-up
+// scene and through its wardrobe, without and with the splash's preload (Arg 1). A headless
+// director (nothing drawn) plays the session the way a player would, one step per frame,
+// and the frames are paced at 60 Hz as vsync paces them, so that the workers have the
+// splash's real 8 s. Each counter is the longest frame of one stretch, in milliseconds:
+//   launch       building the splash and its first frame
+//   splash       the splash's other frames (where preloaded images become textures)
+//   to_menu      the splash's hand-over, 7.9 s to 8.5 s
+//   to_chars     the play button's tap and the 2 s fade
+//   to_sections  dolly's name button and the 0.5 s fade
+//   to_dressup   the dress-up tile and the 0.5 s fade
+//   items        every wardrobe button pressed three times, and the page change
+//   preload_MiB  (Arg 1) the pixels the preload keeps in the cache
+//   ready_s      (Arg 1) seconds after launch at which all of them were textures
+// One session takes about 25 s.
+//
+//   bench_preload --benchmark_counters_tabular=true
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/Preload.h"
+#include "app/SharedState.h"
+#include "host/RecordingHost.h"
+#include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/Director.h"
+#include "platform/core/Scene.h"
+#include "platform/core/View.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Png.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+#include "scenes/dressup/DressUpScene.h"
+#include "screens/Spash_Screen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+
+// A fresh headless director with a cold texture cache, and the frames it has run.
+class Session {
+  public:
+    explicit Session(bool preload) {
+        resetSharedState();
+        files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
+        director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer_});
+        auto view = std::make_unique<pf::View>("bench");
+        view->setFrameSize(768, 1024);
+        view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
+        director_->setView(std::move(view));
+        if (!preload) director_->textureCache().setPreloadThreads(0);
+    }
+    ~Session() { resetSharedState(); }
+
+    pf::Director& director() { return *director_; }
+    // Seconds into the session at which every preloaded image was a texture.
+    double preloadReadyAt() const { return readyAt_; }
+
+    // Builds the splash and runs its first frame; the milliseconds both took.
+    double launch() {
+        next_ = Clock::now();
+        const auto start = Clock::now();
+        director_->runWithScene(Spash_Screen::createScene());
+        director_->step(kFrame);
+        return millisecondsSince(start);
+    }
+
+    // Frames for `seconds`, keeping the longest in `longest`.
+    void run(double seconds, double& longest) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) longest = std::max(longest, frame());
+    }
+
+    // A touch down and up at design (x, y), a frame each, then `seconds` of frames.
+    void tap(float x, float y, double seconds, double& longest) {
+        const pf::Vec2 at = director_->view().drawingToView({x, y});
+        director_->touchDown(0, at);
+        longest = std::max(longest, frame());
+        director_->touchUp(0, at);
+        longest = std::max(longest, frame());
+        run(seconds, longest);
+    }
+
+  private:
+    // One step, started on the next 60 Hz tick.
+    double frame() {
+        next_ += kFramePeriod;
+        std::this_thread::sleep_until(next_);
+        const auto start = Clock::now();
+        director_->step(kFrame);
+        const double ms = millisecondsSince(start);
+        ++frames_;
+        if (readyAt_ < 0 && director_->textureCache().preloadIdle()) readyAt_ = frames_ / 60.0;
+        return ms;
+    }
+
+    static double millisecondsSince(Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    host::RecordingHost host_;
+    pf::FileSystem files_;
+    pf::NullAudioPlayer audio_;
+    pf::NullRenderer renderer_;
+    std::unique_ptr<pf::Director> director_;
+    Clock::time_point next_;
+    int frames_ = 1;
+    double readyAt_ = -1;
+};
+
+struct Longest {
+    double launch = 0, splash = 0, toMenu = 0, toCharacters = 0, toSections = 0, toDressUp = 0,
+           items = 0, preloadReady = 0;
+};
+
+// The wardrobe's buttons: page 1, the down arrow, page 2 (design units).
+constexpr float kButtonX = 700;
+constexpr float kSlotY[] = {710, 587, 464, 342, 220};
+
+void pressPage(Session& s, double& longest) {
+    for (float y : kSlotY) {
+        for (int press = 0; press < 3; ++press) s.tap(kButtonX, y, 0.1, longest);
+    }
+}
+
+bool dressUpRuns(pf::Director& d) {
+    pf::Scene* scene = d.runningScene();
+    return scene != nullptr && !scene->children().empty() && !d.inTransition() &&
+           dynamic_cast<DressUpScene*>(scene->children().front().get()) != nullptr;
+}
+
+// Splash to the dress-up scene, waiting on each screen until its buttons are in place.
+bool playSession(Session& s, Longest& l) {
+    l.launch = s.launch();
+    s.run(7.9 - 1.0 / 60, l.splash);
+    s.run(0.6, l.toMenu);
+    s.run(5.0, l.splash);  // the menu's title and buttons arrive; counted with the quiet frames
+    s.tap(380, 150, 2.5, l.toCharacters);
+    s.run(2.5, l.splash);
+    s.tap(158, 503, 1.0, l.toSections);
+    s.run(1.5, l.splash);
+    s.tap(196, 246, 1.0, l.toDressUp);
+    if (!dressUpRuns(s.director())) return false;
+    pressPage(s, l.items);
+    s.tap(695, 110, 0.5, l.items);
+    pressPage(s, l.items);
+    return dressUpRuns(s.director());
+}
+
+// The premultiplied pixels of every preloaded image (what the cache keeps until a GL
+// backend uploads them).
+double preloadMebibytes(const pf::FileSystem& files) {
+    double bytes = 0;
+    for (const std::string& name : game::preloadedImages()) {
+        const auto png = files.tryReadBytes(name);
+        int width = 0, height = 0;
+        if (png && pf::readPngSize(*png, width, height)) bytes += 4.0 * width * height;
+    }
+    return bytes / (1 << 20);
+}
+
+void BM_SessionLongestFrames(benchmark::State& state) {
+    const bool preload = state.range(0) != 0;
+    Longest sum;
+    int sessions = 0;
+    for (auto _ : state) {
+        Session session(preload);
+        Longest l;
+        if (!playSession(session, l)) {
+            state.SkipWithError("the session did not reach the dress-up scene");
+            return;
+        }
+        sum.preloadReady += session.preloadReadyAt();
+        sum.launch += l.launch;
+        sum.splash += l.splash;
+        sum.toMenu += l.toMenu;
+        sum.toCharacters += l.toCharacters;
+        sum.toSections += l.toSections;
+        sum.toDressUp += l.toDressUp;
+        sum.items += l.items;
+        ++sessions;
+    }
+    const auto mean = [&](double total) { return total / std::max(sessions, 1); };
+    state.counters["launch"] = mean(sum.launch);
+    state.counters["splash"] = mean(sum.splash);
+    state.counters["to_menu"] = mean(sum.toMenu);
+    state.counters["to_chars"] = mean(sum.toCharacters);
+    state.counters["to_sections"] = mean(sum.toSections);
+    state.counters["to_dressup"] = mean(sum.toDressUp);
+    state.counters["items"] = mean(sum.items);
+    if (preload) {
+        pf::FileSystem files;
+        files.addSearchPath(MAKEOVER_RESOURCE_DIR);
+        state.counters["preload_MiB"] = preloadMebibytes(files);
+        state.counters["ready_s"] = mean(sum.preloadReady);
+    }
+}
+BENCHMARK(BM_SessionLongestFrames)
+    ->ArgName("preload")
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

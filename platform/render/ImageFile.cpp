@@ -1,0 +1,36 @@
+#include "platform/render/ImageFile.h"
+
+#include "platform/io/FileSystem.h"
+#include "platform/io/Log.h"
+#include "platform/io/Png.h"
+
+namespace pf {
+
+ImageFile readImageFile(const FileSystem& files, const std::string& name) {
+    ImageFile result;
+    result.name = name;
+    const auto bytes = files.tryReadBytes(name);
+    if (!bytes) return result;
+    result.status = ImageFile::Status::Broken;
+    auto image = decodePng(*bytes, &result.error);
+    if (!image) return result;
+    if (image->empty()) {
+        result.error = "empty image";
+        return result;
+    }
+    result.status = ImageFile::Status::Decoded;
+    result.image = std::move(*image);
+    return result;
+}
+
+void logImageFailure(const ImageFile& file) {
+    if (file.status == ImageFile::Status::NotFound) {
+        logTagged(LogLevel::Warning, "texture", "cannot load '%s': not found on the search path",
+                  file.name.c_str());
+    } else if (file.status == ImageFile::Status::Broken) {
+        logTagged(LogLevel::Warning, "texture", "cannot load '%s': %s", file.name.c_str(),
+                  file.error.c_str());
+    }
+}
+
+}  // namespace pf

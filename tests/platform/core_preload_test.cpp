@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core_fixtures.h"
+#include "platform/core/Director.h"
+#include "platform/core/Sprite.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LogCapture.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/TextureCache.h"
+
+namespace {
+
+// Reads the real files, counting the reads of each; a file put on hold makes its reader
+// wait until release(), so a test can catch a decode in flight.
+class Reads {
+  public:
+    pf::TextureCache::ImageReader reader() {
+        return [this](const pf::FileSystem& files, const std::string& name) {
+            started(name);
+            return pf::readImageFile(files, name);
+        };
+    }
+    void hold(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        held_.insert(name);
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_.clear();
+        }
+        changed_.notify_all();
+    }
+    // Blocks until some thread has started reading `name`.
+    void waitUntilReading(const std::string& name) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return count_.contains(name); });
+    }
+    int count(const std::string& name) const {
+        std::lock_guard lock(mutex_);
+        const auto found = count_.find(name);
+        return found == count_.end() ? 0 : found->second;
+    }
+
+  private:
+    void started(const std::string& name) {
+        std::unique_lock lock(mutex_);
+        ++count_[name];
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !held_.contains(name); });
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, int> count_;
+    std::set<std::string> held_;
+};
+
+// Releases the held reads a moment from now, from another thread, so that the test thread
+// can block on one of them first.
+class ReleaseSoon {
+  public:
+    explicit ReleaseSoon(Reads& reads)
+        : thread_([&reads] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              reads.release();
+          }) {}
+    ~ReleaseSoon() { thread_.join(); }
+
+  private:
+    std::thread thread_;
+};
+
+const std::string kBox = "box_40x20.png";           // 40 x 20: 3,200 bytes of pixels
+const std::string kButton = "button_100x60.png";    // 100 x 60: 24,000
+const std::string kPressed = "pressed_100x60.png";  // 100 x 60: 24,000
+
+// A cache over the core fixtures with one worker (so that files finish in queue order)
+// and counted reads.
+class PreloadTest : public testing::Test {
+  protected:
+    PreloadTest() {
+        files.addSearchPath(std::string(MAKEOVER_FIXTURE_DIR) + "/core");
+        cache = std::make_unique<pf::TextureCache>(files, reads.reader());
+        cache->setPreloadThreads(1);
+    }
+    void finish() {
+        cache->waitForPreloads();
+        cache->adoptPreloaded(SIZE_MAX);
+    }
+
+    Reads reads;  // outlives the cache, whose workers call it
+    pf::FileSystem files;
+    std::unique_ptr<pf::TextureCache> cache;
+};
+
+TEST_F(PreloadTest, APreloadedFileIsReadOnceAndGivesTheSameTextureAsALoad) {
+    cache->preload({kBox, kButton});
+    finish();
+    EXPECT_EQ(cache->size(), 2u);
+    EXPECT_TRUE(cache->preloadIdle());
+
+    const auto box = cache->load(kBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(cache->load(kBox), box);
+    EXPECT_EQ(reads.count(kBox), 1);
+
+    pf::TextureCache plain(files);
+    const auto loaded = plain.load(kBox);
+    EXPECT_EQ(box->width(), 40);
+    EXPECT_EQ(box->height(), 20);
+    EXPECT_EQ(box->pixels(), loaded->pixels()) << "premultiplied once, as a plain load does";
+}
+
+TEST_F(PreloadTest, FilesInTheCacheAreNotPreloadedAgain) {
+    const auto box = cache->load(kBox);
+    cache->preload({kBox, kBox, kButton});
+    finish();
+    EXPECT_EQ(cache->load(kBox), box);
+    EXPECT_EQ(reads.count(kBox), 1);
+    EXPECT_EQ(reads.count(kButton), 1);
+}
+
+TEST_F(PreloadTest, ALoadOfAFileBeingDecodedWaitsForThatDecode) {
+    reads.hold(kBox);
+    cache->preload({kBox});
+    reads.waitUntilReading(kBox);
+    std::shared_ptr<pf::Texture> box;
+    {
+        ReleaseSoon release(reads);
+        box = cache->load(kBox);
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 40);
+    EXPECT_EQ(reads.count(kBox), 1);
+    finish();
+    EXPECT_EQ(cache->load(kBox), box);
+    EXPECT_EQ(cache->size(), 1u);
+}
+
+TEST_F(PreloadTest, ALoadOfAQueuedFileTakesItOutOfTheQueue) {
+    reads.hold(kBox);
+    cache->preload({kBox, kButton});
+    reads.waitUntilReading(kBox);  // the one worker is busy: the button waits in the queue
+    const auto button = cache->load(kButton);
+    ASSERT_NE(button, nullptr);
+    reads.release();
+    finish();
+    EXPECT_EQ(reads.count(kButton), 1);
+    EXPECT_EQ(cache->load(kButton), button);
+    EXPECT_EQ(cache->size(), 2u);
+}
+
+TEST_F(PreloadTest, EachFrameAdoptsOneImageThenWhatFitsInItsBudget) {
+    cache->preload({kBox, kButton, kPressed});
+    cache->waitForPreloads();
+    EXPECT_FALSE(cache->preloadIdle());
+    EXPECT_EQ(cache->size(), 0u) << "nothing becomes a texture off the frame thread";
+
+    cache->adoptPreloaded(0);
+    EXPECT_EQ(cache->size(), 1u) << "one, however small the budget";
+    cache->adoptPreloaded(24000);
+    EXPECT_EQ(cache->size(), 2u) << "the button fills the budget: the pressed one waits";
+    cache->adoptPreloaded(SIZE_MAX);
+    EXPECT_EQ(cache->size(), 3u);
+    EXPECT_TRUE(cache->preloadIdle());
+}
+
+TEST_F(PreloadTest, RemoveAllDuringAPreloadDropsItAndLaterLoadsReadTheFilesAgain) {
+    reads.hold(kBox);
+    cache->preload({kBox, kButton});
+    reads.waitUntilReading(kBox);
+    cache->removeAll();
+    reads.release();
+    cache->waitForPreloads();
+    cache->adoptPreloaded(SIZE_MAX);
+    EXPECT_EQ(cache->size(), 0u) << "the image decoded meanwhile is dropped";
+    EXPECT_TRUE(cache->preloadIdle());
+    EXPECT_EQ(reads.count(kButton), 0) << "the queue went with the cache";
+
+    ASSERT_NE(cache->load(kBox), nullptr);
+    EXPECT_EQ(reads.count(kBox), 2);
+}
+
+// The line a preload's failure gives is the one a plain load gives, logged when a sprite
+// asks for the file and not before.
+TEST_F(PreloadTest, AFileThatCannotBeReadPreloadsToNothingAndLogsOnceWhenLoaded) {
+    for (const std::string file : {"missing.png", "broken.png"}) {
+        SCOPED_TRACE(file);
+        std::string plainLine;
+        {
+            pf::LogCapture capture;
+            pf::TextureCache plain(files);
+            EXPECT_EQ(plain.load(file), nullptr);
+            ASSERT_EQ(capture.lines().size(), 1u);
+            plainLine = capture.lines().front();
+        }
+        pf::LogCapture capture;
+        cache->preload({file});
+        finish();
+        EXPECT_EQ(cache->size(), 0u);
+        EXPECT_TRUE(capture.lines().empty()) << capture.text();
+
+        EXPECT_EQ(cache->load(file), nullptr);
+        EXPECT_EQ(capture.count("texture"), 1u);
+        EXPECT_EQ(capture.lines(), std::vector<std::string>{plainLine});
+    }
+}
+
+// The destructor waits for the file in the worker's hands, and nothing is read after it.
+TEST_F(PreloadTest, DestroyingTheCacheFinishesTheFileInHandAndStopsItsWorkers) {
+    reads.hold(kBox);
+    cache->preload({kBox, kButton, kPressed});
+    reads.waitUntilReading(kBox);
+    {
+        ReleaseSoon release(reads);
+        cache.reset();
+    }
+    const int button = reads.count(kButton), pressed = reads.count(kPressed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(reads.count(kBox), 1);
+    EXPECT_EQ(reads.count(kButton), button);
+    EXPECT_EQ(reads.count(kPressed), pressed);
+}
+
+TEST_F(PreloadTest, NoThreadsMeansNoPreload) {
+    cache->setPreloadThreads(0);
+    cache->preload({kBox});
+    cache->waitForPreloads();
+    cache->adoptPreloaded(SIZE_MAX);
+    EXPECT_EQ(cache->size(), 0u);
+    EXPECT_EQ(reads.count(kBox), 0);
+    ASSERT_NE(cache->load(kBox), nullptr);
+    EXPECT_EQ(reads.count(kBox), 1);
+}
+
+// The director turns finished preloads into textures in its frames; one destroyed with a
+// preload under way goes cleanly.
+TEST(DirectorPreloadTest, FramesAdoptPreloadedImagesAndSpritesFindThem) {
+    test::Harness h(coreFixtures());
+    pf::TextureCache& cache = h.director().textureCache();
+    cache.preload({kBox, kButton});
+    cache.waitForPreloads();
+    EXPECT_EQ(cache.size(), 0u);
+    h.step();
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_TRUE(cache.preloadIdle());
+    const auto sprite = pf::Sprite::create(kButton);
+    EXPECT_EQ(sprite->texture(), cache.load(kButton));
+}
+
+// The game's own backgrounds, big enough to be mid-decode when the director goes; the
+// sanitizers watch for work after that.
+TEST(DirectorPreloadTest, ADirectorDestroyedWhilePreloadingGoesCleanly) {
+    auto h = std::make_unique<test::Harness>();
+    h->director().textureCache().preload(
+        {"mainscreen_bg_1.png", "choose_character_bg.png", "levelscreen_bg.png", "dressup_bg.png"});
+    h->step();
+    h.reset();
+}
+
+}  // namespace
