@@ -33,7 +33,7 @@ void tweezerArm(cairo_t* cr, double jointY, double tipY) {
         cairo_move_to(cr, x, y - 3);
         cairo_line_to(cr, x, y + 3);
     }
-    setColor(cr, darker(kTweezerPink, 0.25), 0.7);
+    setColour(cr, darker(kTweezerPink, 0.25), 0.7);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
 }
@@ -44,7 +44,7 @@ void dialTicks(cairo_t* cr) {
         const double a = M_PI / 2 - k * 2 * M_PI / 5;
         circlePath(cr, kPivot.x + std::cos(a) * (kDialR - 14),
                    kPivot.y + std::sin(a) * (kDialR - 14), k == 0 ? 6 : 4.5);
-        setColor(cr, k == 0 ? rgb(0xF27BA6) : kCucumber);
+        setColour(cr, k == 0 ? rgb(0xF27BA6) : kCucumber);
         cairo_fill(cr);
     }
 }
@@ -64,20 +64,20 @@ void drawPimpleRemover(cairo_t* cr) {
     // a slim steel stick: the loop at the left end does the work
     cairo_move_to(cr, -86, 10);
     cairo_line_to(cr, 92, -8);
-    setColor(cr, kOutline, 0.6);
+    setColour(cr, kOutline, 0.6);
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
     cairo_move_to(cr, -86, 10);
     cairo_line_to(cr, 92, -8);
-    setColor(cr, kSteel);
+    setColour(cr, kSteel);
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
     circlePath(cr, -93, 11, 7);
-    setColor(cr, kOutline, 0.6);
+    setColour(cr, kOutline, 0.6);
     cairo_set_line_width(cr, 5.5);
     cairo_stroke(cr);
     circlePath(cr, -93, 11, 7);
-    setColor(cr, kSteel);
+    setColour(cr, kSteel);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // the grip
@@ -89,7 +89,7 @@ void drawPimpleRemover(cairo_t* cr) {
         cairo_move_to(cr, -20 + i * 12, -8);
         cairo_line_to(cr, -20 + i * 12, 8);
     }
-    setColor(cr, lighter(kLilac, 0.6), 0.9);
+    setColour(cr, lighter(kLilac, 0.6), 0.9);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -130,7 +130,7 @@ void drawSteamer(cairo_t* cr) {
     cairo_line_to(cr, 30, -40);
     cairo_line_to(cr, -30, -40);
     cairo_close_path(cr);
-    setColor(cr, rgb(0x8FD0F0), 0.85);
+    setColour(cr, rgb(0x8FD0F0), 0.85);
     cairo_fill(cr);
     cairo_restore(cr);
     gloss(cr, -10, 2, 8, 5, 0.8);
@@ -139,10 +139,10 @@ void drawSteamer(cairo_t* cr) {
         const double a = k * 2 * M_PI / 5;
         circlePath(cr, 30 + 5 * std::cos(a), 18 + 5 * std::sin(a), 4.5);
     }
-    setColor(cr, rgb(0xF49CC0));
+    setColour(cr, rgb(0xF49CC0));
     cairo_fill(cr);
     circlePath(cr, 30, 18, 3);
-    setColor(cr, rgb(0xFFE27A));
+    setColour(cr, rgb(0xFFE27A));
     cairo_fill(cr);
     // neck and funnel
     roundedRectPath(cr, -10, 34, 20, 16, 5);
@@ -155,7 +155,7 @@ void drawSteamer(cairo_t* cr) {
     fillGradientOutlined(cr, rgb(0xFFFFFF), lighter(kMint, 0.3), 68, 46);
     for (const Point p : {Point{-12, 68}, Point{4, 69}, Point{16, 67}})
         circlePath(cr, p.x, p.y, 4.5);
-    setColor(cr, {1, 1, 1}, 0.95);
+    setColour(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
 }
 
@@ -169,7 +169,7 @@ void drawWatchFace(cairo_t* cr) {
         fillOutlined(cr, rgb(0xF49CC0), 2.5);
         cairo_move_to(cr, x + side * 34, y - 44);
         cairo_line_to(cr, x + side * 46, y - 66);
-        setColor(cr, kOutline, 0.6);
+        setColour(cr, kOutline, 0.6);
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
     }

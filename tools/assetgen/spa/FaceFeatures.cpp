@@ -58,31 +58,31 @@ void eyeDetails(cairo_t* cr, Point e, int side) {
     face::eyePath(cr, e);
     cairo_clip(cr);
     irisPath(cr, e);
-    setColor(cr, kPupil, 0.55);
+    setColour(cr, kPupil, 0.55);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    setColor(cr, kPupil);
+    setColour(cr, kPupil);
     circlePath(cr, e.x, e.y + 1, face::kPupilR);
     cairo_fill(cr);
     gloss(cr, e.x + 7, e.y + 10, 7.5, 7.5, 0.95);
-    setColor(cr, {1, 1, 1}, 0.95);
+    setColour(cr, {1, 1, 1}, 0.95);
     circlePath(cr, e.x + 7, e.y + 10, 5.5);
     cairo_fill(cr);
     circlePath(cr, e.x - 8, e.y - 8, 3);
     cairo_fill(cr);
     // a soft shadow of the upper lid on the eyeball
     face::upperLidPath(cr, e);
-    setColor(cr, kLash, 0.18);
+    setColour(cr, kLash, 0.18);
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
     cairo_restore(cr);
 
     face::eyePath(cr, e);
-    setColor(cr, kLash, 0.55);
+    setColour(cr, kLash, 0.55);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     face::upperLidPath(cr, e);
-    setColor(cr, kLash);
+    setColour(cr, kLash);
     cairo_set_line_width(cr, 4.5);
     cairo_stroke(cr);
     // three lashes flicking out from the lid near the outer corner
@@ -143,13 +143,13 @@ void drawClosedEyes(cairo_t* cr, const Girl& girl) {
         cairo_scale(cr, 34, 14);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        setColor(cr, girl.skinShade, 0.35);
+        setColour(cr, girl.skinShade, 0.35);
         cairo_fill(cr);
         // the closed lash line, a gentle downward curve, with lashes at the outer end
         const double dir = side == 0 ? -1.0 : 1.0;
         cairo_move_to(cr, e.x - 36, e.y);
         cairo_curve_to(cr, e.x - 20, e.y - 15, e.x + 20, e.y - 15, e.x + 36, e.y);
-        setColor(cr, kLash);
+        setColour(cr, kLash);
         cairo_set_line_width(cr, 4.5);
         cairo_stroke(cr);
         for (int i = 0; i < 3; ++i) {
@@ -168,21 +168,21 @@ void drawClosedEyes(cairo_t* cr, const Girl& girl) {
 void drawBrows(cairo_t* cr, Rgb colour, double alpha) {
     for (int side = 0; side < 2; ++side) {
         face::browPath(cr, side);
-        setColor(cr, colour, alpha);
+        setColour(cr, colour, alpha);
         cairo_fill(cr);
     }
 }
 
 void drawLips(cairo_t* cr, Rgb colour, double alpha) {
     face::lowerLipPath(cr);
-    setColor(cr, colour, alpha);
+    setColour(cr, colour, alpha);
     cairo_fill(cr);
     face::upperLipPath(cr);
-    setColor(cr, darker(colour, 0.08), alpha);
+    setColour(cr, darker(colour, 0.08), alpha);
     cairo_fill(cr);
     gloss(cr, face::kMouth.x + 4, face::kMouth.y - 7, 10, 3.5, 0.55 * alpha + 0.2);
     face::mouthLinePath(cr);
-    setColor(cr, darker(colour, 0.45), 0.8);
+    setColour(cr, darker(colour, 0.45), 0.8);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
 }
@@ -192,7 +192,7 @@ void drawNose(cairo_t* cr, const Girl& girl) {
     softSpot(cr, n.x, n.y + 2, 14, girl.skinShade, 0.35);
     cairo_move_to(cr, n.x - 8, n.y + 3);
     cairo_curve_to(cr, n.x - 6, n.y - 4, n.x + 6, n.y - 4, n.x + 8, n.y + 3);
-    setColor(cr, darker(girl.skinShade, 0.3), 0.8);
+    setColour(cr, darker(girl.skinShade, 0.3), 0.8);
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
     gloss(cr, n.x - 2, n.y + 9, 4, 3, 0.5);

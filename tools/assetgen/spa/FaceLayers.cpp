@@ -40,14 +40,14 @@ void towelFolds(cairo_t* cr) {
     };
     for (const Bezier& f : folds) {
         f.path(cr);
-        setColor(cr, kTowelShade, 0.9);
+        setColour(cr, kTowelShade, 0.9);
         cairo_set_line_width(cr, 10);
         cairo_stroke(cr);
         cairo_save(cr);
         cairo_translate(cr, 0, 4);
         f.path(cr);
         cairo_restore(cr);
-        setColor(cr, kOutline, 0.3);
+        setColour(cr, kOutline, 0.3);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
@@ -58,11 +58,11 @@ void towelTwist(cairo_t* cr) {
     const Bezier roll{{214, 700}, {300, 730}, {420, 760}, {500, 840}};
     const double width = 46;
     roll.path(cr);
-    setColor(cr, kOutline, 0.45);
+    setColour(cr, kOutline, 0.45);
     cairo_set_line_width(cr, width + 5);
     cairo_stroke(cr);
     roll.path(cr);
-    setColor(cr, mix(kTowelLight, kTowelShade, 0.15));
+    setColour(cr, mix(kTowelLight, kTowelShade, 0.15));
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     // twist marks across the roll
@@ -79,10 +79,10 @@ void towelTwist(cairo_t* cr) {
         const Point b{c.x + dy * h + dx * 10, c.y - dx * h + dy * 10};
         cairo_move_to(cr, a.x, a.y);
         cairo_curve_to(cr, c.x + dx * 6, c.y + dy * 6, c.x + dx * 2, c.y + dy * 2, b.x, b.y);
-        setColor(cr, kTowelShade, 1);
+        setColour(cr, kTowelShade, 1);
         cairo_set_line_width(cr, 7);
         cairo_stroke_preserve(cr);
-        setColor(cr, kOutline, 0.35);
+        setColour(cr, kOutline, 0.35);
         cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
@@ -98,17 +98,17 @@ void towelBand(cairo_t* cr) {
     cairo_translate(cr, 0, 19);
     face::towelLowerEdgePath(cr);
     cairo_restore(cr);
-    setColor(cr, mix(kTowelLight, kTowelShade, 0.25));
+    setColour(cr, mix(kTowelLight, kTowelShade, 0.25));
     cairo_set_line_width(cr, 40);
     cairo_stroke_preserve(cr);
-    setColor(cr, kTowelStripe, 0.9);
+    setColour(cr, kTowelStripe, 0.9);
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
     cairo_save(cr);
     cairo_translate(cr, 0, 39);
     face::towelLowerEdgePath(cr);
     cairo_restore(cr);
-    setColor(cr, kOutline, 0.35);
+    setColour(cr, kOutline, 0.35);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
 }
@@ -118,7 +118,7 @@ void terryDots(cairo_t* cr) {
     for (int i = 0; i < 420; ++i) {
         circlePath(cr, rng.range(160, 620), rng.range(520, 900), rng.range(1.2, 2.0));
     }
-    setColor(cr, kTowelShade, 0.55);
+    setColour(cr, kTowelShade, 0.55);
     cairo_fill(cr);
 }
 
@@ -184,7 +184,7 @@ void drawDirtyFace(cairo_t* cr) {
         cairo_move_to(cr, p.x - 20, p.y);
         cairo_curve_to(cr, p.x - 6, p.y + rng.range(-12, 12), p.x + 10, p.y + rng.range(-14, 14),
                        p.x + rng.range(16, 30), p.y + rng.range(-10, 10));
-        setColor(cr, mud, 0.3);
+        setColour(cr, mud, 0.3);
         cairo_set_line_width(cr, rng.range(7, 12));
         cairo_stroke(cr);
     }
@@ -194,7 +194,7 @@ void drawDirtyFace(cairo_t* cr) {
             const Point p = dirtSpot(rng);
             circlePath(cr, p.x, p.y, rng.range(1.5, 3));
         }
-        setColor(cr, speck, 0.6);
+        setColour(cr, speck, 0.6);
         cairo_fill(cr);
     }
     face::cutUntreatedParts(cr);

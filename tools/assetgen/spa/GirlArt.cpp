@@ -34,7 +34,7 @@ void hairStrands(cairo_t* cr, const Girl& girl, Point from, Point to, int count,
         cairo_curve_to(cr, from.x + off * 1.2, (from.y * 2 + to.y) / 3, to.x + off * 1.1,
                        (from.y + to.y * 2) / 3, to.x + off, to.y);
     }
-    setColor(cr, girl.hairShade, 0.55);
+    setColour(cr, girl.hairShade, 0.55);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
@@ -47,7 +47,7 @@ void longHairBack(cairo_t* cr, const Girl& girl) {
     cairo_line_to(cr, 242, 230);
     curve(cr, {222, 330}, {222, 500}, {230, 640});
     cairo_close_path(cr);
-    setColor(cr, darker(girl.hair, 0.1));
+    setColour(cr, darker(girl.hair, 0.1));
     cairo_fill(cr);
 }
 
@@ -87,7 +87,7 @@ void pigtail(cairo_t* cr, const Girl& girl, int side) {
     cairo_curve_to(cr, p(112, 630).x, 630, p(104, 560).x, 560, p(124, 500).x, 500);
     cairo_move_to(cr, p(168, 622).x, 622);
     cairo_curve_to(cr, p(128, 610).x, 610, p(124, 560).x, 560, p(134, 520).x, 520);
-    setColor(cr, girl.hairShade, 0.6);
+    setColour(cr, girl.hairShade, 0.6);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     gloss(cr, p(108, 590).x, 590, 6, 22, 0.35);
@@ -125,7 +125,7 @@ void curlPuff(cairo_t* cr, const Girl& girl, Point c, double r, Rng& rng) {
     double bumps[11];
     for (double& b : bumps) b = rng.range(0.3, 0.36);
     curlPuffPath(cr, c, r, bumps);
-    setColor(cr, kOutline, 0.6);
+    setColour(cr, kOutline, 0.6);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     curlPuffPath(cr, c, r, bumps);
@@ -145,7 +145,7 @@ void curlPuff(cairo_t* cr, const Girl& girl, Point c, double r, Rng& rng) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, rng.range(5, 8), start, start + 4.2);
     }
-    setColor(cr, curlLight, 0.8);
+    setColour(cr, curlLight, 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
@@ -187,7 +187,7 @@ void neckAndShouldersPath(cairo_t* cr) {
 
 void neckAndShoulders(cairo_t* cr, const Girl& girl) {
     neckAndShouldersPath(cr);
-    setColor(cr, girl.skin);
+    setColour(cr, girl.skin);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -203,7 +203,7 @@ void neckAndShoulders(cairo_t* cr, const Girl& girl) {
     cairo_move_to(cr, mirror({300, 214}).x, 214);
     cairo_curve_to(cr, mirror({330, 206}).x, 206, mirror({352, 204}).x, 204, mirror({372, 208}).x,
                    208);
-    setColor(cr, girl.skinShade, 0.6);
+    setColour(cr, girl.skinShade, 0.6);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -226,7 +226,7 @@ void robePanelPath(cairo_t* cr, int side) {
 void robePanel(cairo_t* cr, Rgb colour, int side) {
     auto p = [&](double x, double y) { return side == 0 ? Point{x, y} : mirror({x, y}); };
     robePanelPath(cr, side);
-    fillGradient(cr, lighter(colour, 0.35), colour, 240, 0);
+    fillVertical(cr, lighter(colour, 0.35), colour, 240, 0);
     cairo_new_path(cr);
     cairo_save(cr);
     robePanelPath(cr, side);
@@ -235,10 +235,10 @@ void robePanel(cairo_t* cr, Rgb colour, int side) {
     cairo_move_to(cr, p(262, 236).x, 236);
     curve(cr, p(330, 220), p(372, 150), p(402, 96));
     cairo_line_to(cr, p(408, -10).x, -10);
-    setColor(cr, lighter(colour, 0.55), 1);
+    setColour(cr, lighter(colour, 0.55), 1);
     cairo_set_line_width(cr, 30);
     cairo_stroke_preserve(cr);
-    setColor(cr, darker(colour, 0.12), 0.35);
+    setColour(cr, darker(colour, 0.12), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // terry towelling texture
@@ -247,7 +247,7 @@ void robePanel(cairo_t* cr, Rgb colour, int side) {
         const Point d = p(rng.range(100, 320), rng.range(10, 200));
         circlePath(cr, d.x, d.y, 1.6);
     }
-    setColor(cr, darker(colour, 0.1), 0.35);
+    setColour(cr, darker(colour, 0.1), 0.35);
     cairo_fill(cr);
     cairo_restore(cr);
     robePanelPath(cr, side);
@@ -262,13 +262,13 @@ void robe(cairo_t* cr, const Girl& girl) {
 
 void faceSkin(cairo_t* cr, const Girl& girl) {
     face::outlinePath(cr);
-    setColor(cr, girl.skin);
+    setColour(cr, girl.skin);
     cairo_fill_preserve(cr);
     // soft shading along the edge: stacked translucent strokes inside the outline
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (double w : {40.0, 26.0, 14.0}) {
-        setColor(cr, girl.skinShade, 0.09);
+        setColour(cr, girl.skinShade, 0.09);
         cairo_set_line_width(cr, w);
         cairo_stroke_preserve(cr);
     }
@@ -282,7 +282,7 @@ void ears(cairo_t* cr, const Girl& girl) {
         fillOutlined(cr, girl.skin);
         const Point e = face::kEars[side];
         ellipsePath(cr, e.x + (side == 0 ? -3 : 3), e.y, 8, 18);
-        setColor(cr, girl.skinShade, 0.6);
+        setColour(cr, girl.skinShade, 0.6);
         cairo_fill(cr);
     }
 }
@@ -294,7 +294,7 @@ void dimples(cairo_t* cr, const Girl& girl) {
     cairo_curve_to(cr, m.x - w - 5, m.y + 14, m.x - w - 4, m.y + 9, m.x - w, m.y + 10);
     cairo_move_to(cr, m.x + w + 1, m.y + 17);
     cairo_curve_to(cr, m.x + w + 5, m.y + 14, m.x + w + 4, m.y + 9, m.x + w, m.y + 10);
-    setColor(cr, darker(girl.skinShade, 0.25), 0.7);
+    setColour(cr, darker(girl.skinShade, 0.25), 0.7);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
 }

@@ -53,20 +53,20 @@ void baseFill(cairo_t* cr, Rgb top, Rgb bottom, double alpha) {
 
 void rimLine(cairo_t* cr, Rgb c) {
     face::maskShapePath(cr);
-    setColor(cr, c, 0.55);
+    setColour(cr, c, 0.55);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 
 void bubble(cairo_t* cr, double x, double y, double r) {
     circlePath(cr, x, y, r);
-    setColor(cr, {1, 1, 1}, 0.75);
+    setColour(cr, {1, 1, 1}, 0.75);
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(0x9FD3EE), 0.85);
+    setColour(cr, rgb(0x9FD3EE), 0.85);
     cairo_set_line_width(cr, r > 8 ? 1.8 : 1.3);
     cairo_stroke(cr);
     circlePath(cr, x - r * 0.35, y + r * 0.35, r * 0.28);
-    setColor(cr, {1, 1, 1}, 1);
+    setColour(cr, {1, 1, 1}, 1);
     cairo_fill(cr);
 }
 
@@ -85,9 +85,9 @@ void drawSoapMask(cairo_t* cr) {
         for (size_t i = 0; i < edge.size(); i += 2) {
             const double r = rng.range(8, 14);
             circlePath(cr, edge[i].x, edge[i].y, r);
-            setColor(cr, {1, 1, 1}, 0.97);
+            setColour(cr, {1, 1, 1}, 0.97);
             cairo_fill_preserve(cr);
-            setColor(cr, rgb(0xB5DCEF), 0.6);
+            setColour(cr, rgb(0xB5DCEF), 0.6);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
@@ -108,14 +108,14 @@ void drawClayMask(cairo_t* cr) {
             const double len = rng.range(26, 48), bend = rng.range(-10, 10);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + len * 0.3, y + bend, x + len * 0.7, y + bend, x + len, y);
-            setColor(cr, lighter(clay, 0.35), 0.55);
+            setColour(cr, lighter(clay, 0.35), 0.55);
             cairo_set_line_width(cr, rng.range(5, 9));
             cairo_stroke(cr);
         }
         for (int i = 0; i < 160; ++i) {
             circlePath(cr, rng.range(240, 545), rng.range(330, 645), rng.range(1.2, 2.6));
         }
-        setColor(cr, darker(clay, 0.25), 0.5);
+        setColour(cr, darker(clay, 0.25), 0.5);
         cairo_fill(cr);
         rimLine(cr, darker(clay, 0.3));
     });
@@ -132,7 +132,7 @@ void drawRoseMask(cairo_t* cr) {
             const double r = rng.range(10, 20);
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y, r, rng.range(0, 2), rng.range(4, 6));
-            setColor(cr, lighter(rose, 0.55), 0.8);
+            setColour(cr, lighter(rose, 0.55), 0.8);
             cairo_set_line_width(cr, rng.range(4, 7));
             cairo_stroke(cr);
         }
@@ -163,7 +163,7 @@ void drawHoneyMask(cairo_t* cr) {
                 cairo_close_path(cr);
             }
         }
-        setColor(cr, darker(honey, 0.2), 0.22);
+        setColour(cr, darker(honey, 0.2), 0.22);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         // drips running down the cheeks and chin
@@ -175,7 +175,7 @@ void drawHoneyMask(cairo_t* cr) {
             cairo_arc_negative(cr, d.x, d.y - 12, 9, M_PI, 0);
             cairo_curve_to(cr, d.x + 9, d.y - 4, d.x + 5, d.y + 6, d.x + 5, d.y + 28);
             cairo_close_path(cr);
-            setColor(cr, darker(honey, 0.06), 0.95);
+            setColour(cr, darker(honey, 0.06), 0.95);
             cairo_fill(cr);
             gloss(cr, d.x - 3, d.y - 10, 2.5, 4, 0.8);
         }

@@ -2,55 +2,42 @@
 
 #include <cairo.h>
 
-#include <cstdint>
+#include "common/Paint.h"
+#include "common/Point.h"
+#include "common/Rng.h"
 
-#include "common/Girls.h"
-
-// Small drawing vocabulary shared by the spa art: colours, outlines, shapes, gradients.
+// The spa's own touches on the shared drawing vocabulary: its outline is a little lighter than
+// the shell's and 3 units wide unless said otherwise; its spots are round.
 namespace assetgen::spa {
 
-struct Point {
-    double x, y;
-};
+inline constexpr double kOutlineAlpha = 0.6;
 
-Rgb mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
-Rgb lighter(Rgb c, double t);     // towards white
-Rgb darker(Rgb c, double t);      // towards black
-
-void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
-
-// Strokes the current path with the soft outline (kOutline, semi-transparent); keeps the path
-// when preserve is true.
-void outline(cairo_t* cr, double width = 3.0, bool preserve = false);
+// Strokes the current path with the spa's outline and clears it.
+inline void outline(cairo_t* cr, double width = 3.0) {
+    strokeOutline(cr, {width, kOutlineAlpha});
+}
 // Fills the current path with c, then outlines it.
-void fillOutlined(cairo_t* cr, Rgb c, double width = 3.0);
+inline void fillOutlined(cairo_t* cr, Rgb c, double width = 3.0) {
+    assetgen::fillOutlined(cr, c, {width, kOutlineAlpha});
+}
 // Fills the current path with a vertical gradient (top colour at yTop, bottom at yBottom),
 // then outlines it.
-void fillGradient(cairo_t* cr, Rgb top, Rgb bottom, double yTop, double yBottom);
-void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double yTop, double yBottom,
-                          double width = 3.0);
+inline void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double yTop, double yBottom,
+                                 double width = 3.0) {
+    assetgen::fillGradientOutlined(cr, top, bottom, yTop, yBottom, {width, kOutlineAlpha});
+}
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-void circlePath(cairo_t* cr, double cx, double cy, double r);
-void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void curve(cairo_t* cr, Point c1, Point c2, Point to);  // cairo_curve_to on Points
 
 // A soft round spot: colour c at alpha in the middle, fading to nothing at radius r.
 void softSpot(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 // A small white gloss highlight (an ellipse with a soft fade).
-void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
+inline void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7) {
+    assetgen::softSpot(cr, cx, cy, rx, ry, {1, 1, 1}, alpha, {0.6, 0.8});
+}
 // A sparkle: a four-pointed star.
-void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
-
-// Deterministic xorshift generator: every run draws the same "random" details.
-class Rng {
-  public:
-    explicit Rng(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
-    double next();  // 0 <= value < 1
-    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
-
-  private:
-    std::uint32_t state_;
-};
+inline void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0) {
+    assetgen::sparkle(cr, cx, cy, r, r * 0.28 * 0.3, c, alpha);
+}
 
 }  // namespace assetgen::spa

@@ -17,7 +17,7 @@ constexpr Rgb kShelf = rgb(0xE8C39A);
 
 void wall(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 768, 1024);
-    fillGradient(cr, kWallTop, kWallBottom, 1024, 0);
+    fillVertical(cr, kWallTop, kWallBottom, 1024, 0);
     cairo_new_path(cr);
     // polka-dot wallpaper above the tiles
     for (int row = 0; row < 14; ++row) {
@@ -25,11 +25,11 @@ void wall(cairo_t* cr) {
             circlePath(cr, col * 68 + (row % 2) * 34 + 10, 440 + row * 44, 4);
         }
     }
-    setColor(cr, {1, 1, 1}, 0.55);
+    setColour(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
     // tiles below the border
     cairo_rectangle(cr, 0, 0, 768, 420);
-    setColor(cr, kTile);
+    setColour(cr, kTile);
     cairo_fill(cr);
     for (int x = 0; x <= 768; x += 64) {
         cairo_move_to(cr, x, 0);
@@ -39,15 +39,15 @@ void wall(cairo_t* cr) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, 768, y);
     }
-    setColor(cr, rgb(0xBFE3E0), 0.9);
+    setColour(cr, rgb(0xBFE3E0), 0.9);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // border strip
     cairo_rectangle(cr, 0, 412, 768, 22);
-    setColor(cr, kPink, 0.85);
+    setColour(cr, kPink, 0.85);
     cairo_fill(cr);
     for (int x = 12; x < 768; x += 24) circlePath(cr, x, 423, 4);
-    setColor(cr, {1, 1, 1}, 0.9);
+    setColour(cr, {1, 1, 1}, 0.9);
     cairo_fill(cr);
 }
 
@@ -67,7 +67,7 @@ void rolledTowel(cairo_t* cr, double x, double y, Rgb c) {
     cairo_arc(cr, x, y, 14, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + 1, y - 1, 6, 0, 2 * M_PI);
-    setColor(cr, darker(c, 0.15), 0.8);
+    setColour(cr, darker(c, 0.15), 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -77,14 +77,14 @@ void candle(cairo_t* cr, double x, double y) {
     fillOutlined(cr, rgb(0xFFF6E6), 2);
     cairo_move_to(cr, x, y + 30);
     cairo_line_to(cr, x, y + 35);
-    setColor(cr, kOutline, 0.7);
+    setColour(cr, kOutline, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     softSpot(cr, x, y + 44, 16, rgb(0xFFE9A0), 0.6);
     cairo_move_to(cr, x, y + 52);
     cairo_curve_to(cr, x + 7, y + 44, x + 5, y + 36, x, y + 36);
     cairo_curve_to(cr, x - 5, y + 36, x - 7, y + 44, x, y + 52);
-    setColor(cr, rgb(0xFFB347));
+    setColour(cr, rgb(0xFFB347));
     cairo_fill(cr);
 }
 
@@ -109,7 +109,7 @@ void leaf(cairo_t* cr, Point base, double angle, double length, double width) {
     fillGradientOutlined(cr, lighter(kLeaf, 0.25), kLeaf, width, -width, 2.5);
     cairo_move_to(cr, 4, 0);
     cairo_line_to(cr, length * 0.85, 0);
-    setColor(cr, darker(kLeaf, 0.2), 0.6);
+    setColour(cr, darker(kLeaf, 0.2), 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -139,13 +139,13 @@ void floatingBubbles(cairo_t* cr) {
             const double x = rng.range(a[0], a[2]), y = rng.range(a[1], a[3]);
             const double r = rng.range(6, 16);
             circlePath(cr, x, y, r);
-            setColor(cr, {1, 1, 1}, 0.45);
+            setColour(cr, {1, 1, 1}, 0.45);
             cairo_fill_preserve(cr);
-            setColor(cr, rgb(0x9FD3EE), 0.7);
+            setColour(cr, rgb(0x9FD3EE), 0.7);
             cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
             circlePath(cr, x - r * 0.35, y + r * 0.35, r * 0.25);
-            setColor(cr, {1, 1, 1}, 0.9);
+            setColour(cr, {1, 1, 1}, 0.9);
             cairo_fill(cr);
         }
     }
@@ -172,17 +172,17 @@ void drawToolPanel(cairo_t* cr, double width, double height) {
     roundedRectPath(cr, -w + 14, -h + 8, width - 28, height - 44, 24);
     fillGradientOutlined(cr, rgb(0xFFF9FB), rgb(0xFBE3EE), h - 36, -h + 8, 2);
     cairo_rectangle(cr, -w - 10, h - 24, width + 20, 14);
-    setColor(cr, kPink);
+    setColour(cr, kPink);
     cairo_fill(cr);
     for (double x = -w; x <= w; x += 22) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, h - 10, 8, 0, M_PI);
         cairo_close_path(cr);
     }
-    setColor(cr, {1, 1, 1}, 0.95);
+    setColour(cr, {1, 1, 1}, 0.95);
     cairo_fill(cr);
     for (double x = -w + 11; x <= w; x += 22) circlePath(cr, x, h - 17, 2.5);
-    setColor(cr, {1, 1, 1}, 0.9);
+    setColour(cr, {1, 1, 1}, 0.9);
     cairo_fill(cr);
 }
 
@@ -190,7 +190,7 @@ void drawPageButton(cairo_t* cr, bool forward) {
     circlePath(cr, 0, 0, 44);
     fillGradientOutlined(cr, rgb(0x9BE7D8), rgb(0x3FB8A6), 44, -44, 3.5);
     circlePath(cr, 0, 0, 36);
-    setColor(cr, {1, 1, 1}, 0.6);
+    setColour(cr, {1, 1, 1}, 0.6);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     const double d = forward ? 1 : -1;
@@ -198,7 +198,7 @@ void drawPageButton(cairo_t* cr, bool forward) {
     cairo_line_to(cr, -d * 10, 18);
     cairo_line_to(cr, -d * 10, -18);
     cairo_close_path(cr);
-    setColor(cr, {1, 1, 1});
+    setColour(cr, {1, 1, 1});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 8);

@@ -12,10 +12,10 @@ constexpr Rgb kStrayHair = rgb(0x3E2A22);
 
 void hairStroke(cairo_t* cr) {
     // a pale halo first, so the hair shows on every skin tone
-    setColor(cr, {1, 1, 1}, 0.45);
+    setColour(cr, {1, 1, 1}, 0.45);
     cairo_set_line_width(cr, 5);
     cairo_stroke_preserve(cr);
-    setColor(cr, kStrayHair);
+    setColour(cr, kStrayHair);
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
 }
@@ -31,14 +31,14 @@ void drawPimple(cairo_t* cr) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColor(cr, rgb(0xA83A48), 0.6);
+    setColour(cr, rgb(0xA83A48), 0.6);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     circlePath(cr, -0.5, 1, 2.8);
-    setColor(cr, rgb(0xFFF4CF));
+    setColour(cr, rgb(0xFFF4CF));
     cairo_fill(cr);
     circlePath(cr, -2.6, 3.2, 1.1);
-    setColor(cr, {1, 1, 1});
+    setColour(cr, {1, 1, 1});
     cairo_fill(cr);
 }
 
@@ -54,12 +54,12 @@ void drawWaterDrop(cairo_t* cr) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColor(cr, rgb(0x4FA3DB), 0.8);
+    setColour(cr, rgb(0x4FA3DB), 0.8);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     gloss(cr, -3.5, -3, 2.2, 4, 0.95);
     circlePath(cr, 3.5, -8, 1.3);
-    setColor(cr, {1, 1, 1}, 0.9);
+    setColour(cr, {1, 1, 1}, 0.9);
     cairo_fill(cr);
 }
 
@@ -88,7 +88,7 @@ void drawCucumberSlice(cairo_t* cr, double radius) {
     circlePath(cr, 0, 0, r);
     fillOutlined(cr, rgb(0x4E9A3A), 2.5);
     circlePath(cr, 0, 0, r * 0.88);
-    setColor(cr, rgb(0xA9D97F));
+    setColour(cr, rgb(0xA9D97F));
     cairo_fill(cr);
     circlePath(cr, 0, 0, r * 0.8);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, r * 0.1, 0, 0, r * 0.8);
@@ -103,12 +103,12 @@ void drawCucumberSlice(cairo_t* cr, double radius) {
         cairo_save(cr);
         cairo_rotate(cr, a);
         ellipsePath(cr, r * 0.36, 0, r * 0.28, r * 0.17);
-        setColor(cr, rgb(0xC6E69A), 0.9);
+        setColour(cr, rgb(0xC6E69A), 0.9);
         cairo_fill(cr);
         for (int s = 0; s < 3; ++s) {
             ellipsePath(cr, r * (0.2 + s * 0.14), (s - 1) * r * 0.05, r * 0.06, r * 0.035);
         }
-        setColor(cr, rgb(0xF7FCEB));
+        setColour(cr, rgb(0xF7FCEB));
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -117,7 +117,7 @@ void drawCucumberSlice(cairo_t* cr, double radius) {
 
 void drawProbeDot(cairo_t* cr, double radius) {
     circlePath(cr, 0, 0, radius);
-    setColor(cr, rgb(0xF7B6C8), 0.8);
+    setColour(cr, rgb(0xF7B6C8), 0.8);
     cairo_fill(cr);
 }
 

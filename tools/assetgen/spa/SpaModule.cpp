@@ -2,16 +2,16 @@
 // tool panel and every tool of its six pages.
 #include <cstdio>
 
+#include "common/NodeCanvas.h"
 #include "common/Registry.h"
-#include "spa/DesignCanvas.h"
 #include "spa/SpaCatalogue.h"
 
 namespace {
 
 void writeSpaImages(const assetgen::Output& out) {
     for (const assetgen::spa::SpaImage& img : assetgen::spa::spaImages()) {
-        assetgen::spa::DesignCanvas canvas(img.x, img.y, img.width, img.height, img.anchorX,
-                                           img.anchorY);
+        assetgen::NodeCanvas canvas(
+            {{img.x, img.y}, img.width, img.height, img.anchorX, img.anchorY});
         img.draw(canvas.cr());
         if (!img.fillsImage && !canvas.edgesClear()) {
             // The art no longer fits its node's image: it would show a hard cut in the game.

@@ -21,13 +21,13 @@ constexpr Rgb kHoney = rgb(0xF7B928);
 
 void bubble(cairo_t* cr, double x, double y, double r) {
     circlePath(cr, x, y, r);
-    setColor(cr, {1, 1, 1}, 0.85);
+    setColour(cr, {1, 1, 1}, 0.85);
     cairo_fill_preserve(cr);
-    setColor(cr, rgb(0x8CCBEA), 0.9);
+    setColour(cr, rgb(0x8CCBEA), 0.9);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     circlePath(cr, x - r * 0.35, y + r * 0.35, r * 0.28);
-    setColor(cr, {1, 1, 1});
+    setColour(cr, {1, 1, 1});
     cairo_fill(cr);
 }
 
@@ -52,7 +52,7 @@ void showerFace(cairo_t* cr, double x, double y, double r) {
             circlePath(cr, x + d * std::cos(a), y + d * std::sin(a), r * 0.09);
         }
     }
-    setColor(cr, rgb(0x4C9CC4));
+    setColour(cr, rgb(0x4C9CC4));
     cairo_fill(cr);
     gloss(cr, x - r * 0.45, y + r * 0.45, r * 0.25, r * 0.15, 0.8);
 }
@@ -60,12 +60,12 @@ void showerFace(cairo_t* cr, double x, double y, double r) {
 void handle(cairo_t* cr, Point from, Point to, double width, Rgb c) {
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
-    setColor(cr, kOutline, 0.6);
+    setColour(cr, kOutline, 0.6);
     cairo_set_line_width(cr, width + 3);
     cairo_stroke(cr);
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
-    setColor(cr, c);
+    setColour(cr, c);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     // a light streak along it
@@ -73,7 +73,7 @@ void handle(cairo_t* cr, Point from, Point to, double width, Rgb c) {
     const double nx = -dy / len * width * 0.22, ny = dx / len * width * 0.22;
     cairo_move_to(cr, from.x + nx + dx * 0.1, from.y + ny + dy * 0.1);
     cairo_line_to(cr, to.x + nx - dx * 0.1, to.y + ny - dy * 0.1);
-    setColor(cr, {1, 1, 1}, 0.5);
+    setColour(cr, {1, 1, 1}, 0.5);
     cairo_set_line_width(cr, width * 0.22);
     cairo_stroke(cr);
 }
@@ -83,7 +83,7 @@ void towelStripes(cairo_t* cr, double x0, double x1, double y, Rgb c) {
         cairo_move_to(cr, x0, y + dy);
         cairo_line_to(cr, x1, y + dy);
     }
-    setColor(cr, c, 0.9);
+    setColour(cr, c, 0.9);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 }
@@ -93,7 +93,7 @@ void terry(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, unsig
     for (int i = 0; i < 60; ++i) {
         circlePath(cr, rng.range(x0, x1), rng.range(y0, y1), 1.4);
     }
-    setColor(cr, darker(c, 0.12), 0.5);
+    setColour(cr, darker(c, 0.12), 0.5);
     cairo_fill(cr);
 }
 
@@ -146,7 +146,7 @@ void honeyDipper(cairo_t* cr) {
         cairo_move_to(cr, -16, y);
         cairo_line_to(cr, 16, y);
     }
-    setColor(cr, darker(kWood, 0.3), 0.7);
+    setColour(cr, darker(kWood, 0.3), 0.7);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_move_to(cr, -18, -8);
@@ -155,7 +155,7 @@ void honeyDipper(cairo_t* cr) {
     cairo_curve_to(cr, 10, -18, 7, -30, 0, -26);
     cairo_curve_to(cr, -7, -30, -10, -18, -18, -22);
     cairo_close_path(cr);
-    setColor(cr, kHoney, 0.92);
+    setColour(cr, kHoney, 0.92);
     cairo_fill_preserve(cr);
     outline(cr, 2);
     gloss(cr, -6, -4, 4, 3, 0.8);
@@ -193,10 +193,10 @@ void rosePump(cairo_t* cr) {
         const double a = k * 2 * M_PI / 5 + 0.3;
         circlePath(cr, 7 * std::cos(a), -22 + 7 * std::sin(a), 7);
     }
-    setColor(cr, rgb(0xF27BA6));
+    setColour(cr, rgb(0xF27BA6));
     cairo_fill(cr);
     circlePath(cr, 0, -22, 5);
-    setColor(cr, rgb(0xD9537F));
+    setColour(cr, rgb(0xD9537F));
     cairo_fill(cr);
     gloss(cr, -22, -4, 5, 16, 0.5);
 }
@@ -204,7 +204,7 @@ void rosePump(cairo_t* cr) {
 void bee(cairo_t* cr, double x, double y) {
     for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, x + side * 5, y + 9, 6, 8);
-        setColor(cr, {1, 1, 1}, 0.9);
+        setColour(cr, {1, 1, 1}, 0.9);
         cairo_fill_preserve(cr);
         outline(cr, 1.5);
     }
@@ -214,11 +214,11 @@ void bee(cairo_t* cr, double x, double y) {
     ellipsePath(cr, x, y, 12, 9);
     cairo_clip(cr);
     for (double dx : {-4.0, 4.0}) cairo_rectangle(cr, x + dx - 2, y - 10, 4, 20);
-    setColor(cr, rgb(0x4A3424));
+    setColour(cr, rgb(0x4A3424));
     cairo_fill(cr);
     cairo_restore(cr);
     circlePath(cr, x - 9, y + 1, 1.5);
-    setColor(cr, rgb(0x4A3424));
+    setColour(cr, rgb(0x4A3424));
     cairo_fill(cr);
 }
 
@@ -233,11 +233,11 @@ void honeyPot(cairo_t* cr) {
     cairo_close_path(cr);
     fillOutlined(cr, rgb(0xFFF1F6), 2.5);
     for (int i = -3; i <= 3; ++i) circlePath(cr, i * 11, 30 + (i % 2) * 5, 3);
-    setColor(cr, rgb(0xF49CC0));
+    setColour(cr, rgb(0xF49CC0));
     cairo_fill(cr);
     cairo_move_to(cr, -34, 17);
     cairo_curve_to(cr, -16, 11, 16, 11, 34, 17);
-    setColor(cr, rgb(0xF27BA6));
+    setColour(cr, rgb(0xF27BA6));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     // honey dripping from the rim
@@ -246,7 +246,7 @@ void honeyPot(cairo_t* cr) {
     cairo_curve_to(cr, -18, -22, -6, -22, -6, 4);
     cairo_curve_to(cr, -4, -8, 6, -8, 8, 6);
     cairo_close_path(cr);
-    setColor(cr, darker(kHoney, 0.12));
+    setColour(cr, darker(kHoney, 0.12));
     cairo_fill(cr);
     gloss(cr, -24, -30, 6, 14, 0.5);
     bee(cr, 14, -32);
@@ -258,10 +258,10 @@ void drawSoap(cairo_t* cr) {
     roundedRectPath(cr, -50, -36, 100, 56, 20);
     fillGradientOutlined(cr, lighter(kSoapPink, 0.2), darker(kSoapPink, 0.08), 20, -36);
     roundedRectPath(cr, -38, -26, 76, 36, 14);
-    fillGradient(cr, lighter(kSoapPink, 0.45), lighter(kSoapPink, 0.15), 10, -26);
+    fillVertical(cr, lighter(kSoapPink, 0.45), lighter(kSoapPink, 0.15), 10, -26);
     cairo_new_path(cr);
     heart(cr, 0, -10, 9);
-    setColor(cr, darker(kSoapPink, 0.1), 0.7);
+    setColour(cr, darker(kSoapPink, 0.1), 0.7);
     cairo_fill(cr);
     bubble(cr, -24, 26, 6);
     bubble(cr, -8, 30, 7.5);
@@ -282,7 +282,7 @@ void drawSoapDish(cairo_t* cr) {
         cairo_move_to(cr, x, cy - 22 + std::abs(k) * 1.5);
         cairo_line_to(cr, x * 0.96 + cx * 0.04, cy - 14);
     }
-    setColor(cr, kOutline, 0.3);
+    setColour(cr, kOutline, 0.3);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     bubble(cr, 112, 96, 9);
@@ -296,10 +296,10 @@ void drawPanelShower(cairo_t* cr) {
     cairo_move_to(cr, 40, -30);
     cairo_curve_to(cr, 72, -44, 76, 20, 48, 34);
     cairo_curve_to(cr, 30, 44, 14, 36, 10, 26);
-    setColor(cr, kOutline, 0.5);
+    setColour(cr, kOutline, 0.5);
     cairo_set_line_width(cr, 11);
     cairo_stroke_preserve(cr);
-    setColor(cr, lighter(kShowerBlue, 0.5));
+    setColour(cr, lighter(kShowerBlue, 0.5));
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     handle(cr, {-18, 2}, {40, -30}, 20, kShowerBlue);
@@ -323,10 +323,10 @@ void drawFoldedTowel(cairo_t* cr) {
     terry(cr, -62, 2, 62, 42, kTowelAqua, 0x7A2);
     // the folded edges, rounded towards the viewer
     roundedRectPath(cr, -74, -50, 20, 52, 10);
-    setColor(cr, darker(kTowelPink, 0.08), 0.6);
+    setColour(cr, darker(kTowelPink, 0.08), 0.6);
     cairo_fill(cr);
     roundedRectPath(cr, -66, -4, 20, 50, 10);
-    setColor(cr, darker(kTowelAqua, 0.08), 0.6);
+    setColour(cr, darker(kTowelAqua, 0.08), 0.6);
     cairo_fill(cr);
 }
 
@@ -345,7 +345,7 @@ void drawUsedTowel(cairo_t* cr) {
         cairo_move_to(cr, x * 0.6, 50);
         cairo_curve_to(cr, x, 10, x * 1.1, -30, x * 1.1, -58);
     }
-    setColor(cr, darker(kTowelAqua, 0.15), 0.6);
+    setColour(cr, darker(kTowelAqua, 0.15), 0.6);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     towelStripes(cr, -64, 64, -48, lighter(kTowelPink, 0.1));

@@ -1,28 +1,25 @@
-#include "spa/DesignCanvas.h"
+#include "common/NodeCanvas.h"
 
 #include <cstdint>
 
-namespace assetgen::spa {
+namespace assetgen {
 
-DesignCanvas::DesignCanvas(double nodeX, double nodeY, int width, int height, double anchorX,
-                           double anchorY)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+NodeCanvas::NodeCanvas(const NodeBox& box)
+    : box_(box),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height)),
       cr_(cairo_create(surface_)) {
-    // The anchor sits at pixel (anchorX * W, (1 - anchorY) * H); y flips.
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1.0, 0.0, 0.0, -1.0, anchorX * width - nodeX,
-                      nodeY + (1.0 - anchorY) * height);
+    const cairo_matrix_t m = designToPixelMatrix(box);
     cairo_set_matrix(cr_, &m);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
 
-DesignCanvas::~DesignCanvas() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
+NodeCanvas::~NodeCanvas() {
+    if (cr_ != nullptr) cairo_destroy(cr_);
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
-bool DesignCanvas::edgesClear() const {
+bool NodeCanvas::edgesClear() const {
     cairo_surface_flush(surface_);
     const int w = cairo_image_surface_get_width(surface_);
     const int h = cairo_image_surface_get_height(surface_);
@@ -41,4 +38,13 @@ bool DesignCanvas::edgesClear() const {
     return true;
 }
 
-}  // namespace assetgen::spa
+Surface NodeCanvas::finish() {
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_surface_flush(surface_);
+    Surface out(surface_);
+    surface_ = nullptr;
+    return out;
+}
+
+}  // namespace assetgen
