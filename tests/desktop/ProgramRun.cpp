@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -24,8 +25,12 @@ std::string readText(const std::string& path) {
 }
 
 bool overridden(const std::string& entry) {
-    static const char* const kNames[] = {
-        "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "SDL_AUDIODRIVER=", "SDL_VIDEODRIVER="};
+    static const char* const kNames[] = {"HOME=",
+                                         "XDG_CONFIG_HOME=",
+                                         "XDG_DATA_HOME=",
+                                         "SDL_AUDIODRIVER=",
+                                         "SDL_VIDEODRIVER=",
+                                         "ASAN_OPTIONS="};
     return std::any_of(std::begin(kNames), std::end(kNames),
                        [&](const char* n) { return entry.rfind(n, 0) == 0; });
 }
@@ -40,6 +45,14 @@ std::vector<std::string> environmentFor(const std::string& home) {
     env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
     env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
     env.push_back("SDL_AUDIODRIVER=dummy");
+    // In a sanitizer build the program keeps its address and undefined-behaviour checks but
+    // not the leak check: the GL driver behind SDL's offscreen window leaks a little at exit
+    // from modules it has already unloaded, which no suppression can name (the unwinder that
+    // could see past them hangs in the driver's threads). The game's own objects are checked
+    // for leaks by the test programs that run it in-process.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string before = asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "";
+    env.push_back("ASAN_OPTIONS=" + before + "detect_leaks=0");
     return env;
 }
 
