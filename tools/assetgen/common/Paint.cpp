@@ -42,13 +42,13 @@ void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, PathEnds ends) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_close_path(cr);
+    if (ends == PathEnds::Closed) cairo_close_path(cr);
     cairo_restore(cr);
 }
 

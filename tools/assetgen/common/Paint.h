@@ -19,7 +19,11 @@ void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Whether a round path is closed where it starts or left open there: a stroke round an open
+// one ends in two round caps instead of a join (the shell screens draw theirs so).
+enum class PathEnds { Closed, Open };
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry,
+                 PathEnds ends = PathEnds::Closed);
 // A star with `points` tips on radius `outer` and dents on radius `inner`; the first tip lies
 // at angle `firstTip` (radians in user space: -pi/2 points up on a pixel canvas, pi/2 on a
 // design canvas).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/Rng.h"
 #include "shell/Paint.h"
 
 namespace assetgen::shell {
@@ -10,20 +11,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A tiny fixed-seed generator so scattered decorations land in the same places every run.
-class Scatter {
-  public:
-    explicit Scatter(std::uint32_t seed) : state_(seed ? seed : 1) {}
-    double next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return (state_ >> 8) / static_cast<double>(1u << 24);
-    }
-
-  private:
-    std::uint32_t state_;
-};
+// Scattered decorations land in the same places every run; a zero seed starts from 1.
+Rng scatter(std::uint32_t seed) {
+    return Rng(seed, Rng::Bits::High24, 1);
+}
 
 }  // namespace
 
@@ -68,7 +59,7 @@ void paintCloud(cairo_t* cr, double cx, double cy, double s) {
 
 void paintTwinkles(cairo_t* cr, double x, double y, double w, double h, int count,
                    std::uint32_t seed, Rgb colour) {
-    Scatter s(seed);
+    Rng s = scatter(seed);
     for (int i = 0; i < count; ++i) {
         const double px = x + s.next() * w, py = y + s.next() * h;
         const double r = 4 + s.next() * 9;
@@ -82,7 +73,7 @@ void paintTwinkles(cairo_t* cr, double x, double y, double w, double h, int coun
             cairo_curve_to(cr, px, py, px, py, px - r, py);
             cairo_curve_to(cr, px, py, px, py, px, py - r);
         }
-        setColor(cr, colour, alpha);
+        setColour(cr, colour, alpha);
         cairo_fill(cr);
     }
 }
@@ -102,7 +93,7 @@ void paintSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colo
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    setColor(cr, colour, 0.55);
+    setColour(cr, colour, 0.55);
     cairo_fill(cr);
 }
 

@@ -13,7 +13,7 @@ constexpr double kPi = std::numbers::pi;
 // Icons are drawn in a 100 x 100 box centred on the origin, then filled white and outlined.
 void finishIcon(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, kOutline, 0.85);
+    setColour(cr, kOutline, 0.85);
     cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -34,7 +34,7 @@ void gearPath(cairo_t* cr) {
     finishIcon(cr);
     // The hole shows the button's colour through a darker ring.
     cairo_arc(cr, 0, 0, 12, 0, 2 * kPi);
-    setColor(cr, kOutline, 0.85);
+    setColour(cr, kOutline, 0.85);
     cairo_fill(cr);
 }
 
@@ -82,10 +82,10 @@ void noteOffPath(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, -40, -40);
     cairo_line_to(cr, 40, 40);
-    setColor(cr, kOutline, 0.85);
+    setColour(cr, kOutline, 0.85);
     cairo_set_line_width(cr, 18);
     cairo_stroke_preserve(cr);
-    setColor(cr, rgb(0xFF6B7A));
+    setColour(cr, rgb(0xFF6B7A));
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
 }
@@ -103,7 +103,7 @@ void refreshPath(cairo_t* cr) {
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, kOutline, 0.85);
+    setColour(cr, kOutline, 0.85);
     cairo_arc(cr, 0, 0, r, a0, a1 - 0.1);
     cairo_set_line_width(cr, 24);
     cairo_stroke(cr);
@@ -123,10 +123,10 @@ void cameraPath(cairo_t* cr) {
     cairo_rectangle(cr, -18, -36, 36, 16);
     finishIcon(cr);
     cairo_arc(cr, 0, 6, 20, 0, 2 * kPi);
-    setColor(cr, kOutline, 0.85);
+    setColour(cr, kOutline, 0.85);
     cairo_fill(cr);
     cairo_arc(cr, 0, 6, 13, 0, 2 * kPi);
-    setColor(cr, rgb(0x9FD8FF));
+    setColour(cr, rgb(0x9FD8FF));
     cairo_fill(cr);
     cairo_arc(cr, -4, 2, 4, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -157,7 +157,7 @@ void gridPath(cairo_t* cr) {
 }
 
 void starIconPath(cairo_t* cr) {
-    starPath(cr, 0, 4, 46, 20, 5);
+    starPath(cr, 0, 4, 46, 20, 5, kTipUp);
     finishIcon(cr);
 }
 
@@ -165,7 +165,7 @@ void starIconPath(cairo_t* cr) {
 
 void drawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     cairo_arc(cr, cx, cy + 2.5, r + 1, 0, 2 * kPi);
-    setColor(cr, kOutline, 0.22);
+    setColour(cr, kOutline, 0.22);
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -232,7 +232,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
 void drawPillButton(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
     const double r = h / 2;
     roundedRectPath(cr, x, y + 4, w, h - 4, r - 2);
-    setColor(cr, kOutline, 0.22);
+    setColour(cr, kOutline, 0.22);
     cairo_fill(cr);
     roundedRectPath(cr, x + 1, y + 1, w - 2, h - 6, r - 3);
     cairo_set_source_rgb(cr, 1, 1, 1);

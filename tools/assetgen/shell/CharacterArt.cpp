@@ -28,7 +28,7 @@ void writeBackground(const Output& out) {
         cairo_fill(cr);
         for (int row = 0; row < 8; ++row) {
             heartPath(cr, i * 48.0 + 72, 50.0 + row * 95 + (i % 4) * 24, 16);
-            setColor(cr, rgb(0xF7A8CF), 0.45);
+            setColour(cr, rgb(0xF7A8CF), 0.45);
             cairo_fill(cr);
         }
     }

@@ -29,24 +29,15 @@ Outfit outfitOf(const Girl& g) {
     return {rgb(0xFFD96A), rgb(0xF6A93B), rgb(0xFFFFFF), rgb(0xE9785A), rgb(0xFF7FA6)};
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // A limb as a rounded stroke with an outline: drawn twice, wide dark then narrower fill.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb fill) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
-    setColor(cr, kOutline, 0.75);
+    setColour(cr, kOutline, 0.75);
     cairo_set_line_width(cr, width + 2 * kLine);
     cairo_stroke_preserve(cr);
-    setColor(cr, fill);
+    setColour(cr, fill);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
@@ -121,7 +112,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             hairFill(cr, g, 36, 230);
             // Headband with a bow.
             cairo_arc(cr, kCx, kHeadY + 10, 82, kPi * 1.2, kPi * 1.8);
-            setColor(cr, o.accessory);
+            setColour(cr, o.accessory);
             cairo_set_line_width(cr, 9);
             cairo_stroke(cr);
             heartPath(cr, 62, 52, 30);
@@ -139,7 +130,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             hairFill(cr, g, 38, 140);
             // Hair ties with a star bead on each pigtail.
             for (int side = -1; side <= 1; side += 2) {
-                starPath(cr, kCx + side * 72, 72, 14, 7, 5);
+                starPath(cr, kCx + side * 72, 72, 14, 7, 5, kTipUp);
                 fillOutlined(cr, o.accessory, 2.5);
             }
             break;
@@ -157,10 +148,10 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             // A flower clip.
             for (int p = 0; p < 5; ++p) {
                 const double a = 2 * kPi * p / 5;
-                ellipsePath(cr, 168 + 11 * std::cos(a), 60 + 11 * std::sin(a), 9, 9);
+                openEllipsePath(cr, 168 + 11 * std::cos(a), 60 + 11 * std::sin(a), 9, 9);
                 fillOutlined(cr, o.accessory, 2);
             }
-            ellipsePath(cr, 168, 60, 7, 7);
+            openEllipsePath(cr, 168, 60, 7, 7);
             fillOutlined(cr, rgb(0xFFE066), 2);
             break;
         }
@@ -168,7 +159,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
 }
 
 void eye(cairo_t* cr, const Girl& g, double cx, double cy, int side) {
-    ellipsePath(cr, cx, cy, 15, 18);
+    openEllipsePath(cr, cx, cy, 15, 18);
     fillOutlined(cr, {1, 1, 1}, 2);
     cairo_pattern_t* iris = cairo_pattern_create_radial(cx, cy + 5, 2, cx, cy + 3, 13);
     const Rgb light = lighter(g.eyes, 0.35), deep = darker(g.eyes, 0.3);
@@ -179,7 +170,7 @@ void eye(cairo_t* cr, const Girl& g, double cx, double cy, int side) {
     cairo_fill(cr);
     cairo_pattern_destroy(iris);
     cairo_arc(cr, cx, cy + 4, 6, 0, 2 * kPi);
-    setColor(cr, rgb(0x2A1E2A));
+    setColour(cr, rgb(0x2A1E2A));
     cairo_fill(cr);
     cairo_arc(cr, cx - 4, cy - 2, 4, 0, 2 * kPi);
     cairo_arc(cr, cx + 4, cy + 8, 2, 0, 2 * kPi);
@@ -187,7 +178,7 @@ void eye(cairo_t* cr, const Girl& g, double cx, double cy, int side) {
     cairo_fill(cr);
     // Upper lash line and two lashes flicking outwards.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, rgb(0x3A2530));
+    setColour(cr, rgb(0x3A2530));
     cairo_set_line_width(cr, 4);
     cairo_arc(cr, cx, cy + 2, 17, kPi * 1.1, kPi * 1.9);
     cairo_stroke(cr);
@@ -202,10 +193,10 @@ void eye(cairo_t* cr, const Girl& g, double cx, double cy, int side) {
 
 void face(cairo_t* cr, const Girl& g) {
     for (int side = -1; side <= 1; side += 2) {
-        ellipsePath(cr, kCx + side * 68, kHeadY + 12, 12, 14);
+        openEllipsePath(cr, kCx + side * 68, kHeadY + 12, 12, 14);
         fillOutlined(cr, g.skin, kLine);
     }
-    ellipsePath(cr, kCx, kHeadY, kHeadRx, kHeadRy);
+    openEllipsePath(cr, kCx, kHeadY, kHeadRx, kHeadRy);
     cairo_pattern_t* skin = cairo_pattern_create_radial(kCx - 15, kHeadY - 20, 10, kCx, kHeadY, 90);
     const Rgb shade = mix(g.skin, g.skinShade, 0.35);
     cairo_pattern_add_color_stop_rgb(skin, 0, g.skin.r, g.skin.g, g.skin.b);
@@ -215,8 +206,8 @@ void face(cairo_t* cr, const Girl& g) {
     cairo_pattern_destroy(skin);
     strokeOutline(cr, kLine);
     for (int side = -1; side <= 1; side += 2) {
-        ellipsePath(cr, kCx + side * 44, kHeadY + 34, 13, 9);
-        setColor(cr, rgb(0xFF7F9E), 0.35);
+        openEllipsePath(cr, kCx + side * 44, kHeadY + 34, 13, 9);
+        setColour(cr, rgb(0xFF7F9E), 0.35);
         cairo_fill(cr);
         eye(cr, g, kCx + side * 27, kHeadY + 8, side);
         // Eyebrow.
@@ -224,13 +215,13 @@ void face(cairo_t* cr, const Girl& g) {
         cairo_move_to(cr, kCx + side * 16, kHeadY - 18);
         cairo_curve_to(cr, kCx + side * 24, kHeadY - 24, kCx + side * 34, kHeadY - 24,
                        kCx + side * 40, kHeadY - 18);
-        setColor(cr, darker(g.hairShade, 0.2), 0.9);
+        setColour(cr, darker(g.hairShade, 0.2), 0.9);
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
     }
     // Nose and smile.
     cairo_arc(cr, kCx, kHeadY + 28, 4, kPi * 0.15, kPi * 0.85);
-    setColor(cr, g.skinShade);
+    setColour(cr, g.skinShade);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_move_to(cr, kCx - 15, kHeadY + 42);
@@ -256,7 +247,7 @@ void dress(cairo_t* cr, const Outfit& o) {
     // Hem trim dots and a waist ribbon with a bow.
     for (int i = 0; i < 6; ++i) {
         cairo_arc(cr, 62 + i * 23, 395, 5, 0, 2 * kPi);
-        setColor(cr, o.trim, 0.9);
+        setColour(cr, o.trim, 0.9);
         cairo_fill(cr);
     }
     roundedRectPath(cr, 88, 280, 64, 14, 7);
@@ -273,7 +264,7 @@ void dress(cairo_t* cr, const Outfit& o) {
 }
 
 void sleeve(cairo_t* cr, const Outfit& o, double cx) {
-    ellipsePath(cr, cx, 222, 20, 17);
+    openEllipsePath(cr, cx, 222, 20, 17);
     fillGradientOutlined(cr, o.dress, o.dressShade, 205, 240, kLine);
 }
 
@@ -281,7 +272,7 @@ void legs(cairo_t* cr, const Girl& g, const Outfit& o) {
     for (int side = -1; side <= 1; side += 2) {
         const double x = kCx + side * 16;
         limb(cr, x, 420, x, 548, 23, g.skin);
-        ellipsePath(cr, x + side * 3, 560, 20, 12);
+        openEllipsePath(cr, x + side * 3, 560, 20, 12);
         fillOutlined(cr, o.shoes, kLine);
     }
 }

@@ -2,15 +2,12 @@
 
 #include <cairo-ft.h>
 
-#include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace assetgen::shell {
 namespace {
 
 constexpr const char* kFontFamily = "Comic Neue";
-constexpr double kOutlineAlpha = 0.75;
 
 void selectTitleFont(cairo_t* cr, double size) {
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -19,78 +16,12 @@ void selectTitleFont(cairo_t* cr, double size) {
 
 }  // namespace
 
-void setColor(cairo_t* cr, Rgb c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-Rgb lighter(Rgb c, double t) {
-    return mix(c, {1, 1, 1}, t);
-}
-Rgb darker(Rgb c, double t) {
-    return mix(c, {0, 0, 0}, t);
-}
-
-void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-    const double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 2 * points; ++i) {
-        const double a = rotation - std::numbers::pi / 2 + i * std::numbers::pi / points;
-        const double r = i % 2 == 0 ? outer : inner;
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void heartPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + 0.45 * s);
     cairo_curve_to(cr, cx - 0.6 * s, cy + 0.05 * s, cx - 0.55 * s, cy - 0.5 * s, cx, cy - 0.2 * s);
     cairo_curve_to(cr, cx + 0.55 * s, cy - 0.5 * s, cx + 0.6 * s, cy + 0.05 * s, cx, cy + 0.45 * s);
     cairo_close_path(cr);
-}
-
-void strokeOutline(cairo_t* cr, double width) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, width);
-    setColor(cr, kOutline, kOutlineAlpha);
-    cairo_stroke(cr);
-}
-
-void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
-                          double outlineWidth) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    if (outlineWidth > 0)
-        strokeOutline(cr, outlineWidth);
-    else
-        cairo_new_path(cr);
-}
-
-void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth, double alpha) {
-    setColor(cr, fill, alpha);
-    cairo_fill_preserve(cr);
-    if (outlineWidth > 0)
-        strokeOutline(cr, outlineWidth);
-    else
-        cairo_new_path(cr);
 }
 
 double textWidth(cairo_t* cr, const char* text, double size) {
@@ -108,7 +39,7 @@ void drawTitleText(cairo_t* cr, const char* text, double cx, double cy, double s
     cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
     cairo_text_path(cr, text);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, kOutline, 0.8);
+    setColour(cr, kOutline, 0.8);
     cairo_set_line_width(cr, size * 0.22);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -130,7 +61,7 @@ void drawLabelText(cairo_t* cr, const char* text, double cx, double cy, double s
     cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
     cairo_text_path(cr, text);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, outline, 0.9);
+    setColour(cr, outline, 0.9);
     cairo_set_line_width(cr, size * 0.14);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);

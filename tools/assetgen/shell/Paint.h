@@ -2,30 +2,40 @@
 
 #include <cairo.h>
 
+#include <numbers>
+
 #include "common/Girls.h"
+#include "common/Paint.h"
 
 namespace assetgen::shell {
 
-// Small drawing vocabulary shared by the shell screens' art. All functions work in the
-// current user space of `cr` and leave the path empty.
+// The shell screens' own touches on the shared drawing vocabulary. They draw in the pixels of
+// their images (y down) and their outline is a little stronger than the rooms' ones. All
+// functions work in the current user space of `cr` and leave the path empty.
 
-void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
-Rgb mix(Rgb a, Rgb b, double t);
-Rgb lighter(Rgb c, double t);  // towards white
-Rgb darker(Rgb c, double t);   // towards black
+inline constexpr double kOutlineAlpha = 0.75;
+// A star's first tip points straight up on a pixel canvas.
+inline constexpr double kTipUp = -std::numbers::pi / 2;
 
-void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation = 0);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
+// The shell's ellipses are a whole turn of arc left open where it starts.
+inline void openEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    ellipsePath(cr, cx, cy, rx, ry, PathEnds::Open);
+}
 
 // Fills the current path with a vertical gradient from `top` to `bottom` between y0 and y1,
-// then strokes it with the soft outline; keeps nothing.
-void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
-                          double outlineWidth);
-void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth, double alpha = 1.0);
+// then strokes it with the soft outline (none when outlineWidth is 0); keeps nothing.
+inline void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
+                                 double outlineWidth) {
+    assetgen::fillGradientOutlined(cr, top, bottom, y0, y1, {outlineWidth, kOutlineAlpha});
+}
+inline void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth, double alpha = 1.0) {
+    assetgen::fillOutlined(cr, fill, {outlineWidth, kOutlineAlpha}, alpha);
+}
 // The soft, semi-transparent outline every figure and item wears.
-void strokeOutline(cairo_t* cr, double width);
+inline void strokeOutline(cairo_t* cr, double width) {
+    assetgen::strokeOutline(cr, {width, kOutlineAlpha});
+}
 
 // Words in the game's friendly face (bold), centred on (cx, cy), filled with `fill`
 // inside a thick white border and a thin soft outline.

@@ -17,15 +17,6 @@ constexpr double kPi = std::numbers::pi;
 // the back button: 312 keeps clear gaps.
 constexpr int kTile = 312;
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // A rolled towel, a bar of soap and bubbles.
 void spaPicture(cairo_t* cr) {
     for (int i = 0; i < 2; ++i) {
@@ -33,7 +24,7 @@ void spaPicture(cairo_t* cr) {
         roundedRectPath(cr, 62 + i * 18, y - 26, 170 - i * 36, 56, 26);
         fillGradientOutlined(cr, i ? rgb(0xFFFFFF) : rgb(0x9FE3F0),
                              i ? rgb(0xE6F7FB) : rgb(0x5CC6DE), y - 26, y + 30, 3.5);
-        ellipse(cr, 62 + i * 18 + 170 - i * 36 - 26, y + 2, 20, 26);
+        openEllipsePath(cr, 62 + i * 18 + 170 - i * 36 - 26, y + 2, 20, 26);
         fillOutlined(cr, i ? rgb(0xF2FBFD) : rgb(0xB9ECF5), 3);
     }
     roundedRectPath(cr, 186, 196, 80, 46, 16);
@@ -73,7 +64,7 @@ void makeupPicture(cairo_t* cr) {
     cairo_rotate(cr, 0.35);
     roundedRectPath(cr, -9, 10, 18, 110, 9);
     fillGradientOutlined(cr, rgb(0xC9A5F0), rgb(0x9C7BE0), 10, 120, 3);
-    ellipse(cr, 0, -20, 30, 38);
+    openEllipsePath(cr, 0, -20, 30, 38);
     fillGradientOutlined(cr, rgb(0xFFE0EE), rgb(0xF7A8CF), -58, 18, 3.5);
     cairo_restore(cr);
     // Compact.
@@ -87,7 +78,7 @@ void makeupPicture(cairo_t* cr) {
 void dressPicture(cairo_t* cr) {
     const double cx = 160;
     cairo_arc(cr, cx, 52, 14, kPi, 2.2 * kPi);
-    setColor(cr, kOutline, 0.8);
+    setColour(cr, kOutline, 0.8);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_move_to(cr, cx - 80, 104);
@@ -113,7 +104,7 @@ void dressPicture(cairo_t* cr) {
     heartPath(cr, cx, 171, 28);
     fillOutlined(cr, rgb(0xFF8FB8), 2.5);
     for (int i = 0; i < 4; ++i) {
-        starPath(cr, cx - 54 + i * 36, 240 - (i % 2) * 22, 9, 4, 5);
+        starPath(cr, cx - 54 + i * 36, 240 - (i % 2) * 22, 9, 4, 5, kTipUp);
         fillOutlined(cr, rgb(0xFFF1A6), 1.5);
     }
 }
@@ -135,7 +126,7 @@ void writeTile(const Output& out, const Tile& t, int number) {
     Image img(kTile, kTile);
     cairo_t* cr = img.cr();
     roundedRectPath(cr, 6, 10, kTile - 12, kTile - 14, 40);
-    setColor(cr, kOutline, 0.22);
+    setColour(cr, kOutline, 0.22);
     cairo_fill(cr);
     roundedRectPath(cr, 6, 4, kTile - 12, kTile - 14, 40);
     cairo_set_source_rgb(cr, 1, 1, 1);

@@ -1,9 +1,9 @@
 // The splash picture and its loading bar (frame, clip shape and fill).
 #include <cmath>
 
+#include "common/NodeBox.h"
 #include "common/Registry.h"
 #include "shell/Backdrop.h"
-#include "shell/DesignFrame.h"
 #include "shell/GirlFigure.h"
 #include "shell/Image.h"
 #include "shell/Paint.h"
@@ -15,9 +15,14 @@ namespace {
 // The inside of the bar in design units: the fill slides 400 units to end exactly under it.
 constexpr double kBarX = 384, kBarY = 201, kBarWidth = 400, kBarHeight = 34;
 
-void barInsidePath(cairo_t* cr, const DesignFrame& f) {
-    roundedRectPath(cr, f.px(kBarX - kBarWidth / 2), f.py(kBarY + kBarHeight / 2), kBarWidth,
-                    kBarHeight, kBarHeight / 2);
+// The pixel row of a design height in the image of node f.
+double rowOf(const NodeBox& f, double designY) {
+    return designToPixel(f, {kBarX, designY}).v;
+}
+
+void barInsidePath(cairo_t* cr, const NodeBox& f) {
+    const PixelPoint corner = designToPixel(f, {kBarX - kBarWidth / 2, kBarY + kBarHeight / 2});
+    roundedRectPath(cr, corner.u, corner.v, kBarWidth, kBarHeight, kBarHeight / 2);
 }
 
 void writePicture(const Output& out) {
@@ -50,7 +55,7 @@ void writePicture(const Output& out) {
 void writeBar(const Output& out) {
     {
         // The frame: a white pill holding an empty pink track where the fill will run.
-        const DesignFrame f{384, 200, 440, 64};
+        const NodeBox f{{384, 200}, 440, 64};
         Image img(f.width, f.height);
         roundedRectPath(img.cr(), 3, 3, f.width - 6, f.height - 6, (f.height - 6) / 2.0);
         fillOutlined(img.cr(), {1, 1, 1}, 3);
@@ -60,7 +65,7 @@ void writeBar(const Output& out) {
     }
     {
         // The clip shape: opaque exactly where the track is.
-        const DesignFrame f{384, 202, 404, 40};
+        const NodeBox f{{384, 202}, 404, 40};
         Image img(f.width, f.height);
         barInsidePath(img.cr(), f);
         cairo_set_source_rgb(img.cr(), 1, 1, 1);
@@ -70,14 +75,14 @@ void writeBar(const Output& out) {
     {
         // The fill: candy stripes in the very shape of the track, so that at the end of its
         // slide it covers the track exactly; while it slides its rounded nose leads.
-        const DesignFrame f{384, 198, 400, 44};
+        const NodeBox f{{384, 198}, 400, 44};
         Image img(f.width, f.height);
         cairo_t* cr = img.cr();
         barInsidePath(cr, f);
         cairo_clip(cr);
         cairo_rectangle(cr, 0, 0, f.width, f.height);
-        fillGradientOutlined(cr, rgb(0xFF9CCB), rgb(0xF0589A), f.py(kBarY + kBarHeight / 2),
-                             f.py(kBarY - kBarHeight / 2), 0);
+        fillGradientOutlined(cr, rgb(0xFF9CCB), rgb(0xF0589A), rowOf(f, kBarY + kBarHeight / 2),
+                             rowOf(f, kBarY - kBarHeight / 2), 0);
         for (int i = -2; i < 20; ++i) {
             const double x = i * 26.0;
             cairo_move_to(cr, x, f.height);
@@ -88,7 +93,7 @@ void writeBar(const Output& out) {
         }
         cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, f.py(kBarY + kBarHeight / 2) + 4, f.width, 6);
+        cairo_rectangle(cr, 0, rowOf(f, kBarY + kBarHeight / 2) + 4, f.width, 6);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_fill(cr);
         img.save(out, "Splash_Bar_2.png");
