@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 const std::span<const Joint> kArms[] = {kArmL, kArmR};
-const Pt kHands[] = {kHandL, kHandR};
+const Point kHands[] = {kHandL, kHandR};
 const double kHandTilt[] = {-0.1, 0.25};
 
 // ---- Gloves --------------------------------------------------------------------------------
@@ -63,7 +63,7 @@ void drawGlove(cairo_t* cr, const GloveSpec& g) {
             setColour(cr, outlineFor(main));
             cairo_set_line_width(cr, 1.4);
             for (int k = 0; k < 3; ++k) {
-                const Pt h = kHands[i];
+                const Point h = kHands[i];
                 cairo_new_path(cr);
                 cairo_arc(cr, h.x - 4 + k * 4, h.y - 9, 2.2, 0, 2 * kPi);
                 cairo_stroke(cr);
@@ -171,10 +171,10 @@ constexpr BagSpec kBags[] = {
     {0x8B5A3C, 0xF5C542, BagShape::Tote, Motif::None},
 };
 
-constexpr Pt kBagCentre{468, 626};
+constexpr Point kBagCentre{468, 626};
 
 Path bagBody(BagShape s) {
-    const Pt c = kBagCentre;
+    const Point c = kBagCentre;
     switch (s) {
         case BagShape::Round:
             return circle(c, 34);
@@ -210,7 +210,7 @@ Path bagBody(BagShape s) {
                             {c.x + 28, c.y - 32},
                             {c.x - 28, c.y - 32}});
         case BagShape::Star: {
-            std::vector<Pt> pts;
+            std::vector<Point> pts;
             for (int i = 0; i < 10; ++i) {
                 const double a = kPi / 2 + i * kPi / 5, r = i % 2 ? 18 : 40;
                 pts.push_back({c.x + r * std::cos(a), c.y - 4 + r * std::sin(a)});
@@ -251,7 +251,7 @@ void drawBag(cairo_t* cr, const BagSpec& b) {
     const Path body = bagBody(b.shape);
     const auto motif = [&] { printMotif(cr, b.motif, accent, 420, 580, 520, 680, 0.7); };
     piece(cr, body, main, b.motif == Motif::None ? std::function<void()>() : motif);
-    const Pt c = kBagCentre;
+    const Point c = kBagCentre;
     switch (b.shape) {
         case BagShape::Handbag:
             piece(cr, roundRect(c.x - 7, c.y + 12, 14, 9, 2), accent, 1.0);

@@ -8,7 +8,7 @@ namespace dressup {
 using assetgen::Girl;
 
 Path torso(double yTop, double yBottom, double extra) {
-    std::vector<Pt> left, right;
+    std::vector<Point> left, right;
     const double bottom = std::max(yBottom, 485.0);
     for (double y = yTop; y > bottom; y -= 4) {
         const double h = bodyHalf(y) + extra;
@@ -21,7 +21,7 @@ Path torso(double yTop, double yBottom, double extra) {
     const bool throughCrotch = yBottom < 485;
     return [=](cairo_t* cr) {
         cairo_new_sub_path(cr);
-        for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : left) cairo_line_to(cr, p.x, p.y);
         if (throughCrotch) {
             const double dip = kCrotchY - extra * 0.5;
             cairo_curve_to(cr, kFaceX - hb, bottom - 14, kFaceX - 8, dip, kFaceX, dip);
@@ -56,7 +56,7 @@ Path leg(std::span<const Joint> j) {
     return limb(j);
 }
 
-Path foot(Pt c, double tilt) {
+Path foot(Point c, double tilt) {
     return ellipse(c, kFootRx, kFootRy, tilt);
 }
 
@@ -69,7 +69,7 @@ void drawLegs(cairo_t* cr, const Girl& g) {
     setColour(cr, g.skinShade, 0.5);
     cairo_set_line_width(cr, 1.6);
     for (const auto* legJoints : {&kLegL, &kLegR}) {
-        const Pt k = (*legJoints)[1].p;
+        const Point k = (*legJoints)[1].p;
         cairo_new_path(cr);
         cairo_arc(cr, k.x, k.y + 4, 5, -2.4, -0.7);
         cairo_stroke(cr);
@@ -98,7 +98,7 @@ void drawTorso(cairo_t* cr, const Girl& g) {
 }
 
 void drawHead(cairo_t* cr, const Girl& g) {
-    for (Pt ear : {kEarL, kEarR}) {
+    for (Point ear : {kEarL, kEarR}) {
         piece(cr, ellipse(ear, 7, 11), g.skin);
         setColour(cr, g.skinShade, 0.7);
         ellipse({ear.x + (ear.x < kFaceX ? 1 : -1), ear.y}, 3.2, 6)(cr);
@@ -106,7 +106,7 @@ void drawHead(cairo_t* cr, const Girl& g) {
     }
     piece(cr, ellipse(kHeadCentre, kHeadRx, kHeadRy), g.skin);
     // Cheeks, a hint of colour even without blusher.
-    for (Pt c : {kCheekL, kCheekR}) {
+    for (Point c : {kCheekL, kCheekR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 9);
         cairo_pattern_add_color_stop_rgba(p, 0, g.skinShade.r, g.skinShade.g, g.skinShade.b, 0.55);
         cairo_pattern_add_color_stop_rgba(p, 1, g.skinShade.r, g.skinShade.g, g.skinShade.b, 0);
@@ -126,7 +126,7 @@ void drawHead(cairo_t* cr, const Girl& g) {
           {kMouth.x + kMouthHalf - 1, kMouth.y + 0.4}},
          darker(g.lips, 0.35), 1.1);
     // Her own iris colour, seen through the clear lens of the natural eyes.
-    for (Pt e : {kEyeL, kEyeR}) {
+    for (Point e : {kEyeL, kEyeR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR + 0.6);
         const Rgb light = lighter(g.eyes, 0.35), deep = darker(g.eyes, 0.25);
         cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
@@ -153,7 +153,7 @@ void drawGirlArms(cairo_t* cr, const Girl& g) {
     piece(cr, left, g.skin);
     piece(cr, right, g.skin);
     // Fingers: two soft lines on each hand.
-    for (Pt h : {kHandL, kHandR}) {
+    for (Point h : {kHandL, kHandR}) {
         const double s = h.x < kFaceX ? 1 : -1;
         line(cr, {{h.x - 2 * s, h.y - 4}, {h.x - 3 * s, h.y - 9}}, g.skinShade, 1.3, 0.9);
         line(cr, {{h.x + 1.5 * s, h.y - 4}, {h.x + 1.5 * s, h.y - 9.5}}, g.skinShade, 1.3, 0.9);
@@ -161,7 +161,7 @@ void drawGirlArms(cairo_t* cr, const Girl& g) {
 }
 
 void drawEyeBack(cairo_t* cr) {
-    for (Pt e : {kEyeL, kEyeR}) {
+    for (Point e : {kEyeL, kEyeR}) {
         // The white with a hole where the iris shows through.
         cairo_save(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

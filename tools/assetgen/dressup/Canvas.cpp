@@ -4,22 +4,23 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/NodeCanvas.h"
+
 namespace dressup {
+
+using assetgen::NodeBox;
+using assetgen::NodeCanvas;
+using assetgen::PixelPoint;
 
 namespace {
 
 constexpr int kMargin = 2;
 
-Image replay(cairo_surface_t* recording, const Frame& frame) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);
-    cairo_t* cr = cairo_create(surface);
-    const cairo_matrix_t m = frame.matrix();
-    cairo_set_matrix(cr, &m);
-    cairo_set_source_surface(cr, recording, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return {surface, frame};
+Image replay(cairo_surface_t* recording, const NodeBox& frame) {
+    NodeCanvas canvas(frame);
+    cairo_set_source_surface(canvas.cr(), recording, 0, 0);
+    cairo_paint(canvas.cr());
+    return {canvas.finish().release(), frame};
 }
 
 cairo_surface_t* record(const Drawing& draw) {
@@ -44,7 +45,7 @@ struct Box {
 
 Box inkBox(cairo_surface_t* recording) {
     constexpr int kPad = 64;
-    const Frame all{{384, 512}, 768 + 2 * kPad, 1024 + 2 * kPad};
+    const NodeBox all{{384, 512}, 768 + 2 * kPad, 1024 + 2 * kPad};
     Image probe = replay(recording, all);
     cairo_surface_flush(probe.surface);
     const unsigned char* data = cairo_image_surface_get_data(probe.surface);
@@ -70,27 +71,27 @@ Box inkBox(cairo_surface_t* recording) {
 
 }  // namespace
 
-Image renderAtNode(Pt node, const Drawing& draw) {
+Image renderAtNode(Point node, const Drawing& draw) {
     cairo_surface_t* recording = record(draw);
     const Box ink = inkBox(recording);
     const double halfW = std::max({node.x - ink.x0, ink.x1 - node.x, 1.0});
     const double halfH = std::max({node.y - ink.y0, ink.y1 - node.y, 1.0});
-    Image image = replay(recording, Frame{node, evenSpan(halfW), evenSpan(halfH)});
+    Image image = replay(recording, NodeBox{node, evenSpan(halfW), evenSpan(halfH)});
     cairo_surface_destroy(recording);
     return image;
 }
 
-Image renderFixed(Pt node, int width, int height, const Drawing& draw) {
+Image renderFixed(Point node, int width, int height, const Drawing& draw) {
     cairo_surface_t* recording = record(draw);
-    Image image = replay(recording, Frame{node, width, height});
+    Image image = replay(recording, NodeBox{node, width, height});
     cairo_surface_destroy(recording);
     return image;
 }
 
-Pixel pixelAt(const Image& image, Pt design) {
-    const Pt p = image.frame.toPixel(design);
-    const int px = static_cast<int>(std::floor(p.x));
-    const int py = static_cast<int>(std::floor(p.y));
+Pixel pixelAt(const Image& image, Point design) {
+    const PixelPoint p = designToPixel(image.frame, design);
+    const int px = static_cast<int>(std::floor(p.u));
+    const int py = static_cast<int>(std::floor(p.v));
     if (px < 0 || py < 0 || px >= image.frame.width || py >= image.frame.height)
         return {0, 0, 0, 0};
     cairo_surface_flush(image.surface);

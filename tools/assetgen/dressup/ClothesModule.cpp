@@ -32,8 +32,8 @@ std::string generateCategory(const assetgen::Output& out, const Category& c) {
         const std::string file = c.prefix + twoDigits(c.numbers[i]) + ".png";
         Image image = renderAtNode(c.node, [&](cairo_t* cr) { c.draw(cr, item); });
         const Rgb main = c.colour(item);
-        const Pt* found = nullptr;
-        for (const Pt& p : c.probes) {
+        const Point* found = nullptr;
+        for (const Point& p : c.probes) {
             if (sameColour(pixelAt(image, p), main)) {
                 found = &p;
                 break;

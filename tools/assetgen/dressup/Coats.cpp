@@ -33,7 +33,7 @@ constexpr Coat kCoats[] = {
 // One front panel: from the neck over the shoulder, down the side to the hem, and back up
 // the open front.
 Path panel(double side, const Coat& c) {
-    std::vector<Pt> pts;
+    std::vector<Point> pts;
     pts.push_back({kFaceX + side * 11, 726});
     for (double y = 718; y > c.hem; y -= 6) {
         const double body = bodyHalf(std::max(y, 485.0)) + 5;

@@ -16,10 +16,10 @@ constexpr double kPi = std::numbers::pi;
 // Colours come from the makeup table's looks, so that choice k there is variant k here.
 namespace looks = assetgen::makeup;
 
-const Pt kEyes[] = {kEyeL, kEyeR};
+const Point kEyes[] = {kEyeL, kEyeR};
 
 // The upper half of an ellipse around an eye, from the outer corner to the inner corner.
-void lidArc(cairo_t* cr, Pt e, double rx, double ry, double from = 0.1, double to = kPi - 0.1) {
+void lidArc(cairo_t* cr, Point e, double rx, double ry, double from = 0.1, double to = kPi - 0.1) {
     cairo_save(cr);
     cairo_translate(cr, e.x, e.y);
     cairo_scale(cr, rx, ry);
@@ -31,7 +31,7 @@ void lidArc(cairo_t* cr, Pt e, double rx, double ry, double from = 0.1, double t
 
 void drawEyes(cairo_t* cr, int variant) {
     const Rgb lensColour = looks::kLenses[variant - 1].iris;
-    for (Pt e : kEyes) {
+    for (Point e : kEyes) {
         {
             const Rgb c = lensColour;
             cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
@@ -66,7 +66,7 @@ void drawEyes(cairo_t* cr, int variant) {
 
 void drawEyeshadow(cairo_t* cr, int variant) {
     const Rgb c = looks::kShadows[variant - 1].colour;
-    for (Pt e : kEyes) {
+    for (Point e : kEyes) {
         cairo_pattern_t* p = cairo_pattern_create_linear(e.x, e.y + kEyeRy, e.x, e.y + kEyeRy + 8);
         cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.9);
         cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.2);
@@ -110,7 +110,7 @@ void drawEyelash(cairo_t* cr, int variant) {
     };
     const Lash& l = kLashes[variant - 1];
     const Rgb c = looks::kLashes[variant - 1].colour;
-    for (Pt e : kEyes) {
+    for (Point e : kEyes) {
         const double out = e.x < kFaceX ? -1 : 1;  // towards the outer corner
         cairo_new_path(cr);
         lidArc(cr, e, kEyeRx + 0.8, kEyeRy + 0.8, 0.05, kPi - 0.05);
@@ -120,10 +120,11 @@ void drawEyelash(cairo_t* cr, int variant) {
         for (int i = 0; i < l.count; ++i) {
             // Lashes fan out over the outer half of the lid.
             const double a = kPi / 2 - out * (0.25 + 1.15 * i / std::max(1, l.count - 1));
-            const Pt base{e.x + (kEyeRx + 0.8) * std::cos(a), e.y + (kEyeRy + 0.8) * std::sin(a)};
-            const Pt dir{std::cos(a) * 1.1, std::sin(a)};
-            const Pt tip{base.x + dir.x * l.length + out * l.curl * l.length,
-                         base.y + dir.y * l.length + l.curl * 2};
+            const Point base{e.x + (kEyeRx + 0.8) * std::cos(a),
+                             e.y + (kEyeRy + 0.8) * std::sin(a)};
+            const Point dir{std::cos(a) * 1.1, std::sin(a)};
+            const Point tip{base.x + dir.x * l.length + out * l.curl * l.length,
+                            base.y + dir.y * l.length + l.curl * 2};
             line(cr, {base, {(base.x + tip.x) / 2 + out * 0.8, (base.y + tip.y) / 2 + 0.8}, tip}, c,
                  1.5);
             if (l.tips != 0) {
@@ -133,7 +134,7 @@ void drawEyelash(cairo_t* cr, int variant) {
             }
         }
         if (l.wing) {
-            const Pt corner{e.x + out * (kEyeRx + 0.5), e.y + 1.5};
+            const Point corner{e.x + out * (kEyeRx + 0.5), e.y + 1.5};
             setColour(cr, c);
             polygon({{corner.x, corner.y + 2},
                      {corner.x + out * 7, corner.y + 6},
@@ -143,7 +144,7 @@ void drawEyelash(cairo_t* cr, int variant) {
         if (l.lower) {
             for (int i = 0; i < 3; ++i) {
                 const double a = -kPi / 2 + out * (0.5 + 0.35 * i);
-                const Pt base{e.x + kEyeRx * std::cos(a), e.y + kEyeRy * std::sin(a)};
+                const Point base{e.x + kEyeRx * std::cos(a), e.y + kEyeRy * std::sin(a)};
                 line(cr, {base, {base.x + out * 1.2, base.y - 3}}, c, 1.2);
             }
         }
@@ -181,11 +182,11 @@ void drawEyebrow(cairo_t* cr, int variant) {
         {0x8F7A6A, 3.6, 4.0, 2.5}, {0xE06A9A, 3.0, 3.5, 1.0}, {0x5A3422, 2.8, 6.0, 3.0},
     };
     const Brow& b = kBrows[variant - 1];
-    for (Pt c : {kBrowL, kBrowR}) {
+    for (Point c : {kBrowL, kBrowR}) {
         const double out = c.x < kFaceX ? -1 : 1;
-        const Pt inner{c.x - out * kBrowHalf, c.y - 1};
-        const Pt outer{c.x + out * kBrowHalf, c.y - b.tilt};
-        const Pt peak{c.x + out * 3, c.y + b.arch};
+        const Point inner{c.x - out * kBrowHalf, c.y - 1};
+        const Point outer{c.x + out * kBrowHalf, c.y - b.tilt};
+        const Point peak{c.x + out * 3, c.y + b.arch};
         // A tapered brow: thick at the inner end, fine at the outer.
         cairo_new_path(cr);
         cairo_move_to(cr, inner.x, inner.y - b.thick / 2);
@@ -203,7 +204,7 @@ void drawEyebrow(cairo_t* cr, int variant) {
 
 void drawBlush(cairo_t* cr, int variant) {
     const Rgb c = looks::kBlushes[variant - 1].colour;
-    for (Pt p : {kCheekL, kCheekR}) {
+    for (Point p : {kCheekL, kCheekR}) {
         cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, 11);
         cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
         cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);

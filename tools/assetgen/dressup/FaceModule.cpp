@@ -13,7 +13,7 @@ namespace {
 
 struct Family {
     const char* prefix;  // file name up to the variant number
-    Pt node;
+    Point node;
     void (*draw)(cairo_t*, int);
 };
 
@@ -29,7 +29,7 @@ constexpr Family kFamilies[] = {
 };
 
 // The feature point of a family (items.txt), which every variant must cover.
-Pt featureOf(const Family& f) {
+Point featureOf(const Family& f) {
     for (const FeaturePoint& p : kFeaturePoints)
         if (std::strcmp(f.prefix + std::strlen("dressup_"),
                         (std::string(p.family) + "_").c_str()) == 0)
@@ -39,7 +39,7 @@ Pt featureOf(const Family& f) {
 
 void generate(const assetgen::Output& out) {
     for (const Family& f : kFamilies) {
-        const Pt feature = featureOf(f);
+        const Point feature = featureOf(f);
         for (int v = 1; v <= kFaceVariants; ++v) {
             const std::string file = f.prefix + twoDigits(v) + ".png";
             Image image = renderAtNode(f.node, [&](cairo_t* cr) { f.draw(cr, v); });

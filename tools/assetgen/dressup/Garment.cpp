@@ -18,7 +18,7 @@ void printMotif(cairo_t* cr, Motif motif, Rgb ink, double x0, double y0, double 
     for (double y = y0; y <= y1; y += step, ++row) {
         const double shift = (row % 2) * step / 2;
         for (double x = x0 + shift; x <= x1; x += step) {
-            const Pt p{x, y};
+            const Point p{x, y};
             switch (motif) {
                 case Motif::Dots:
                     circle(p, 3.2 * scale)(cr);
@@ -128,7 +128,7 @@ std::vector<Path> neckOpening(Neck neck) {
     }
 }
 
-Pt skirtEdge(double yTop, double yHem, double flare, double y, double side, double extra) {
+Point skirtEdge(double yTop, double yHem, double flare, double y, double side, double extra) {
     // Down to the hips the skirt follows the body; from there a straight flare to the hem, wide
     // enough to clear the leg at the hem (the legs are straight, so it clears them all along).
     const double hip = std::min(kHipY, yTop);
@@ -145,13 +145,13 @@ Pt skirtEdge(double yTop, double yHem, double flare, double y, double side, doub
 }
 
 Path skirt(double yTop, double yHem, double flare, Hem hem, double extra) {
-    std::vector<Pt> left, right, hemLine;
+    std::vector<Point> left, right, hemLine;
     for (double y = yTop; y > yHem; y -= 5) {
         left.push_back(skirtEdge(yTop, yHem, flare, y, -1, extra));
         right.push_back(skirtEdge(yTop, yHem, flare, y, 1, extra));
     }
-    const Pt l = skirtEdge(yTop, yHem, flare, yHem, -1, extra);
-    const Pt r = skirtEdge(yTop, yHem, flare, yHem, 1, extra);
+    const Point l = skirtEdge(yTop, yHem, flare, yHem, -1, extra);
+    const Point r = skirtEdge(yTop, yHem, flare, yHem, 1, extra);
     const int n = std::max(6, static_cast<int>((r.x - l.x) / 14));
     for (int i = 0; i <= n * 4; ++i) {
         const double u = i / (n * 4.0);
@@ -178,8 +178,8 @@ Path skirt(double yTop, double yHem, double flare, Hem hem, double extra) {
     }
     return [=](cairo_t* cr) {
         cairo_new_sub_path(cr);
-        for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
-        for (const Pt& p : hemLine) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : left) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : hemLine) cairo_line_to(cr, p.x, p.y);
         for (size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
         cairo_close_path(cr);
     };

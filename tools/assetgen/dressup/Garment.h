@@ -32,7 +32,7 @@ Path bodice(Neck neck, double yBottom, double extra);
 // A skirt from the waist to the hem: it clears the hips and both legs and flares by `flare`.
 Path skirt(double yTop, double yHem, double flare, Hem hem, double extra = 2);
 // The hem line's left and right ends of such a skirt, for trims that follow it.
-Pt skirtEdge(double yTop, double yHem, double flare, double y, double side, double extra = 2);
+Point skirtEdge(double yTop, double yHem, double flare, double y, double side, double extra = 2);
 // A trouser leg along a leg, from the hip down to height yHem, widened by `extra` and by
 // `flare` at the hem.
 Path trouserLeg(std::span<const Joint> leg, double yHem, double extra, double flare);

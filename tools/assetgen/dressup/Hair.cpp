@@ -23,10 +23,10 @@ double smoothstep(double a, double b, double x) {
 using Edge = std::function<double(double dx)>;  // hairline height at dx from the face centre
 
 Path cap(double rx, double ry, double sideY, const Edge& fringe) {
-    const Pt c{kFaceX, 806};
+    const Point c{kFaceX, 806};
     const double s = std::clamp((sideY - c.y) / ry, -1.0, 1.0);
     const double a = std::asin(s);  // angle of the side ends
-    std::vector<Pt> edge;
+    std::vector<Point> edge;
     const double half = rx * std::cos(a);
     for (double dx = half; dx >= -half; dx -= 2) {
         const double side = smoothstep(half - 16, half, std::abs(dx));
@@ -39,7 +39,7 @@ Path cap(double rx, double ry, double sideY, const Edge& fringe) {
         cairo_scale(cr, rx, ry);
         cairo_arc_negative(cr, 0, 0, 1, kPi - a, a);  // over the top, left to right
         cairo_restore(cr);
-        for (const Pt& p : edge) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : edge) cairo_line_to(cr, p.x, p.y);
         cairo_close_path(cr);
     };
 }
@@ -77,7 +77,7 @@ void behind(cairo_t* cr, const std::function<void()>& draw) {
     cairo_fill(cr);
 }
 
-void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<Pt>> lines) {
+void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<Point>> lines) {
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
@@ -85,7 +85,7 @@ void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<
     cairo_restore(cr);
 }
 
-void bow(cairo_t* cr, Pt c, double r, Rgb colour, double angle = 0) {
+void bow(cairo_t* cr, Point c, double r, Rgb colour, double angle = 0) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, angle);
@@ -99,7 +99,7 @@ void bow(cairo_t* cr, Pt c, double r, Rgb colour, double angle = 0) {
 // A long fall of hair in front of one shoulder, from the temple down to `bottom`.
 Path curtain(double side, double bottom, double width, double wave) {
     // The inner edge hugs the cheek, then falls straight over the shoulder.
-    std::vector<Pt> pts;
+    std::vector<Point> pts;
     auto inner = [&](double y) {
         const double cheek = y > 752 ? 40 - 10 * std::pow((812 - std::min(y, 812.0)) / 60, 2) : 30;
         return kFaceX + side * (cheek + wave * std::sin((830 - y) / 18));
@@ -127,7 +127,7 @@ void dollyLong(cairo_t* cr, Style s) {
 
 void pinkyPigtails(cairo_t* cr, Style s) {
     for (double side : {-1.0, 1.0}) {
-        const Pt tie{kFaceX + side * 47, 842};
+        const Point tie{kFaceX + side * 47, 842};
         piece(cr,
               smooth({tie,
                       {tie.x + side * 22, tie.y + 6},
@@ -150,8 +150,8 @@ void pinkyPigtails(cairo_t* cr, Style s) {
     bow(cr, {kFaceX + 47, 842}, 9, rgb(0xFFFFFF), -0.3);
 }
 
-Path puff(Pt c, double r, int bumps) {
-    std::vector<Pt> pts;
+Path puff(Point c, double r, int bumps) {
+    std::vector<Point> pts;
     for (int i = 0; i < bumps * 2; ++i) {
         const double a = i * kPi / bumps;
         const double rr = r * (i % 2 == 0 ? 1.0 : 0.9);
@@ -165,7 +165,7 @@ void sweetyPuffs(cairo_t* cr, Style s) {
     piece(cr, puff({kFaceX + 36, 866}, 28, 9), s.hair);
     piece(cr, cap(48, 54, 800, scallops(836, 4)), s.hair);
     for (double side : {-1.0, 1.0}) {
-        const Pt p{kFaceX + side * 30, 848};
+        const Point p{kFaceX + side * 30, 848};
         piece(cr, ellipse(p, 9, 4, side * 0.6), rgb(0xF9D65C), 1.4);
     }
     setColour(cr, s.shade, 0.8);
@@ -229,7 +229,7 @@ void blackPonytail(cairo_t* cr, Style s) {
 void lavenderBraids(cairo_t* cr, Style s) {
     for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < 9; ++i) {
-            const Pt p{kFaceX + side * (46 - i * 0.8) + (i % 2 ? 3 : -3), 792 - i * 16.0};
+            const Point p{kFaceX + side * (46 - i * 0.8) + (i % 2 ? 3 : -3), 792 - i * 16.0};
             piece(cr, ellipse(p, 10, 10, side * (i % 2 ? 0.5 : -0.5)), s.hair, 1.8);
         }
         bow(cr, {kFaceX + side * 40, 650}, 8, rgb(0x8E6BD8));
@@ -254,7 +254,7 @@ void princessCurls(cairo_t* cr, Style s) {
     behind(cr, [&] { piece(cr, roundRect(kFaceX - 64, 690, 128, 170, 50), s.hair); });
     for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < 6; ++i) {
-            const Pt p{kFaceX + side * (50 + (i % 2) * 6), 790 - i * 22.0};
+            const Point p{kFaceX + side * (50 + (i % 2) * 6), 790 - i * 22.0};
             piece(cr, puff(p, 14, 11), s.hair, 1.8);
             cairo_new_path(cr);
             cairo_arc(cr, p.x, p.y, 6, 0.5, 4.2);
@@ -301,8 +301,8 @@ void drawEarrings(cairo_t* cr, int variant) {
     // moon, butterfly crystal) drawn by the case of the same look below.
     constexpr int kDrawn[kFaceVariants] = {2, 1, 3, 4, 6, 7, 5, 9, 8};
     const auto& look = assetgen::makeup::kEarrings[variant - 1];
-    for (Pt lobe : {kLobeL, kLobeR}) {
-        const Pt c{lobe.x, lobe.y - 1};
+    for (Point lobe : {kLobeL, kLobeR}) {
+        const Point c{lobe.x, lobe.y - 1};
         switch (kDrawn[variant - 1]) {
             case 1:
                 piece(cr, circle(c, 3.6), rgb(0xFFF7F0), 1.0);

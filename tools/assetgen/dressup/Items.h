@@ -10,7 +10,7 @@ namespace dressup {
 // The feature point each face-layer family covers with every variant.
 struct FeaturePoint {
     const char* family;  // the file prefix without "dressup_"
-    Pt at;
+    Point at;
 };
 
 inline constexpr FeaturePoint kFeaturePoints[] = {

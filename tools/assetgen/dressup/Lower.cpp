@@ -159,7 +159,7 @@ constexpr ShoeSpec kShoes[] = {
 void drawShoe(cairo_t* cr, const ShoeSpec& s) {
     const Rgb main = rgb(s.main), accent = rgb(s.accent);
     for (size_t i = 0; i < 2; ++i) {
-        const Pt foot = i == 0 ? kFootL : kFootR;
+        const Point foot = i == 0 ? kFootL : kFootR;
         const double tilt = i == 0 ? kFootTiltL : kFootTiltR;
         const double out = i == 0 ? -1 : 1;
         const auto leg = kLegs[i];
@@ -239,7 +239,7 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
                 break;
             case Shoe::Bunny:
                 for (double e : {-5.0, 5.0}) {
-                    const Pt ear{foot.x + out * 2 + e, foot.y + 18};
+                    const Point ear{foot.x + out * 2 + e, foot.y + 18};
                     piece(cr, ellipse(ear, 3.6, 8, e * 0.04), main, 1.2);
                     setColour(cr, accent);
                     ellipse(ear, 1.6, 5.5, e * 0.04)(cr);

@@ -6,14 +6,6 @@
 
 namespace dressup {
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void setColour(cairo_t* cr, Rgb c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
 Rgb outlineFor(Rgb fill) {
     return mix(assetgen::kOutline, fill, 0.3);
 }
@@ -58,41 +50,38 @@ void piece(cairo_t* cr, const Path& shape, Rgb fill, const std::function<void()>
     piece(cr, std::span<const Path>(&shape, 1), fill, decorate, outline);
 }
 
-Path ellipse(Pt c, double rx, double ry, double angle) {
+Path ellipse(Point c, double rx, double ry, double angle) {
     return [=](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, angle);
-        cairo_scale(cr, rx, ry);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-        cairo_close_path(cr);
+        assetgen::ellipsePath(cr, 0, 0, rx, ry);
         cairo_restore(cr);
     };
 }
 
-Path circle(Pt c, double r) {
+Path circle(Point c, double r) {
     return ellipse(c, r, r);
 }
 
-Path polygon(std::vector<Pt> points) {
+Path polygon(std::vector<Point> points) {
     return [pts = std::move(points)](cairo_t* cr) {
         cairo_new_sub_path(cr);
-        for (const Pt& p : pts) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : pts) cairo_line_to(cr, p.x, p.y);
         cairo_close_path(cr);
     };
 }
 
-Path smooth(std::vector<Pt> points) {
+Path smooth(std::vector<Point> points) {
     return [pts = std::move(points)](cairo_t* cr) {
         const size_t n = pts.size();
         cairo_new_sub_path(cr);
         cairo_move_to(cr, pts[0].x, pts[0].y);
         for (size_t i = 0; i < n; ++i) {
-            const Pt& p0 = pts[(i + n - 1) % n];
-            const Pt& p1 = pts[i];
-            const Pt& p2 = pts[(i + 1) % n];
-            const Pt& p3 = pts[(i + 2) % n];
+            const Point& p0 = pts[(i + n - 1) % n];
+            const Point& p1 = pts[i];
+            const Point& p2 = pts[(i + 1) % n];
+            const Point& p3 = pts[(i + 2) % n];
             cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
                            p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
         }
@@ -101,20 +90,12 @@ Path smooth(std::vector<Pt> points) {
 }
 
 Path roundRect(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* cr) {
-        const double pi = std::numbers::pi;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-        cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-        cairo_arc(cr, x + r, y + r, r, pi, 1.5 * pi);
-        cairo_close_path(cr);
-    };
+    return [=](cairo_t* cr) { assetgen::roundedRectPath(cr, x, y, w, h, r); };
 }
 
 namespace {
 
-double segmentLength(Pt a, Pt b) {
+double segmentLength(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
@@ -166,25 +147,25 @@ Path limb(std::span<const Joint> joints, LimbCut cut) {
         c.push_back(s);
     }
     auto normalAt = [&](size_t i) {
-        const Pt a = c[i == 0 ? 0 : i - 1].p;
-        const Pt b = c[std::min(i + 1, c.size() - 1)].p;
+        const Point a = c[i == 0 ? 0 : i - 1].p;
+        const Point b = c[std::min(i + 1, c.size() - 1)].p;
         const double len = std::max(segmentLength(a, b), 1e-9);
-        return Pt{-(b.y - a.y) / len, (b.x - a.x) / len};
+        return Point{-(b.y - a.y) / len, (b.x - a.x) / len};
     };
-    std::vector<Pt> left, right;
+    std::vector<Point> left, right;
     for (size_t i = 0; i < c.size(); ++i) {
-        const Pt n = normalAt(i);
+        const Point n = normalAt(i);
         left.push_back({c[i].p.x + n.x * c[i].half, c[i].p.y + n.y * c[i].half});
         right.push_back({c[i].p.x - n.x * c[i].half, c[i].p.y - n.y * c[i].half});
     }
     const Joint e = c.back(), s = c.front();
-    const Pt ne = normalAt(c.size() - 1), ns = normalAt(0);
+    const Point ne = normalAt(c.size() - 1), ns = normalAt(0);
     const double ae = std::atan2(ne.y, ne.x), as = std::atan2(ns.y, ns.x);
     return [=](cairo_t* cr) {
         const double pi = std::numbers::pi;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, left[0].x, left[0].y);
-        for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
+        for (const Point& p : left) cairo_line_to(cr, p.x, p.y);
         if (cut.flatEnd)
             cairo_line_to(cr, right.back().x, right.back().y);
         else
@@ -214,17 +195,17 @@ Joint legAt(std::span<const Joint> leg, double y) {
     return along(leg, fractionAtY(leg, y));
 }
 
-void line(cairo_t* cr, std::vector<Pt> points, Rgb colour, double width, double alpha) {
+void line(cairo_t* cr, std::vector<Point> points, Rgb colour, double width, double alpha) {
     cairo_save(cr);
     cairo_new_path(cr);
-    for (const Pt& p : points) cairo_line_to(cr, p.x, p.y);
+    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
     setColour(cr, colour, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-void heart(cairo_t* cr, Pt c, double r) {
+void heart(cairo_t* cr, Point c, double r) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, c.x, c.y - r);
     cairo_curve_to(cr, c.x - 1.4 * r, c.y - 0.1 * r, c.x - 0.9 * r, c.y + 1.1 * r, c.x,
@@ -234,18 +215,12 @@ void heart(cairo_t* cr, Pt c, double r) {
     cairo_fill(cr);
 }
 
-void star(cairo_t* cr, Pt c, double r, int points, double inner) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 2 * points; ++i) {
-        const double a = std::numbers::pi / 2 + i * std::numbers::pi / points;
-        const double rr = (i % 2 == 0) ? r : r * inner;
-        cairo_line_to(cr, c.x + rr * std::cos(a), c.y + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
+void star(cairo_t* cr, Point c, double r, int points, double inner) {
+    assetgen::starPath(cr, c.x, c.y, r, r * inner, points, std::numbers::pi / 2);
     cairo_fill(cr);
 }
 
-void flower(cairo_t* cr, Pt c, double r, Rgb petals, Rgb centre) {
+void flower(cairo_t* cr, Point c, double r, Rgb petals, Rgb centre) {
     setColour(cr, petals);
     for (int i = 0; i < 5; ++i) {
         const double a = std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
@@ -258,13 +233,6 @@ void flower(cairo_t* cr, Pt c, double r, Rgb petals, Rgb centre) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, c.x, c.y, 0.3 * r, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
-}
-
-double Scatter::next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return (state_ & 0xFFFFFF) / static_cast<double>(0x1000000);
 }
 
 }  // namespace dressup

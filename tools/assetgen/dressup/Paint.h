@@ -7,23 +7,21 @@
 #include <vector>
 
 #include "common/Girls.h"
+#include "common/Paint.h"
+#include "common/Rng.h"
 #include "dressup/Figure.h"
 
-// Small drawing vocabulary shared by every picture of the wardrobe: colours, smooth outlines,
-// limbs, and "pieces" (a filled shape with the soft outline every figure and item wears).
+// The wardrobe's own drawing vocabulary on top of the shared one: smooth outlines, limbs, and
+// "pieces" (a filled shape with the soft outline every figure and item wears).
 namespace dressup {
 
+using assetgen::darker;
+using assetgen::lighter;
+using assetgen::mix;
 using assetgen::Rgb;
 using assetgen::rgb;
+using assetgen::setColour;
 
-Rgb mix(Rgb a, Rgb b, double t);  // t = 0: a, t = 1: b
-inline Rgb lighter(Rgb c, double t) {
-    return mix(c, {1, 1, 1}, t);
-}
-inline Rgb darker(Rgb c, double t) {
-    return mix(c, {0, 0, 0}, t);
-}
-void setColour(cairo_t* cr, Rgb c, double alpha = 1);
 // The soft outline drawn around a shape of the given fill.
 Rgb outlineFor(Rgb fill);
 
@@ -40,11 +38,11 @@ void piece(cairo_t* cr, const Path& shape, Rgb fill, const std::function<void()>
            double outline = 2.4);
 
 // Paths.
-Path ellipse(Pt centre, double rx, double ry, double angle = 0);
-Path circle(Pt centre, double r);
-Path polygon(std::vector<Pt> points);
+Path ellipse(Point centre, double rx, double ry, double angle = 0);
+Path circle(Point centre, double r);
+Path polygon(std::vector<Point> points);
 // A closed curve through the points (Catmull-Rom), for soft organic outlines.
-Path smooth(std::vector<Pt> points);
+Path smooth(std::vector<Point> points);
 Path roundRect(double x, double y, double w, double h, double r);  // x, y: lower-left corner
 
 // A limb along joints, widened by `extra`, from arc-length fraction t0 to t1 of its length.
@@ -66,22 +64,17 @@ double bodyHalf(double y);
 Joint legAt(std::span<const Joint> leg, double y);
 
 // Strokes an open line.
-void line(cairo_t* cr, std::vector<Pt> points, Rgb colour, double width, double alpha = 1);
+void line(cairo_t* cr, std::vector<Point> points, Rgb colour, double width, double alpha = 1);
 
 // Pattern motifs, drawn centred on a point with a size (the radius of the motif).
-void heart(cairo_t* cr, Pt c, double r);
-void star(cairo_t* cr, Pt c, double r, int points = 5, double inner = 0.45);
-void flower(cairo_t* cr, Pt c, double r, Rgb petals, Rgb centre);
+void heart(cairo_t* cr, Point c, double r);
+void star(cairo_t* cr, Point c, double r, int points = 5, double inner = 0.45);
+void flower(cairo_t* cr, Point c, double r, Rgb petals, Rgb centre);
 
-// A small deterministic random sequence (xorshift), for scattered decoration.
-class Scatter {
-  public:
-    explicit Scatter(unsigned seed) : state_(seed * 2654435761u + 1u) {}
-    double next();  // 0..1
-    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
-
-  private:
-    unsigned state_;
-};
+// The wardrobe's scattered decoration: a fixed-seed generator whose seed is spread by a
+// multiplier and whose draws take the low bits.
+inline assetgen::Rng scatter(unsigned seed) {
+    return assetgen::Rng(seed * 2654435761u + 1u, assetgen::Rng::Bits::Low24);
+}
 
 }  // namespace dressup

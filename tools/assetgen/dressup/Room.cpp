@@ -34,7 +34,7 @@ void drawRoom(cairo_t* cr) {
         cairo_fill(cr);
     }
     // Little hearts on the wall.
-    Scatter s(7);
+    assetgen::Rng s = scatter(7);
     setColour(cr, rgb(0xF8C6DC));
     for (int i = 0; i < 40; ++i) heart(cr, {s.range(10, 760), s.range(300, 1010)}, s.range(4, 7));
     // Wardrobe on the left: an open closet with a rail of clothes.
@@ -90,14 +90,14 @@ void drawRoom(cairo_t* cr) {
 // ---- Side panel and arrows -----------------------------------------------------------------
 
 void drawPanel(cairo_t* cr) {
-    const Pt c = node::kSidePanel;
+    const Point c = node::kSidePanel;
     piece(cr, roundRect(c.x - 90, c.y - 400, 180, 800, 30), rgb(0xF3D3E8), 3);
     piece(cr, roundRect(c.x - 78, c.y - 388, 156, 776, 22), rgb(0xFFF4FA), 2);
     setColour(cr, rgb(0xF8C6DC));
     for (int i = 0; i < 6; ++i) heart(cr, {c.x - 70 + (i % 2) * 140, c.y - 330 + i * 130}, 5);
 }
 
-void drawArrow(cairo_t* cr, Pt c, double dir) {
+void drawArrow(cairo_t* cr, Point c, double dir) {
     piece(cr, roundRect(c.x - 46, c.y - 44, 92, 88, 26), rgb(0xFF8CC6), 2.5);
     piece(cr,
           polygon({{c.x - 28, c.y - dir * 12}, {c.x, c.y + dir * 16}, {c.x + 28, c.y - dir * 12}}),
@@ -108,13 +108,13 @@ void drawArrow(cairo_t* cr, Pt c, double dir) {
 
 constexpr int kButton = 112;
 
-void tile(cairo_t* cr, Pt c, Rgb colour) {
+void tile(cairo_t* cr, Point c, Rgb colour) {
     piece(cr, roundRect(c.x - 52, c.y - 52, 104, 104, 24), colour, 2.5);
     piece(cr, roundRect(c.x - 44, c.y - 44, 88, 88, 18), lighter(colour, 0.6), 0);
 }
 
 // Draws a wardrobe item, fitted into a square of `size` around c.
-void icon(cairo_t* cr, Pt c, double size, const Category& cat, int item) {
+void icon(cairo_t* cr, Point c, double size, const Category& cat, int item) {
     Image art = renderAtNode(cat.node, [&](cairo_t* inner) { cat.draw(inner, item); });
     const double w = art.frame.width, h = art.frame.height;
     // Find the drawing's ink inside its canvas to fit that, not the empty margins.
@@ -140,7 +140,7 @@ void icon(cairo_t* cr, Pt c, double size, const Category& cat, int item) {
     (void)w, (void)h;
 }
 
-void hairIcon(cairo_t* cr, Pt c) {
+void hairIcon(cairo_t* cr, Point c) {
     const Rgb hair = assetgen::kDolly.hair;
     piece(cr, ellipse({c.x, c.y + 4}, 30, 34), hair, 2);
     piece(cr, roundRect(c.x - 30, c.y - 30, 60, 36, 12), hair, 2);
@@ -161,7 +161,7 @@ void hairIcon(cairo_t* cr, Pt c) {
 }
 
 // A big pink glove with a frilled cuff, fingers up.
-void gloveIcon(cairo_t* cr, Pt c) {
+void gloveIcon(cairo_t* cr, Point c) {
     const Rgb pink = rgb(0xFF8CC6);
     std::vector<Path> hand = {roundRect(c.x - 20, c.y - 30, 40, 46, 14)};
     for (int k = 0; k < 4; ++k)
@@ -179,7 +179,7 @@ void gloveIcon(cairo_t* cr, Pt c) {
 struct Button {
     const char* file;
     unsigned colour;
-    std::function<void(cairo_t*, Pt)> draw;
+    std::function<void(cairo_t*, Point)> draw;
 };
 
 }  // namespace
@@ -197,7 +197,7 @@ void generate(const assetgen::Output& out) {
           }));
 
     const auto item = [](Category (*cat)(), int i, double size) {
-        return [cat, i, size](cairo_t* cr, Pt c) { icon(cr, c, size, cat(), i); };
+        return [cat, i, size](cairo_t* cr, Point c) { icon(cr, c, size, cat(), i); };
     };
     const Button buttons[] = {
         {"dressup_hairstyles_btn.png", 0xFFB3D1, hairIcon},
@@ -205,7 +205,7 @@ void generate(const assetgen::Output& out) {
         {"gloves_btn.png", 0xFFE08A, gloveIcon},
         {"bag_btn.png", 0xC9F2D6, item(bags, 0, 72)},
         {"dressup_Braclate_btn.png", 0xE3D2FB,
-         [](cairo_t* cr, Pt c) {
+         [](cairo_t* cr, Point c) {
              for (int k = 0; k < 3; ++k) {
                  const unsigned colours[] = {0xF5C542, 0xFF6FA5, 0x1FC7C1};
                  cairo_new_path(cr);
@@ -228,7 +228,7 @@ void generate(const assetgen::Output& out) {
         {"dressup_shoes_btn.png", 0xD6F5C9, item(shoes, 4, 76)},
     };
     for (const Button& b : buttons) {
-        const Pt c{700, 464};  // any slot: the art is the same wherever the button stands
+        const Point c{700, 464};  // any slot: the art is the same wherever the button stands
         write(out, b.file, renderFixed(c, kButton, kButton, [&](cairo_t* cr) {
                   tile(cr, c, rgb(b.colour));
                   b.draw(cr, c);

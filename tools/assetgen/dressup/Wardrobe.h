@@ -15,10 +15,11 @@ namespace dressup {
 struct Category {
     std::string prefix;        // "dressup_dress_"
     std::vector<int> numbers;  // the file numbers, in cycle order
-    Pt node;
+    Point node;
     std::function<void(cairo_t*, int item)> draw;  // item: 0-based position in the cycle
     std::function<Rgb(int item)> colour;           // the item's main colour
-    std::vector<Pt> probes;  // candidate points, best first (the first one in the main colour wins)
+    std::vector<Point>
+        probes;  // candidate points, best first (the first one in the main colour wins)
 };
 
 std::vector<int> oneTo(int n);
