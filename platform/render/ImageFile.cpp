@@ -1,5 +1,7 @@
 #include "platform/render/ImageFile.h"
 
+#include <utility>
+
 #include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"

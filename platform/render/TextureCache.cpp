@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <utility>
 
