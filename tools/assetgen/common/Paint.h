@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <numbers>
+
 #include "common/Girls.h"
 
 // The drawing vocabulary every screen's art shares: colours, paths, soft outlines, gradients.
@@ -25,10 +27,13 @@ enum class PathEnds { Closed, Open };
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry,
                  PathEnds ends = PathEnds::Closed);
 // A star with `points` tips on radius `outer` and dents on radius `inner`; the first tip lies
-// at angle `firstTip` (radians in user space: -pi/2 points up on a pixel canvas, pi/2 on a
-// design canvas).
+// at angle `firstTip` (radians in user space).
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double firstTip);
+// The first tip's angle for an upright star on a pixel canvas (y down) and on a design canvas
+// (y up).
+inline constexpr double kTipUpInPixels = -std::numbers::pi / 2;
+inline constexpr double kTipUpInDesign = std::numbers::pi / 2;
 
 // The soft outline every figure and item wears: kOutline with round joins and caps. Each
 // screen chooses its width and how see-through it is.

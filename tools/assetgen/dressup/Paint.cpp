@@ -216,7 +216,7 @@ void heart(cairo_t* cr, Point c, double r) {
 }
 
 void star(cairo_t* cr, Point c, double r, int points, double inner) {
-    assetgen::starPath(cr, c.x, c.y, r, r * inner, points, std::numbers::pi / 2);
+    assetgen::starPath(cr, c.x, c.y, r, r * inner, points, assetgen::kTipUpInDesign);
     cairo_fill(cr);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kMid = face::kMidX;
 
-void blushOneCheek(cairo_t* cr, const BlushLook& look, Xorshift& rng) {
-    const DesignPoint c = face::kCheekLeft;
+void blushOneCheek(cairo_t* cr, const BlushLook& look, Rng& rng) {
+    const Point c = face::kCheekLeft;
     switch (look.style) {
         case BlushStyle::Round:
             softSpot(cr, c.x, c.y, 36, 28, look.colour, look.alpha);
@@ -42,8 +42,8 @@ void blushOneCheek(cairo_t* cr, const BlushLook& look, Xorshift& rng) {
         case BlushStyle::Freckles:
             softSpot(cr, c.x, c.y, 36, 26, look.colour, look.alpha);
             for (int i = 0; i < 7; ++i) {
-                cairo_arc(cr, c.x + rng.uniform(-24, 24), c.y + rng.uniform(-12, 12),
-                          rng.uniform(2.2, 3.2), 0, 2 * M_PI);
+                cairo_arc(cr, c.x + rng.range(-24, 24), c.y + rng.range(-12, 12),
+                          rng.range(2.2, 3.2), 0, 2 * M_PI);
                 setColour(cr, rgb(0x6E3A22), 0.8);
                 cairo_fill(cr);
             }
@@ -53,10 +53,10 @@ void blushOneCheek(cairo_t* cr, const BlushLook& look, Xorshift& rng) {
             break;
         case BlushStyle::Stars:
             softSpot(cr, c.x, c.y, 34, 26, look.colour, look.alpha);
-            starPath(cr, c.x - 8, c.y + 4, 9, 4, 5);
+            starPath(cr, c.x - 8, c.y + 4, 9, 4, 5, kTipUpInDesign);
             setColour(cr, rgb(0xFFE36E), 0.95);
             cairo_fill(cr);
-            starPath(cr, c.x + 12, c.y - 8, 6, 2.6, 5, 0.3);
+            starPath(cr, c.x + 12, c.y - 8, 6, 2.6, 5, kTipUpInDesign + 0.3);
             setColour(cr, rgb(0xFFFFFF), 0.95);
             cairo_fill(cr);
             sparkle(cr, c.x + 14, c.y + 12, 5);
@@ -71,7 +71,7 @@ void stickerShape(cairo_t* cr, Sticker kind, double s) {
             heartPath(cr, 0, 0, s);
             break;
         case Sticker::Star:
-            starPath(cr, 0, 0, 0.55 * s, 0.27 * s, 5);
+            starPath(cr, 0, 0, 0.55 * s, 0.27 * s, 5, kTipUpInDesign);
             break;
         case Sticker::Flower:
             for (int i = 0; i < 5; ++i) {
@@ -179,7 +179,7 @@ void details(cairo_t* cr, Sticker kind, double s) {
             cairo_fill(cr);
             return;
         case Sticker::Strawberry:
-            starPath(cr, 0, 0.3 * s, 0.22 * s, 0.1 * s, 5);
+            starPath(cr, 0, 0.3 * s, 0.22 * s, 0.1 * s, 5, kTipUpInDesign);
             setColour(cr, rgb(0x5CC06A));
             cairo_fill(cr);
             for (int i = 0; i < 5; ++i) {
@@ -227,7 +227,7 @@ void details(cairo_t* cr, Sticker kind, double s) {
 }  // namespace
 
 void drawBlush(cairo_t* cr, const BlushLook& look, unsigned seed) {
-    Xorshift rng(seed);
+    Rng rng = glitterRng(seed);
     if (look.style == BlushStyle::Band) {
         // Sun-kissed: one soft band across the nose from cheek to cheek.
         softSpot(cr, kMid, face::kCheekLeft.y + 2, 150, 20, look.colour, look.alpha * 0.8);
@@ -235,7 +235,7 @@ void drawBlush(cairo_t* cr, const BlushLook& look, unsigned seed) {
     bothSides(cr, kMid, [&] { blushOneCheek(cr, look, rng); });
 }
 
-void drawSticker(cairo_t* cr, Sticker kind, DesignPoint at, double size) {
+void drawSticker(cairo_t* cr, Sticker kind, Point at, double size) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     // A soft outline, the white sticker edge over it, then the picture.

@@ -11,6 +11,6 @@ namespace assetgen::makeup::cheeks {
 
 void drawBlush(cairo_t* cr, const BlushLook& look, unsigned seed);
 // One sticker centred on `at`, about `size` units across.
-void drawSticker(cairo_t* cr, Sticker kind, DesignPoint at, double size);
+void drawSticker(cairo_t* cr, Sticker kind, Point at, double size);
 
 }  // namespace assetgen::makeup::cheeks

@@ -93,7 +93,7 @@ void moon(cairo_t* cr, const EarringLook& look) {
     cairo_arc_negative(cr, 8, 2, 11, 2 * M_PI - 1.2, 1.2);
     cairo_close_path(cr);
     gem(cr, look.main, 12);
-    starPath(cr, 8, -4, 5, 2.2, 5);
+    starPath(cr, 8, -4, 5, 2.2, 5, kTipUpInDesign);
     setColour(cr, look.accent);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -121,7 +121,7 @@ void drawOne(cairo_t* cr, const EarringLook& look) {
             break;
         case EarringStyle::Star:
             chain(cr, 10);
-            starPath(cr, 0, -24, 14, 6.5, 5);
+            starPath(cr, 0, -24, 14, 6.5, 5, kTipUpInDesign);
             gem(cr, look.main, 12);
             break;
         case EarringStyle::Cherry:

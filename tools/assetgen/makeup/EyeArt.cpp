@@ -11,11 +11,11 @@ namespace {
 
 constexpr double kMid = face::kMidX;
 
-DesignPoint rotate(DesignPoint v, double a) {
+Point rotate(Point v, double a) {
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
-DesignPoint offset(const shape::LidPoint& p, double d) {
+Point offset(const shape::LidPoint& p, double d) {
     return {p.x + p.nx * d, p.y + p.ny * d};
 }
 
@@ -30,14 +30,14 @@ void glint(cairo_t* cr, Glint kind, double x, double y, double r) {
             heartPath(cr, x, y, 2.3 * r);
             break;
         case Glint::Star:
-            starPath(cr, x, y, 1.4 * r, 0.6 * r, 5);
+            starPath(cr, x, y, 1.4 * r, 0.6 * r, 5, kTipUpInDesign);
             break;
     }
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
     cairo_fill(cr);
 }
 
-void iris(cairo_t* cr, const LensLook& look, DesignPoint c) {
+void iris(cairo_t* cr, const LensLook& look, Point c) {
     constexpr double r = 38.0;
     cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
     fillRadial(cr, c.x, c.y - 14, r + 14, lighter(look.iris, 0.35), look.deep);
@@ -59,10 +59,10 @@ void iris(cairo_t* cr, const LensLook& look, DesignPoint c) {
     setColour(cr, darker(look.deep, 0.55));
     cairo_fill(cr);
     if (look.glint == Glint::Star) {
-        Xorshift dots(static_cast<std::uint32_t>(c.x * 31));
+        Rng dots = glitterRng(static_cast<std::uint32_t>(c.x * 31));
         for (int i = 0; i < 7; ++i) {
-            const double a = dots.uniform(0, 2 * M_PI), d = dots.uniform(20, 33);
-            cairo_arc(cr, c.x + d * std::cos(a), c.y + d * std::sin(a), dots.uniform(1.0, 2.0), 0,
+            const double a = dots.range(0, 2 * M_PI), d = dots.range(20, 33);
+            cairo_arc(cr, c.x + d * std::cos(a), c.y + d * std::sin(a), dots.range(1.0, 2.0), 0,
                       2 * M_PI);
             cairo_set_source_rgba(cr, 1, 1, 0.85, 0.9);
             cairo_fill(cr);
@@ -114,12 +114,12 @@ cairo_pattern_t* rainbow() {
     return p;
 }
 
-void glitterDots(cairo_t* cr, Xorshift& rng, int count, Rgb c, double top) {
+void glitterDots(cairo_t* cr, Rng& rng, int count, Rgb c, double top) {
     for (int i = 0; i < count; ++i) {
-        const double x = rng.uniform(250, 352);
-        const double y = rng.uniform(594, top - 2);
-        cairo_arc(cr, x, y, rng.uniform(0.8, 1.8), 0, 2 * M_PI);
-        setColour(cr, c, rng.uniform(0.6, 1.0));
+        const double x = rng.range(250, 352);
+        const double y = rng.range(594, top - 2);
+        cairo_arc(cr, x, y, rng.range(0.8, 1.8), 0, 2 * M_PI);
+        setColour(cr, c, rng.range(0.6, 1.0));
         cairo_fill(cr);
     }
 }
@@ -132,7 +132,7 @@ void shadowOneEye(cairo_t* cr, const ShadowLook& look, unsigned seed) {
     lidZone(cr, reach, top);
     fadeUp(cr, src, look.style == ShadowStyle::Smoky ? 0.95 : 0.85, top);
     cairo_pattern_destroy(src);
-    Xorshift rng(seed);
+    Rng rng = glitterRng(seed);
     switch (look.style) {
         case ShadowStyle::Smoky:
             // A lighter inner corner under the deep outer colour.
@@ -165,14 +165,14 @@ void lidLine(cairo_t* cr, double width) {
     constexpr int kSteps = 24;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = static_cast<double>(i) / kSteps;
-        const DesignPoint p = offset(shape::upperLidAt(t), width * (1.0 - 0.55 * t));
+        const Point p = offset(shape::upperLidAt(t), width * (1.0 - 0.55 * t));
         if (i == 0)
             cairo_move_to(cr, p.x, p.y);
         else
             cairo_line_to(cr, p.x, p.y);
     }
     for (int i = kSteps; i >= 0; --i) {
-        const DesignPoint p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), -1.5);
+        const Point p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), -1.5);
         cairo_line_to(cr, p.x, p.y);
     }
     cairo_close_path(cr);
@@ -211,11 +211,11 @@ void linerOneEye(cairo_t* cr, const LinerLook& look, unsigned seed) {
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_fill(cr);
-        Xorshift rng(seed);
+        Rng rng = glitterRng(seed);
         for (int i = 0; i < 40; ++i) {
-            cairo_arc(cr, rng.uniform(232, 352), rng.uniform(548, 604), rng.uniform(0.7, 1.6), 0,
+            cairo_arc(cr, rng.range(232, 352), rng.range(548, 604), rng.range(0.7, 1.6), 0,
                       2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 0.97, 0.8, rng.uniform(0.6, 1.0));
+            cairo_set_source_rgba(cr, 1, 0.97, 0.8, rng.range(0.6, 1.0));
             cairo_fill(cr);
         }
         cairo_restore(cr);
@@ -256,10 +256,10 @@ double lashLength(const LashLook& look, int i, double t) {
 // One lash from the lid at `p`, sweeping out towards the outer corner.
 void lash(cairo_t* cr, const shape::LidPoint& p, double length, double width, double slant,
           const LashLook& look) {
-    const DesignPoint root = offset(p, 1.5);
-    const DesignPoint dir = rotate({p.nx, p.ny}, slant);
-    const DesignPoint bend = rotate(dir, slant > 0 ? 0.55 : -0.3);
-    const DesignPoint tip = {root.x + bend.x * length, root.y + bend.y * length};
+    const Point root = offset(p, 1.5);
+    const Point dir = rotate({p.nx, p.ny}, slant);
+    const Point bend = rotate(dir, slant > 0 ? 0.55 : -0.3);
+    const Point tip = {root.x + bend.x * length, root.y + bend.y * length};
     taperedCurve(cr,
                  {root,
                   {root.x + dir.x * length * 0.45, root.y + dir.y * length * 0.45},
@@ -279,14 +279,14 @@ void lashesOneEye(cairo_t* cr, const LashLook& look) {
     // The lash line the lashes grow from.
     constexpr int kSteps = 20;
     for (int i = 0; i <= kSteps; ++i) {
-        const DesignPoint p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), 4.5);
+        const Point p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), 4.5);
         if (i == 0)
             cairo_move_to(cr, p.x, p.y);
         else
             cairo_line_to(cr, p.x, p.y);
     }
     for (int i = kSteps; i >= 0; --i) {
-        const DesignPoint p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), -1.0);
+        const Point p = offset(shape::upperLidAt(static_cast<double>(i) / kSteps), -1.0);
         cairo_line_to(cr, p.x, p.y);
     }
     cairo_close_path(cr);
@@ -332,10 +332,10 @@ void browOne(cairo_t* cr, const BrowLook& look) {
     // Little hairs along the brow, leaning outwards.
     for (int i = 0; i < 16; ++i) {
         const double t = i / 15.0;
-        const DesignPoint p = line.at(t);
+        const Point p = line.at(t);
         const double half = 0.5 * w * (1.0 - (1.0 - tail) * t);
         const double lean = -0.35 - 0.5 * t;
-        const DesignPoint d = rotate({0, 1}, -lean);
+        const Point d = rotate({0, 1}, -lean);
         taperedCurve(cr,
                      {{p.x - d.x * half, p.y - d.y * half},
                       {p.x - d.x * half * 0.3, p.y - d.y * half * 0.3},

@@ -8,6 +8,7 @@
 #include "makeup/GirlArt.h"
 #include "makeup/HairArt.h"
 #include "makeup/MouthArt.h"
+#include "makeup/Nodes.h"
 
 namespace assetgen::makeup {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/NodeCanvas.h"
 #include "common/Output.h"
-#include "makeup/NodeCanvas.h"
 
 // Every image of the girl and her face layers: the three girls, eye whites, teeth and the
 // nine variants of each overlay family. Kept in memory after writing, because the tray

@@ -4,37 +4,35 @@
 // y up). The three girls share this one face, so every overlay is drawn against these points
 // and the asset tests check against them too (features.txt lists the same points as text).
 
-namespace assetgen::makeup {
+#include "common/Point.h"
 
-struct DesignPoint {
-    double x, y;
-};
+namespace assetgen::makeup {
 
 namespace face {
 
 // The face is symmetric about this vertical line; right-side features mirror the left ones.
 inline constexpr double kMidX = 386.0;
 
-constexpr DesignPoint mirrored(DesignPoint p) {
+constexpr Point mirrored(Point p) {
     return {2.0 * kMidX - p.x, p.y};
 }
 
-inline constexpr DesignPoint kEyeLeft{302.0, 549.0};       // centre of the eye opening
-inline constexpr DesignPoint kIrisLeft{304.0, 549.0};      // centre of the lens
-inline constexpr DesignPoint kLashLineLeft{304.0, 596.0};  // just above the upper lid line
-inline constexpr DesignPoint kLidLeft{302.0, 602.0};       // on the upper eyelid, under the brow
-inline constexpr DesignPoint kBrowLeft{302.0, 626.0};
-inline constexpr DesignPoint kCheekLeft{284.0, 470.0};
-inline constexpr DesignPoint kEarLobeLeft{204.0, 492.0};  // where an earring hangs from
-inline constexpr DesignPoint kSticker{252.0, 478.0};      // face sticker, left cheekbone
-inline constexpr DesignPoint kMouth{386.0, 394.0};        // inside the open smile
-inline constexpr DesignPoint kLowerLip{386.0, 371.0};
-inline constexpr DesignPoint kTeeth{386.0, 402.0};
-inline constexpr DesignPoint kCrown{386.0, 760.0};  // top of the head, under every hairstyle
-inline constexpr DesignPoint kNose{386.0, 466.0};
+inline constexpr Point kEyeLeft{302.0, 549.0};       // centre of the eye opening
+inline constexpr Point kIrisLeft{304.0, 549.0};      // centre of the lens
+inline constexpr Point kLashLineLeft{304.0, 596.0};  // just above the upper lid line
+inline constexpr Point kLidLeft{302.0, 602.0};       // on the upper eyelid, under the brow
+inline constexpr Point kBrowLeft{302.0, 626.0};
+inline constexpr Point kCheekLeft{284.0, 470.0};
+inline constexpr Point kEarLobeLeft{204.0, 492.0};  // where an earring hangs from
+inline constexpr Point kSticker{252.0, 478.0};      // face sticker, left cheekbone
+inline constexpr Point kMouth{386.0, 394.0};        // inside the open smile
+inline constexpr Point kLowerLip{386.0, 371.0};
+inline constexpr Point kTeeth{386.0, 402.0};
+inline constexpr Point kCrown{386.0, 760.0};  // top of the head, under every hairstyle
+inline constexpr Point kNose{386.0, 466.0};
 
-inline constexpr DesignPoint kEyeRight = mirrored(kEyeLeft);
-inline constexpr DesignPoint kIrisRight = mirrored(kIrisLeft);
+inline constexpr Point kEyeRight = mirrored(kEyeLeft);
+inline constexpr Point kIrisRight = mirrored(kIrisLeft);
 
 }  // namespace face
 
@@ -44,7 +42,7 @@ inline constexpr DesignPoint kIrisRight = mirrored(kIrisLeft);
 // teeth_MakeUP.png for the two single images).
 struct FeatureCheck {
     const char* family;
-    DesignPoint point;
+    Point point;
 };
 
 inline constexpr FeatureCheck kFeatureChecks[] = {

@@ -167,7 +167,7 @@ void lids(cairo_t* cr, const Girl& who) {
 }
 
 void nose(cairo_t* cr, const Girl& who) {
-    const DesignPoint n = face::kNose;
+    const Point n = face::kNose;
     cairo_move_to(cr, n.x + 3, n.y + 12);
     cairo_curve_to(cr, n.x - 5, n.y + 4, n.x - 4, n.y - 5, n.x + 7, n.y - 5);
     setColour(cr, darker(who.skinShade, 0.25), 0.8);

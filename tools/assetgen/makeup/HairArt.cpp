@@ -82,9 +82,9 @@ void bob(cairo_t* cr, const HairLook& look) {
     cairo_save(cr);
     cairo_translate(cr, 252, 676);
     cairo_rotate(cr, 0.6);
-    roundedRect(cr, -20, -6, 40, 12, 6);
+    roundedRectPath(cr, -20, -6, 40, 12, 6);
     fillOutlined(cr, look.accent, 2.0);
-    starPath(cr, 0, 0, 7, 3, 5);
+    starPath(cr, 0, 0, 7, 3, 5, kTipUpInDesign);
     setColour(cr, rgb(0xFFFFFF));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -211,7 +211,7 @@ void rainbowCurls(cairo_t* cr, const HairLook& look) {
     curlyBangs(cr, look);
     clearEars(cr);
     cairo_save(cr);
-    starPath(cr, 536, 690, 22, 10, 5, 0.2);
+    starPath(cr, 536, 690, 22, 10, 5, kTipUpInDesign + 0.2);
     fillRadial(cr, 530, 696, 26, lighter(look.accent, 0.5), look.accent);
     outline(cr, 2.0);
     cairo_restore(cr);

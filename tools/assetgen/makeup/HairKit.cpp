@@ -12,7 +12,7 @@ namespace {
 constexpr double kMid = face::kMidX;
 // The hair's round over the head: shape::skull (centre 598, radius 178) with some volume.
 constexpr double kCapR = 190.0;
-constexpr DesignPoint kSkull{kMid, 598.0};
+constexpr Point kSkull{kMid, 598.0};
 
 cairo_pattern_t* hairPattern(const HairLook& look) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 800, 0, 300);

@@ -13,7 +13,7 @@ namespace assetgen::makeup {
 
 struct Layer {
     cairo_surface_t* image;  // not owned
-    DesignPoint centre;      // where its node puts it
+    Point centre;            // where its node puts it
 };
 
 // Paints `layers` in order onto `cr`, whose user space must be design coordinates (y up).

@@ -41,11 +41,11 @@ void finish(cairo_t* cr, const LipLook& look, unsigned seed) {
             cairo_save(cr);
             bothLips(cr, look.fullness);
             cairo_clip(cr);
-            Xorshift rng(seed);
+            Rng rng = glitterRng(seed);
             for (int i = 0; i < 46; ++i) {
-                cairo_arc(cr, rng.uniform(346, 426), rng.uniform(360, 422), rng.uniform(0.7, 1.5),
-                          0, 2 * M_PI);
-                cairo_set_source_rgba(cr, 1, 0.95, 0.75, rng.uniform(0.6, 1.0));
+                cairo_arc(cr, rng.range(346, 426), rng.range(360, 422), rng.range(0.7, 1.5), 0,
+                          2 * M_PI);
+                cairo_set_source_rgba(cr, 1, 0.95, 0.75, rng.range(0.6, 1.0));
                 cairo_fill(cr);
             }
             cairo_restore(cr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NodeBox.h"
 #include "makeup/Features.h"
 
 // Where the makeup scene puts each node (its centre, design coordinates) and the canvas size
@@ -7,11 +8,6 @@
 // player taps are chosen for a child's finger and so that neighbours do not overlap.
 
 namespace assetgen::makeup {
-
-struct NodeBox {
-    DesignPoint centre;
-    int width, height;
-};
 
 namespace node {
 
@@ -38,7 +34,7 @@ inline constexpr NodeBox kDownArrow{{709.465027, 212.491959}, 96, 92};
 // A thumbnail in its top slot; the slots are 175 and 185 units apart.
 inline constexpr int kThumbWidth = 112;
 inline constexpr int kThumbHeight = 150;
-inline constexpr DesignPoint kThumbSlot{710.0, 700.0};
+inline constexpr Point kThumbSlot{710.0, 700.0};
 
 // Tools and category icons at their resting places on the bottom panel, each at least a
 // finger (90 units) across. Icon and tool of one category rest only 70 to 90 units apart, so

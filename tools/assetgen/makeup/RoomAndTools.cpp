@@ -1,6 +1,7 @@
 #include "makeup/RoomAndTools.h"
 
-#include "makeup/NodeCanvas.h"
+#include "common/NodeCanvas.h"
+#include "makeup/Nodes.h"
 #include "makeup/RoomArt.h"
 #include "makeup/ToolArt.h"
 
@@ -45,10 +46,10 @@ void writeRoomAndTools(const Output& out) {
     write(out, "makeup_bg.png", node::kBackground, room::drawBackground);
     write(out, "side panel.png", node::kSideDesk, room::drawSideDesk);
     write(out, "dressup_up.png", node::kUpArrow, [](cairo_t* cr) {
-        room::drawArrow(cr, node::kUpArrow.centre.x, node::kUpArrow.centre.y, true);
+        room::drawArrow(cr, node::kUpArrow.position.x, node::kUpArrow.position.y, true);
     });
     write(out, "dressup_down.png", node::kDownArrow, [](cairo_t* cr) {
-        room::drawArrow(cr, node::kDownArrow.centre.x, node::kDownArrow.centre.y, false);
+        room::drawArrow(cr, node::kDownArrow.position.x, node::kDownArrow.position.y, false);
     });
     for (const ToolImage& t : kToolImages) {
         // Tools draw around their own centre.

@@ -84,15 +84,15 @@ void mirror(cairo_t* cr) {
 }
 
 void shelf(cairo_t* cr, double x, double y, double w) {
-    roundedRect(cr, x, y - 10, w, 14, 5);
+    roundedRectPath(cr, x, y - 10, w, 14, 5);
     fillOutlined(cr, rgb(0xF5B6CF), 2.0);
 }
 
 void bottle(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
-    roundedRect(cr, x - w / 2, y, w, h, w / 3);
+    roundedRectPath(cr, x - w / 2, y, w, h, w / 3);
     fillVertical(cr, lighter(c, 0.4), c, y + h, y);
     outline(cr, 2.0);
-    roundedRect(cr, x - w / 4, y + h - 2, w / 2, 14, 3);
+    roundedRectPath(cr, x - w / 4, y + h - 2, w / 2, 14, 3);
     fillOutlined(cr, rgb(0xFFFFFF), 1.6);
     softSpot(cr, x - w / 4, y + h * 0.6, w / 10, h / 4, rgb(0xFFFFFF), 0.5);
 }
@@ -169,19 +169,19 @@ void drawBackground(cairo_t* cr) {
 
 void drawSideDesk(cairo_t* cr) {
     const NodeBox& d = node::kSideDesk;
-    const double l = d.centre.x - d.width / 2.0 + 3, b = d.centre.y - d.height / 2.0 + 3;
+    const double l = d.position.x - d.width / 2.0 + 3, b = d.position.y - d.height / 2.0 + 3;
     const double w = d.width - 6.0, h = d.height - 6.0;
-    roundedRect(cr, l, b, w + 30, h, 28);  // runs on past the screen's right edge
+    roundedRectPath(cr, l, b, w + 30, h, 28);  // runs on past the screen's right edge
     fillVertical(cr, rgb(0xFFD6E7), rgb(0xF6AFCF), b + h, b);
     outline(cr, 3.0, 0.5);
-    roundedRect(cr, l + 10, b + 10, w + 20, h - 20, 20);
+    roundedRectPath(cr, l + 10, b + 10, w + 20, h - 20, 20);
     fillVertical(cr, rgb(0xFFF7FB), rgb(0xFFE9F3), b + h, b);
     outline(cr, 2.0, 0.3);
     // A mat under each tray slot.
     const double slots[] = {700, 525, 340};
     for (double y : slots) {
         const double mx = node::kThumbSlot.x;
-        roundedRect(cr, mx - 62, y - 80, 124, 160, 20);
+        roundedRectPath(cr, mx - 62, y - 80, 124, 160, 20);
         setColour(cr, rgb(0xF8C4DA), 0.55);
         cairo_fill_preserve(cr);
         outline(cr, 1.5, 0.25);

@@ -10,6 +10,7 @@
 #include "makeup/EarringArt.h"
 #include "makeup/Ink.h"
 #include "makeup/Layers.h"
+#include "makeup/Nodes.h"
 
 namespace assetgen::makeup {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct ThumbInfo {
     const char* prefix;
     Rgb card;
-    DesignPoint view;  // design point at the window's centre
+    Point view;        // design point at the window's centre
     double scale;      // window pixels per design unit
 };
 
@@ -40,21 +41,21 @@ constexpr double kWinW = 96, kWinH = 134;
 
 void cardFrame(cairo_t* cr, Rgb c) {
     const double w = node::kThumbWidth, h = node::kThumbHeight;
-    roundedRect(cr, -w / 2 + 2, -h / 2 + 1, w - 4, h - 4, 18);
+    roundedRectPath(cr, -w / 2 + 2, -h / 2 + 1, w - 4, h - 4, 18);
     setColour(cr, kOutline, 0.25);
     cairo_fill(cr);
-    roundedRect(cr, -w / 2 + 2, -h / 2 + 3, w - 4, h - 5, 18);
+    roundedRectPath(cr, -w / 2 + 2, -h / 2 + 3, w - 4, h - 5, 18);
     fillVertical(cr, lighter(c, 0.35), c, h / 2, -h / 2);
     outline(cr, 2.5);
 }
 
 void window(cairo_t* cr) {
-    roundedRect(cr, -kWinW / 2, -kWinH / 2 + 1, kWinW, kWinH, 13);
+    roundedRectPath(cr, -kWinW / 2, -kWinH / 2 + 1, kWinW, kWinH, 13);
 }
 
 // The girl (dolly, the first) wearing variant `index` of `f` and her defaults elsewhere.
 std::vector<Layer> wearing(Family f, int index, const FaceLayers& face) {
-    auto at = [](const NodeBox& b) { return b.centre; };
+    auto at = [](const NodeBox& b) { return b.position; };
     auto pick = [&](Family g, int def) { return face.variant(g, g == f ? index : def); };
     std::vector<Layer> layers = {
         {face.whites.get(), at(node::kBackEye)},

@@ -31,13 +31,13 @@ void badge(cairo_t* cr, double w, double h, Rgb c) {
 
 // A tall rounded card filling the box, for narrow icons.
 void card(cairo_t* cr, double w, double h, Rgb c) {
-    roundedRect(cr, -w / 2 + 3, -h / 2 + 1, w - 6, h - 6, 16);
+    roundedRectPath(cr, -w / 2 + 3, -h / 2 + 1, w - 6, h - 6, 16);
     setColour(cr, kOutline, 0.25);
     cairo_fill(cr);
-    roundedRect(cr, -w / 2 + 3, -h / 2 + 4, w - 6, h - 7, 16);
+    roundedRectPath(cr, -w / 2 + 3, -h / 2 + 4, w - 6, h - 7, 16);
     fillVertical(cr, lighter(c, 0.45), c, h / 2, -h / 2);
     outline(cr, 3.0);
-    roundedRect(cr, -w / 2 + 9, -h / 2 + 10, w - 18, h - 19, 11);
+    roundedRectPath(cr, -w / 2 + 9, -h / 2 + 10, w - 18, h - 19, 11);
     setColour(cr, rgb(0xFFFFFF), 0.5);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -70,7 +70,7 @@ void almondEye(cairo_t* cr, double cx, double cy, double s, Rgb iris) {
 
 // A stick handle from y0 up to y1, `width` wide, with a rounded end at the bottom.
 void handle(cairo_t* cr, double y0, double y1, double width, Rgb c) {
-    roundedRect(cr, -width / 2, y0, width, y1 - y0, width / 2);
+    roundedRectPath(cr, -width / 2, y0, width, y1 - y0, width / 2);
     cairo_pattern_t* p = cairo_pattern_create_linear(-width / 2, 0, width / 2, 0);
     addStop(p, 0.0, lighter(c, 0.35));
     addStop(p, 0.6, c);
@@ -82,7 +82,7 @@ void handle(cairo_t* cr, double y0, double y1, double width, Rgb c) {
 }
 
 void ferrule(cairo_t* cr, double y, double width, double height, Rgb c) {
-    roundedRect(cr, -width / 2, y, width, height, 3);
+    roundedRectPath(cr, -width / 2, y, width, height, 3);
     cairo_pattern_t* p = cairo_pattern_create_linear(-width / 2, 0, width / 2, 0);
     addStop(p, 0.0, lighter(c, 0.6));
     addStop(p, 0.5, c);
@@ -165,7 +165,7 @@ void eyelinerIcon(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, 0, -28);
     cairo_rotate(cr, 0.5);
-    roundedRect(cr, -24, -5, 36, 10, 4);
+    roundedRectPath(cr, -24, -5, 36, 10, 4);
     fillOutlined(cr, rgb(0x5B3A8C), 2.0);
     cairo_move_to(cr, 12, -4);
     cairo_line_to(cr, 26, 0);
@@ -195,7 +195,7 @@ void eyelinerPencil(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     setColour(cr, kInk);
     cairo_fill(cr);
-    starPath(cr, 0, -h / 2 + 40, 6, 2.6, 5);
+    starPath(cr, 0, -h / 2 + 40, 6, 2.6, 5, kTipUpInDesign);
     setColour(cr, rgb(0xFFFFFF), 0.9);
     cairo_fill(cr);
 }
@@ -203,10 +203,10 @@ void eyelinerPencil(cairo_t* cr, double w, double h) {
 void eyeshadowPalette(cairo_t* cr, double w, double h) {
     const double pw = w - 10, ph = h - 14;
     // Open compact: a mirror lid above, four colours below.
-    roundedRect(cr, -pw / 2, 2, pw, ph / 2 - 4, 12);
+    roundedRectPath(cr, -pw / 2, 2, pw, ph / 2 - 4, 12);
     fillVertical(cr, rgb(0xF8C8E8), rgb(0xE89ACB), ph / 2, 2);
     outline(cr, 2.5);
-    roundedRect(cr, -pw / 2 + 7, 9, pw - 14, ph / 2 - 18, 8);
+    roundedRectPath(cr, -pw / 2 + 7, 9, pw - 14, ph / 2 - 18, 8);
     fillVertical(cr, rgb(0xF0FAFF), rgb(0xC8E4F8), ph / 2 - 9, 9);
     outline(cr, 1.5, 0.3);
     cairo_move_to(cr, -pw / 2 + 16, ph / 2 - 14);
@@ -214,7 +214,7 @@ void eyeshadowPalette(cairo_t* cr, double w, double h) {
     setColour(cr, rgb(0xFFFFFF), 0.7);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    roundedRect(cr, -pw / 2, -ph / 2, pw, ph / 2, 12);
+    roundedRectPath(cr, -pw / 2, -ph / 2, pw, ph / 2, 12);
     fillVertical(cr, rgb(0xF2A6D2), rgb(0xD97DB6), 0, -ph / 2);
     outline(cr, 2.5);
     const Rgb pans[4] = {kShadows[0].colour, kShadows[1].colour, kShadows[2].colour,
@@ -250,11 +250,11 @@ void eyeshadowBrush(cairo_t* cr, double w, double h) {
 
 void mascara(cairo_t* cr, double w, double h) {
     const double bw = w * 0.48, top = h / 2 - 6, bottom = -h / 2 + 6;
-    roundedRect(cr, -bw / 2, bottom, bw, (top - bottom) * 0.62, 12);
+    roundedRectPath(cr, -bw / 2, bottom, bw, (top - bottom) * 0.62, 12);
     fillVertical(cr, rgb(0xFF9ECF), rgb(0xE2589A), top, bottom);
     outline(cr, 2.5);
     const double capY = bottom + (top - bottom) * 0.62;
-    roundedRect(cr, -bw / 2 + 4, capY - 2, bw - 8, top - capY + 2, 8);
+    roundedRectPath(cr, -bw / 2 + 4, capY - 2, bw - 8, top - capY + 2, 8);
     fillVertical(cr, rgb(0x6A5A7A), rgb(0x2E2238), top, capY);
     outline(cr, 2.5);
     // Lashes on the label.
@@ -276,7 +276,7 @@ void mascaraWand(cairo_t* cr, double w, double h) {
     lean(cr);
     const double top = h / 2 - 6;
     handle(cr, -h / 2 + 8, -h / 2 + 56, 20, rgb(0x3E3050));
-    roundedRect(cr, -3, -h / 2 + 54, 6, top - 40 + h / 2 - 54, 3);
+    roundedRectPath(cr, -3, -h / 2 + 54, 6, top - 40 + h / 2 - 54, 3);
     fillOutlined(cr, kSilver, 1.5);
     // The spiral brush: rows of bristles on a stem.
     for (int i = 0; i < 9; ++i) {
@@ -353,10 +353,10 @@ void blushBrush(cairo_t* cr, double w, double h) {
 void lipstick(cairo_t* cr, double w, double h) {
     const double bw = w * 0.5, bottom = -h / 2 + 6, top = h / 2 - 6;
     lean(cr);
-    roundedRect(cr, -bw / 2, bottom, bw, 56, 8);
+    roundedRectPath(cr, -bw / 2, bottom, bw, 56, 8);
     fillVertical(cr, rgb(0xFFE7A0), kGold, bottom + 56, bottom);
     outline(cr, 2.5);
-    roundedRect(cr, -bw / 2 + 5, bottom + 52, bw - 10, 30, 4);
+    roundedRectPath(cr, -bw / 2 + 5, bottom + 52, bw - 10, 30, 4);
     fillVertical(cr, rgb(0xFFFFFF), kSilver, bottom + 82, bottom + 52);
     outline(cr, 2.0);
     // The bullet, cut on a slant.
@@ -385,7 +385,7 @@ void earringIcon(cairo_t* cr, double w, double h) {
 }
 
 void tattooIcon(cairo_t* cr, double w, double h) {
-    roundedRect(cr, -w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 14);
+    roundedRectPath(cr, -w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 14);
     fillVertical(cr, rgb(0xFFFFFF), rgb(0xE6F7EE), h / 2, -h / 2);
     outline(cr, 3.0);
     cheeks::drawSticker(cr, Sticker::Heart, {-18, 16}, 30);

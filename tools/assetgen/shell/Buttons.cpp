@@ -157,7 +157,7 @@ void gridPath(cairo_t* cr) {
 }
 
 void starIconPath(cairo_t* cr) {
-    starPath(cr, 0, 4, 46, 20, 5, kTipUp);
+    starPath(cr, 0, 4, 46, 20, 5, kTipUpInPixels);
     finishIcon(cr);
 }
 

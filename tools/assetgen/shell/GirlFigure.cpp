@@ -130,7 +130,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             hairFill(cr, g, 38, 140);
             // Hair ties with a star bead on each pigtail.
             for (int side = -1; side <= 1; side += 2) {
-                starPath(cr, kCx + side * 72, 72, 14, 7, 5, kTipUp);
+                starPath(cr, kCx + side * 72, 72, 14, 7, 5, kTipUpInPixels);
                 fillOutlined(cr, o.accessory, 2.5);
             }
             break;

@@ -2,8 +2,6 @@
 
 #include <cairo.h>
 
-#include <numbers>
-
 #include "common/Girls.h"
 #include "common/Paint.h"
 
@@ -14,8 +12,6 @@ namespace assetgen::shell {
 // functions work in the current user space of `cr` and leave the path empty.
 
 inline constexpr double kOutlineAlpha = 0.75;
-// A star's first tip points straight up on a pixel canvas.
-inline constexpr double kTipUp = -std::numbers::pi / 2;
 
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 // The shell's ellipses are a whole turn of arc left open where it starts.

@@ -104,7 +104,7 @@ void dressPicture(cairo_t* cr) {
     heartPath(cr, cx, 171, 28);
     fillOutlined(cr, rgb(0xFF8FB8), 2.5);
     for (int i = 0; i < 4; ++i) {
-        starPath(cr, cx - 54 + i * 36, 240 - (i % 2) * 22, 9, 4, 5, kTipUp);
+        starPath(cr, cx - 54 + i * 36, 240 - (i % 2) * 22, 9, 4, 5, kTipUpInPixels);
         fillOutlined(cr, rgb(0xFFF1A6), 1.5);
     }
 }
