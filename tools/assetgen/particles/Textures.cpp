@@ -2,8 +2,9 @@
 
 #include <cairo.h>
 
-#include <cmath>
 #include <numbers>
+
+#include "common/Paint.h"
 
 namespace assetgen::particles {
 namespace {
@@ -15,13 +16,7 @@ using Painter = void (*)(cairo_t*);
 
 // A plump five-pointed star, white with a slightly grey rim so it still reads on pale skin.
 void paintStar(cairo_t* cr) {
-    const double outer = 29, inner = 14;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        cairo_line_to(cr, kHalf + r * std::cos(a), kHalf + 2 + r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    starPath(cr, kHalf, kHalf + 2, 29, 14, 5, kTipUpInPixels);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_source_rgba(cr, 0.82, 0.82, 0.86, 1);
     cairo_set_line_width(cr, 4);

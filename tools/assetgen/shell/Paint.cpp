@@ -14,6 +14,19 @@ void selectTitleFont(cairo_t* cr, double size) {
     cairo_set_font_size(cr, size);
 }
 
+// Sets the words as the current path, centred on (cx, cy), ready for a round-joined border;
+// returns their extents.
+cairo_text_extents_t centredTextPath(cairo_t* cr, const char* text, double cx, double cy,
+                                     double size) {
+    selectTitleFont(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
+    cairo_text_path(cr, text);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    return e;
+}
+
 }  // namespace
 
 void heartPath(cairo_t* cr, double cx, double cy, double s) {
@@ -33,34 +46,19 @@ double textWidth(cairo_t* cr, const char* text, double size) {
 
 void drawTitleText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill,
                    Rgb fillBottom) {
-    selectTitleFont(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
-    cairo_text_path(cr, text);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const cairo_text_extents_t e = centredTextPath(cr, text, cx, cy, size);
     setColour(cr, kOutline, 0.8);
     cairo_set_line_width(cr, size * 0.22);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, size * 0.15);
     cairo_stroke_preserve(cr);
-    const double top = cy - e.height / 2, bottom = cy + e.height / 2;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, fill.r, fill.g, fill.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, fillBottom.r, fillBottom.g, fillBottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, fill, fillBottom, cy - e.height / 2, cy + e.height / 2);
+    cairo_new_path(cr);
 }
 
 void drawLabelText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb outline) {
-    selectTitleFont(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    cairo_move_to(cr, cx - e.x_advance / 2, cy - e.y_bearing - e.height / 2);
-    cairo_text_path(cr, text);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    centredTextPath(cr, text, cx, cy, size);
     setColour(cr, outline, 0.9);
     cairo_set_line_width(cr, size * 0.14);
     cairo_stroke_preserve(cr);
