@@ -108,8 +108,8 @@ void drawHead(cairo_t* cr, const Girl& g) {
     // Cheeks, a hint of colour even without blusher.
     for (Point c : {kCheekL, kCheekR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 9);
-        cairo_pattern_add_color_stop_rgba(p, 0, g.skinShade.r, g.skinShade.g, g.skinShade.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 1, g.skinShade.r, g.skinShade.g, g.skinShade.b, 0);
+        addStop(p, 0, g.skinShade, 0.55);
+        addStop(p, 1, g.skinShade, 0);
         cairo_set_source(cr, p);
         circle(c, 9)(cr);
         cairo_fill(cr);
@@ -129,8 +129,8 @@ void drawHead(cairo_t* cr, const Girl& g) {
     for (Point e : {kEyeL, kEyeR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR + 0.6);
         const Rgb light = lighter(g.eyes, 0.35), deep = darker(g.eyes, 0.25);
-        cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+        addStop(p, 0, light);
+        addStop(p, 1, deep);
         cairo_set_source(cr, p);
         circle(e, kIrisR + 0.6)(cr);
         cairo_fill(cr);

@@ -36,8 +36,8 @@ void drawEyes(cairo_t* cr, int variant) {
             const Rgb c = lensColour;
             cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
             const Rgb light = lighter(c, 0.4), deep = darker(c, 0.2);
-            cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-            cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+            addStop(p, 0, light);
+            addStop(p, 1, deep);
             cairo_set_source(cr, p);
             circle(e, kIrisR + 0.4)(cr);
             cairo_fill(cr);
@@ -68,8 +68,8 @@ void drawEyeshadow(cairo_t* cr, int variant) {
     const Rgb c = looks::kShadows[variant - 1].colour;
     for (Point e : kEyes) {
         cairo_pattern_t* p = cairo_pattern_create_linear(e.x, e.y + kEyeRy, e.x, e.y + kEyeRy + 8);
-        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.2);
+        addStop(p, 0, c, 0.9);
+        addStop(p, 1, c, 0.2);
         cairo_set_source(cr, p);
         cairo_new_path(cr);
         lidArc(cr, {e.x, e.y - 1}, kEyeRx + 3.5, kEyeRy + 8.5, 0, kPi);
@@ -206,8 +206,8 @@ void drawBlush(cairo_t* cr, int variant) {
     const Rgb c = looks::kBlushes[variant - 1].colour;
     for (Point p : {kCheekL, kCheekR}) {
         cairo_pattern_t* g = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, 11);
-        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        addStop(g, 0, c, 0.75);
+        addStop(g, 1, c, 0);
         cairo_set_source(cr, g);
         circle(p, 11)(cr);
         cairo_fill(cr);

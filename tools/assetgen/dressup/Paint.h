@@ -15,6 +15,7 @@
 // "pieces" (a filled shape with the soft outline every figure and item wears).
 namespace dressup {
 
+using assetgen::addStop;
 using assetgen::darker;
 using assetgen::lighter;
 using assetgen::mix;

@@ -20,8 +20,8 @@ Rng scatter(std::uint32_t seed) {
 
 void paintVerticalGradient(cairo_t* cr, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kScreenHeight);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    addStop(g, 0, top);
+    addStop(g, 1, bottom);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);

@@ -175,8 +175,8 @@ void drawRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     cairo_pattern_t* g =
         cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r);
     const Rgb light = lighter(colour, 0.45);
-    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, colour.r, colour.g, colour.b);
+    addStop(g, 0, light);
+    addStop(g, 1, colour);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);

@@ -163,8 +163,8 @@ void eye(cairo_t* cr, const Girl& g, double cx, double cy, int side) {
     fillOutlined(cr, {1, 1, 1}, 2);
     cairo_pattern_t* iris = cairo_pattern_create_radial(cx, cy + 5, 2, cx, cy + 3, 13);
     const Rgb light = lighter(g.eyes, 0.35), deep = darker(g.eyes, 0.3);
-    cairo_pattern_add_color_stop_rgb(iris, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(iris, 1, deep.r, deep.g, deep.b);
+    addStop(iris, 0, light);
+    addStop(iris, 1, deep);
     cairo_arc(cr, cx, cy + 3, 12, 0, 2 * kPi);
     cairo_set_source(cr, iris);
     cairo_fill(cr);
@@ -199,8 +199,8 @@ void face(cairo_t* cr, const Girl& g) {
     openEllipsePath(cr, kCx, kHeadY, kHeadRx, kHeadRy);
     cairo_pattern_t* skin = cairo_pattern_create_radial(kCx - 15, kHeadY - 20, 10, kCx, kHeadY, 90);
     const Rgb shade = mix(g.skin, g.skinShade, 0.35);
-    cairo_pattern_add_color_stop_rgb(skin, 0, g.skin.r, g.skin.g, g.skin.b);
-    cairo_pattern_add_color_stop_rgb(skin, 1, shade.r, shade.g, shade.b);
+    addStop(skin, 0, g.skin);
+    addStop(skin, 1, shade);
     cairo_set_source(cr, skin);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(skin);

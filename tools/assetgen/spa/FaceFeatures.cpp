@@ -30,8 +30,8 @@ void eyeWhites(cairo_t* cr, Point e, bool leaveIrisOpen) {
     }
     cairo_pattern_t* p = cairo_pattern_create_linear(0, e.y + 28, 0, e.y - 24);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.88, 0.95);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, kEyeWhite.r, kEyeWhite.g, kEyeWhite.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, kEyeWhite.r, kEyeWhite.g, kEyeWhite.b);
+    addStop(p, 0.35, kEyeWhite);
+    addStop(p, 1, kEyeWhite);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -42,9 +42,9 @@ void iris(cairo_t* cr, Point e, Rgb colour) {
     const double cy = e.y + 1;
     cairo_pattern_t* p = cairo_pattern_create_radial(e.x, cy - 8, 2, e.x, cy, face::kIrisR);
     const Rgb light = lighter(colour, 0.45), deep = darker(colour, 0.35);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+    addStop(p, 0, light);
+    addStop(p, 0.6, colour);
+    addStop(p, 1, deep);
     cairo_set_source(cr, p);
     irisPath(cr, e);
     cairo_fill(cr);
@@ -129,9 +129,9 @@ void drawClosedEyes(cairo_t* cr, const Girl& girl) {
         cairo_scale(cr, face::kLidRx, face::kLidRy);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
         const Rgb s = girl.skin;
-        cairo_pattern_add_color_stop_rgba(p, 0, s.r, s.g, s.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.86, s.r, s.g, s.b, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, s.r, s.g, s.b, 0);
+        addStop(p, 0, s, 1);
+        addStop(p, 0.86, s, 1);
+        addStop(p, 1, s, 0);
         cairo_set_source(cr, p);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_fill(cr);

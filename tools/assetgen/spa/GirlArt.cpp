@@ -132,8 +132,8 @@ void curlPuff(cairo_t* cr, const Girl& girl, Point c, double r, Rng& rng) {
     cairo_pattern_t* p =
         cairo_pattern_create_radial(c.x - r * 0.3, c.y + r * 0.3, r * 0.1, c.x, c.y, r * 1.1);
     const Rgb light = lighter(girl.hair, 0.18);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, girl.hairShade.r, girl.hairShade.g, girl.hairShade.b);
+    addStop(p, 0, light);
+    addStop(p, 1, girl.hairShade);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);

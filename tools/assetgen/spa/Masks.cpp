@@ -43,12 +43,8 @@ void treatment(cairo_t* cr, const std::function<void()>& texture) {
 
 void baseFill(cairo_t* cr, Rgb top, Rgb bottom, double alpha) {
     face::maskShapePath(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 640, 0, 330);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillVertical(cr, top, bottom, 640, 330, alpha);
+    cairo_new_path(cr);
 }
 
 void rimLine(cairo_t* cr, Rgb c) {
