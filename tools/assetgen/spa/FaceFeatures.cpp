@@ -124,19 +124,7 @@ void drawClosedEyes(cairo_t* cr, const Girl& girl) {
         const Point e = face::kEyes[side];
         const double cy = e.y + face::kLidLift;
         // the lid: skin, fading out at the rim so it melts into the face
-        cairo_save(cr);
-        cairo_translate(cr, e.x, cy);
-        cairo_scale(cr, face::kLidRx, face::kLidRy);
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        const Rgb s = girl.skin;
-        addStop(p, 0, s, 1);
-        addStop(p, 0.86, s, 1);
-        addStop(p, 1, s, 0);
-        cairo_set_source(cr, p);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_restore(cr);
+        assetgen::softSpot(cr, e.x, cy, face::kLidRx, face::kLidRy, girl.skin, 1, {0.86, 1});
         // lid crease and a touch of lid colour
         cairo_save(cr);
         cairo_translate(cr, e.x, e.y + 4);
