@@ -1,18 +1,19 @@
 // The longest frame around each scene change of a session, from launch to the dress-up
-// scene and through its wardrobe, without and with the splash's preload (Arg 1). A headless
+// scene and through its wardrobe, without the splash's preload (workers:0) and with it on one
+// or two worker threads (a two-core phone gets one, a bigger one two). A headless
 // director (nothing drawn) plays the session the way a player would, one step per frame,
 // and the frames are paced at 60 Hz as vsync paces them, so that the workers have the
 // splash's real 8 s. Each counter is the longest frame of one stretch, in milliseconds:
 //   launch       building the splash and its first frame
-//   splash       the splash's other frames (where preloaded images become textures)
+//   quiet        every frame outside the changes (where preloaded images become textures)
 //   to_menu      the splash's hand-over, 7.9 s to 8.5 s
 //   to_chars     the play button's tap and the 2 s fade
 //   to_sections  dolly's name button and the 0.5 s fade
 //   to_dressup   the dress-up tile and the 0.5 s fade
 //   items        every wardrobe button pressed three times, and the page change
-//   preload_MiB  (Arg 1) the pixels the preload keeps in the cache
-//   ready_s      (Arg 1) seconds after launch at which all of them were textures
-// One session takes about 25 s.
+//   preload_MiB  the pixels the preload keeps in the cache (with workers)
+//   ready_s      seconds after launch at which all of them were textures (with workers)
+// One session takes about 27 s.
 //
 //   bench_preload --benchmark_counters_tabular=true
 
@@ -47,7 +48,7 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 // A fresh headless director with a cold texture cache, and the frames it has run.
 class Session {
   public:
-    explicit Session(bool preload) {
+    explicit Session(int workers) {
         resetSharedState();
         files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
         director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer_});
@@ -55,7 +56,7 @@ class Session {
         view->setFrameSize(768, 1024);
         view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
         director_->setView(std::move(view));
-        if (!preload) director_->textureCache().setPreloadThreads(0);
+        director_->textureCache().setPreloadThreads(workers);
     }
     ~Session() { resetSharedState(); }
 
@@ -116,7 +117,7 @@ class Session {
 };
 
 struct Longest {
-    double launch = 0, splash = 0, toMenu = 0, toCharacters = 0, toSections = 0, toDressUp = 0,
+    double launch = 0, quiet = 0, toMenu = 0, toCharacters = 0, toSections = 0, toDressUp = 0,
            items = 0, preloadReady = 0;
 };
 
@@ -139,13 +140,13 @@ bool dressUpRuns(pf::Director& d) {
 // Splash to the dress-up scene, waiting on each screen until its buttons are in place.
 bool playSession(Session& s, Longest& l) {
     l.launch = s.launch();
-    s.run(7.9 - 1.0 / 60, l.splash);
+    s.run(7.9 - 1.0 / 60, l.quiet);
     s.run(0.6, l.toMenu);
-    s.run(5.0, l.splash);  // the menu's title and buttons arrive; counted with the quiet frames
+    s.run(5.0, l.quiet);  // the menu's title and buttons arrive
     s.tap(380, 150, 2.5, l.toCharacters);
-    s.run(2.5, l.splash);
+    s.run(2.5, l.quiet);
     s.tap(158, 503, 1.0, l.toSections);
-    s.run(1.5, l.splash);
+    s.run(1.5, l.quiet);
     s.tap(196, 246, 1.0, l.toDressUp);
     if (!dressUpRuns(s.director())) return false;
     pressPage(s, l.items);
@@ -167,11 +168,11 @@ double preloadMebibytes(const pf::FileSystem& files) {
 }
 
 void BM_SessionLongestFrames(benchmark::State& state) {
-    const bool preload = state.range(0) != 0;
+    const int workers = static_cast<int>(state.range(0));
     Longest sum;
     int sessions = 0;
     for (auto _ : state) {
-        Session session(preload);
+        Session session(workers);
         Longest l;
         if (!playSession(session, l)) {
             state.SkipWithError("the session did not reach the dress-up scene");
@@ -179,7 +180,7 @@ void BM_SessionLongestFrames(benchmark::State& state) {
         }
         sum.preloadReady += session.preloadReadyAt();
         sum.launch += l.launch;
-        sum.splash += l.splash;
+        sum.quiet += l.quiet;
         sum.toMenu += l.toMenu;
         sum.toCharacters += l.toCharacters;
         sum.toSections += l.toSections;
@@ -189,13 +190,13 @@ void BM_SessionLongestFrames(benchmark::State& state) {
     }
     const auto mean = [&](double total) { return total / std::max(sessions, 1); };
     state.counters["launch"] = mean(sum.launch);
-    state.counters["splash"] = mean(sum.splash);
+    state.counters["quiet"] = mean(sum.quiet);
     state.counters["to_menu"] = mean(sum.toMenu);
     state.counters["to_chars"] = mean(sum.toCharacters);
     state.counters["to_sections"] = mean(sum.toSections);
     state.counters["to_dressup"] = mean(sum.toDressUp);
     state.counters["items"] = mean(sum.items);
-    if (preload) {
+    if (workers > 0) {
         pf::FileSystem files;
         files.addSearchPath(MAKEOVER_RESOURCE_DIR);
         state.counters["preload_MiB"] = preloadMebibytes(files);
@@ -203,8 +204,8 @@ void BM_SessionLongestFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SessionLongestFrames)
-    ->ArgName("preload")
-    ->DenseRange(0, 1)
+    ->ArgName("workers")
+    ->DenseRange(0, 2)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
