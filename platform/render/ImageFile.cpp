@@ -5,6 +5,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"
+#include "platform/render/Texture.h"
 
 namespace pf {
 
@@ -22,6 +23,7 @@ ImageFile readImageFile(const FileSystem& files, const std::string& name) {
     }
     result.status = ImageFile::Status::Decoded;
     result.image = std::move(*image);
+    Texture::premultiply(result.image);
     return result;
 }
 

@@ -16,11 +16,11 @@ struct ImageFile {
 
     std::string name;
     Status status = Status::NotFound;
-    Image image;        // straight alpha; set when decoded
+    Image image;        // premultiplied alpha, ready for a texture; set when decoded
     std::string error;  // why a broken file could not be decoded
 };
 
-// Finds, reads and decodes `name`. Reads `files` and nothing else shared, so it may run on
+// Finds, reads, decodes and premultiplies `name`. Reads `files` and nothing else shared, so it may run on
 // any thread as long as nobody changes `files` meanwhile.
 ImageFile readImageFile(const FileSystem& files, const std::string& name);
 

@@ -23,21 +23,31 @@ std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& straightAlpha, std::string name) {
+    Image copy = straightAlpha;
+    premultiply(copy);
+    return fromPremultiplied(std::move(copy), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::fromPremultiplied(Image&& premultiplied, std::string name) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->id_ = nextTextureId++;
     texture->name_ = std::move(name);
-    if (straightAlpha.empty()) return texture;
-    texture->width_ = straightAlpha.width;
-    texture->height_ = straightAlpha.height;
-    texture->pixels_ = straightAlpha.rgba;
-    std::uint8_t* p = texture->pixels_.data();
-    for (size_t i = 0; i + 3 < texture->pixels_.size(); i += 4) {
+    if (premultiplied.empty()) return texture;
+    texture->width_ = premultiplied.width;
+    texture->height_ = premultiplied.height;
+    texture->pixels_ = std::move(premultiplied.rgba);
+    return texture;
+}
+
+void Texture::premultiply(Image& image) {
+    std::uint8_t* p = image.rgba.data();
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         const std::uint8_t a = p[i + 3];
+        if (a == 255) continue;
         p[i] = premultiplied(p[i], a);
         p[i + 1] = premultiplied(p[i + 1], a);
         p[i + 2] = premultiplied(p[i + 2], a);
     }
-    return texture;
 }
 
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::string name) {

@@ -19,6 +19,11 @@ namespace pf {
 class Texture {
   public:
     static std::shared_ptr<Texture> fromImage(const Image& straightAlpha, std::string name);
+    // Takes pixels already premultiplied (see premultiply) without copying them.
+    static std::shared_ptr<Texture> fromPremultiplied(Image&& premultiplied, std::string name);
+    // Premultiplies straight-alpha pixels in place. Touches nothing shared: worker threads
+    // that decode images ahead do it, so that the frame thread only moves the pixels.
+    static void premultiply(Image& image);
     static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name);
     ~Texture();
 
