@@ -32,7 +32,8 @@ struct Services {
 // texture cache, and drives frames.
 //
 // A frame (step): apply a scene change asked for since the last frame; deliver queued input
-// to the running scene (none during a fade); run timers; advance actions; draw.
+// to the running scene (none during a fade); run timers; advance actions; turn images the
+// texture cache decoded ahead into textures (a bounded amount per frame); draw.
 // Scene changes are applied between frames, never inside the callback that asks: two
 // changes asked in one frame, the last wins and the other new scene is destroyed cleanly.
 // Nothing is destroyed while one of its own callbacks runs.
