@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kTouchId = 0;
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ bool EventPump::poll() {
     return true;
 }
 
-void EventPump::waitBriefly() { SDL_WaitEventTimeout(nullptr, 100); }
+void EventPump::waitBriefly() {
+    SDL_WaitEventTimeout(nullptr, 100);
+}
 
 void EventPump::enterBackground() {
     if (inBackground_) return;
@@ -68,7 +72,8 @@ bool EventPump::handle(const void* sdlEvent) {
             }
             break;
         case SDL_KEYDOWN:
-            if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0) director_.keyDown(pf::KeyCode::Back);
+            if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0)
+                director_.keyDown(pf::KeyCode::Back);
             break;
         case SDL_KEYUP:
             if (isBackKey(e.key.keysym.sym)) director_.keyUp(pf::KeyCode::Back);

@@ -141,9 +141,8 @@ int runProgram(const Options& options) {
     pf::Application& app = *game::application();
 
     std::string error;
-    auto window = Window::open({options.width, options.height, options.headless,
-                                app.surfaceAttributes()},
-                               error);
+    auto window = Window::open(
+        {options.width, options.height, options.headless, app.surfaceAttributes()}, error);
     if (!window) {
         std::fprintf(stderr, "makeover: %s\n", error.c_str());
         SDL_Quit();
@@ -162,14 +161,14 @@ int runProgram(const Options& options) {
 
         bool quitAsked = false;
         // While it lives, the desktop host is the host the game's bridge calls.
-        DesktopHost host(files.writableDirectory(), [&quitAsked] { quitAsked = true; },
-                         window->handle());
+        DesktopHost host(
+            files.writableDirectory(), [&quitAsked] { quitAsked = true; }, window->handle());
 
         app.onLaunched();
         EventPump pump(*window, director, app);
-        exitCode = script ? playScript(std::move(*script), *window, pump, director, renderer,
-                                       quitAsked)
-                          : playInteractive(*window, pump, director, quitAsked);
+        exitCode =
+            script ? playScript(std::move(*script), *window, pump, director, renderer, quitAsked)
+                   : playInteractive(*window, pump, director, quitAsked);
     }
     game::installApplication(nullptr);
     window.reset();

@@ -18,8 +18,8 @@ struct Syntax {
 
 const std::unordered_map<std::string, Syntax>& syntaxTable() {
     static const std::unordered_map<std::string, Syntax> table = {
-        {"wait", {Kind::Wait, 1}}, {"tap", {Kind::Tap, 2}},   {"down", {Kind::Down, 2}},
-        {"move", {Kind::Move, 2}}, {"up", {Kind::Up, 2}},     {"drag", {Kind::Drag, 5}},
+        {"wait", {Kind::Wait, 1}},   {"tap", {Kind::Tap, 2}},   {"down", {Kind::Down, 2}},
+        {"move", {Kind::Move, 2}},   {"up", {Kind::Up, 2}},     {"drag", {Kind::Drag, 5}},
         {"key", {Kind::KeyBack, 0}}, {"shot", {Kind::Shot, 0}}, {"quit", {Kind::Quit, 0}},
     };
     return table;

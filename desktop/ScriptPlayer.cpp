@@ -15,7 +15,9 @@ constexpr double kFramesPerSecond = 60.0;  // 1 / ScriptPlayer::kStep
 
 // round(S * 60) in double precision: dividing by the float step instead turns 0.025 s
 // (1.5 frames) into 1.4999999 frames, rounded down to 1.
-long framesFor(double seconds) { return std::lround(seconds * kFramesPerSecond); }
+long framesFor(double seconds) {
+    return std::lround(seconds * kFramesPerSecond);
+}
 
 constexpr int kTouchId = 0;
 
@@ -63,8 +65,10 @@ void ScriptPlayer::feed(const ScriptCommand& cmd) {
             break;
         case Kind::Tap:
             total = 2;
-            if (frame == 0) director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
-            else director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
+            if (frame == 0)
+                director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+            else
+                director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
             break;
         case Kind::Down:
             director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));

@@ -19,7 +19,7 @@ namespace desktop {
 // Frames per command: wait S = round(S * 60); tap = 2 (down, up); down, move, up, key = 1;
 // drag = 2 + round(S * 60) (down, the moves, up); shot = 0 (of the frame just drawn).
 class ScriptPlayer {
-public:
+  public:
     using ShotTaker = std::function<bool(const std::string& path)>;
     static constexpr float kStep = 1.0f / 60.0f;
 
@@ -30,7 +30,7 @@ public:
     // False once a shot failed; the program then exits with an error.
     bool ok() const { return ok_; }
 
-private:
+  private:
     const ScriptCommand* current() const;
     void finishCommand();
     void feed(const ScriptCommand& cmd);

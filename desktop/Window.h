@@ -12,9 +12,9 @@ namespace desktop {
 // The game's window with an OpenGL ES 2.0 context. Headless, it is a window of SDL's
 // offscreen video driver: same GL, no display.
 class Window {
-public:
+  public:
     struct Config {
-        int width = 0;   // pixels; 0 = 3:4 fitted to the display (768 x 1024 headless)
+        int width = 0;  // pixels; 0 = 3:4 fitted to the display (768 x 1024 headless)
         int height = 0;
         bool headless = false;
         pf::SurfaceAttributes surface;
@@ -33,7 +33,7 @@ public:
     bool hasVsync() const { return vsync_; }
     SDL_Window* handle() const { return window_; }
 
-private:
+  private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -20,8 +20,8 @@ struct ImageFile {
     std::string error;  // why a broken file could not be decoded
 };
 
-// Finds, reads, decodes and premultiplies `name`. Reads `files` and nothing else shared, so it may run on
-// any thread as long as nobody changes `files` meanwhile.
+// Finds, reads, decodes and premultiplies `name`. Reads `files` and nothing else shared, so it may
+// run on any thread as long as nobody changes `files` meanwhile.
 ImageFile readImageFile(const FileSystem& files, const std::string& name);
 
 // The one "texture" line for a file that did not decode.

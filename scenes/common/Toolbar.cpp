@@ -20,7 +20,9 @@ constexpr int kSettingsTag = 1001;
 constexpr int kMenuZ = 1000;
 constexpr double kFoldSeconds = 0.5;
 
-const char* soundImage() { return MUSIC == 1 ? "music_on.png" : "music_off.png"; }
+const char* soundImage() {
+    return MUSIC == 1 ? "music_on.png" : "music_off.png";
+}
 
 }  // namespace
 
@@ -34,10 +36,9 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
     std::array<std::unique_ptr<pf::ImageButton>, ToolbarLayout::kMaxButtons> made;
     for (std::size_t i = 0; i < layout.buttonCount; ++i) {
         const ToolbarButtonLayout& b = layout.buttons[i];
-        made[i] = pf::ImageButton::create(b.image, b.image, [dispatch, action = b.action](
-                                                                 pf::Node* sender) {
-            dispatch(action, sender);
-        });
+        made[i] = pf::ImageButton::create(
+            b.image, b.image,
+            [dispatch, action = b.action](pf::Node* sender) { dispatch(action, sender); });
         made[i]->setPosition(sx * b.open.x, sy * b.open.y);
         made[i]->setTag(b.tag);
         made[i]->setScale(sx, sy);

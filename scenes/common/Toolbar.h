@@ -21,11 +21,11 @@ namespace game {
 // Fold state: 1 = folded (the column under the settings button, its buttons disabled),
 // 0 = unfolded. Folded once built; the column starts at its open positions and slides up.
 class Toolbar {
-public:
+  public:
     using Dispatch = std::function<void(ToolbarAction, pf::Node* sender)>;
 
-    void build(pf::Node& scene, const ToolbarLayout& layout, float sx, float sy,
-               pf::Size visible, Dispatch dispatch);
+    void build(pf::Node& scene, const ToolbarLayout& layout, float sx, float sy, pf::Size visible,
+               Dispatch dispatch);
 
     // settings_Action: log, click, fold out or in.
     void settingsAction();
@@ -39,7 +39,7 @@ public:
     pf::ImageButton* button(ToolbarAction action) const;
     pf::Menu* menu() const { return menu_; }
 
-private:
+  private:
     void moveColumn(bool open);
     const ToolbarButtonLayout* layoutOf(ToolbarAction action) const;
 

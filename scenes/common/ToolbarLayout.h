@@ -26,9 +26,9 @@ struct ToolbarLayout {
     std::size_t buttonCount;
     std::array<ToolbarAction, kMaxButtons> menuOrder;
     std::array<ToolbarAction, kMaxButtons - 1> foldOutOrder;  // column buttons only
-    pf::Vec2 folded;           // menu-relative design position of the folded column
-    const char* clickEffect;   // played by the settings button
-    bool logsSettingsTag;      // "tag=%d" logs the settings tag (spa) or the fold state
+    pf::Vec2 folded;          // menu-relative design position of the folded column
+    const char* clickEffect;  // played by the settings button
+    bool logsSettingsTag;     // "tag=%d" logs the settings tag (spa) or the fold state
 };
 
 extern const ToolbarLayout kDressUpToolbar;

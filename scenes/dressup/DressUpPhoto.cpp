@@ -14,16 +14,16 @@ using Field = pf::Sprite* DressUpScene::*;
 
 // The panel's controls, hidden for the photo after the toolbar's buttons.
 const Field kPanelControls[] = {
-    &DressUpScene::sidePanel,    &DressUpScene::downArrow,      &DressUpScene::upArrow,
-    &DressUpScene::hairButton,   &DressUpScene::dressButton,    &DressUpScene::coatButton,
-    &DressUpScene::topButton,    &DressUpScene::bottomButton,   &DressUpScene::necklaceButton,
-    &DressUpScene::shoesButton,  &DressUpScene::glovesButton,   &DressUpScene::bagButton,
+    &DressUpScene::sidePanel,      &DressUpScene::downArrow,    &DressUpScene::upArrow,
+    &DressUpScene::hairButton,     &DressUpScene::dressButton,  &DressUpScene::coatButton,
+    &DressUpScene::topButton,      &DressUpScene::bottomButton, &DressUpScene::necklaceButton,
+    &DressUpScene::shoesButton,    &DressUpScene::glovesButton, &DressUpScene::bagButton,
     &DressUpScene::braceletButton,
 };
 
 const game::ToolbarAction kToolbarControls[] = {
-    game::ToolbarAction::Settings, game::ToolbarAction::Home, game::ToolbarAction::Sound,
-    game::ToolbarAction::Restart, game::ToolbarAction::Camera,
+    game::ToolbarAction::Settings, game::ToolbarAction::Home,   game::ToolbarAction::Sound,
+    game::ToolbarAction::Restart,  game::ToolbarAction::Camera,
 };
 
 }  // namespace

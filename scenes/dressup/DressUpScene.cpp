@@ -18,13 +18,14 @@ struct LayerSpec {
 // The girl's face: each built with variant 1, then set from the makeup choices.
 struct FaceLayer {
     LayerSpec layer;
-    const char* family;            // "dressup_<family>_NN.png"
-    const std::int32_t* choice;    // the shared makeup value shown
+    const char* family;          // "dressup_<family>_NN.png"
+    const std::int32_t* choice;  // the shared makeup value shown
 };
 
 constexpr double kGirlX = 356.045471;
 constexpr double kGirlY = 452.098389;
 
+// clang-format off
 const FaceLayer kFaceLayers[] = {
     {{&DressUpScene::eyes, "dressup_eyes_01.png", 335.079926, 812.506409, 2, true}, "eyes", &BRIDGE_EYES},
     {{&DressUpScene::eyeshadowLayer, "dressup_eyeshad_01.png", 335.079926, 815.501465, 2, false}, "eyeshad", &BRIDGE_EYESHADOW},
@@ -35,14 +36,18 @@ const FaceLayer kFaceLayers[] = {
     {{&DressUpScene::earrings, "dressup_earings_01.png", 335.079926, 772.572021, 10, true}, "earings", &BRIDGE_EARINGS},
     {{&DressUpScene::blushLayer, "dressup_bluser_01.png", 334.081573, 782.555603, 7, false}, "bluser", &BRIDGE_BLUZER},
 };
+// clang-format on
 
 // The order in which the makeup choices are applied.
+// clang-format off
 pf::Sprite* DressUpScene::* const kMakeupOrder[] = {
     &DressUpScene::hair,         &DressUpScene::earrings,     &DressUpScene::blushLayer,
     &DressUpScene::eyes,         &DressUpScene::eyebrowLayer, &DressUpScene::eyelashLayer,
     &DressUpScene::eyeshadowLayer, &DressUpScene::lipsLayer,
 };
+// clang-format on
 
+// clang-format off
 const LayerSpec kClothes[] = {
     {&DressUpScene::stocks, "dressup_stocks_01.png", 399.973328, 231.460785, 3, false},
     {&DressUpScene::dress, "dressup_dress_01.png", 348.553711, 391.19516, 7, false},
@@ -54,14 +59,18 @@ const LayerSpec kClothes[] = {
     {&DressUpScene::bracelet, "dressup_baslet_01.png", 335.079926, 772.572021, 8, false},
     {&DressUpScene::bag, "dressup_bag_01.png", 489.825775, 701.688416, 8, false},
 };
+// clang-format on
 
+// clang-format off
 const LayerSpec kPanel[] = {
     {&DressUpScene::sidePanel, "dressup_side_panel.png", 671, 465, 0, true},
     {&DressUpScene::downArrow, "down.png", 695, 110, 0, true},
     {&DressUpScene::upArrow, "up.png", 695, 820, 0, true},
 };
+// clang-format on
 
 // Page 1 at the slots, page 2 waiting below the screen at the negated slot heights.
+// clang-format off
 const LayerSpec kCategoryButtons[] = {
     {&DressUpScene::hairButton, "dressup_hairstyles_btn.png", 700, 710, 50, true},
     {&DressUpScene::dressButton, "dressup_dress_btn.png", 700, 587, 50, true},
@@ -74,6 +83,7 @@ const LayerSpec kCategoryButtons[] = {
     {&DressUpScene::necklaceButton, "dressup_necklace_btn.png", 700, -342, 50, true},
     {&DressUpScene::shoesButton, "dressup_shoes_btn.png", 700, -220, 50, true},
 };
+// clang-format on
 
 struct GirlArt {
     const std::int32_t* flag;
@@ -81,11 +91,13 @@ struct GirlArt {
     const char* onHand;
 };
 
+// clang-format off
 const GirlArt kGirls[] = {
     {&BRIDGE_CHAR_1, "dressup_dolly.png", "dressup_dolly_on_hand.png"},
     {&BRIDGE_CHAR_2, "dressup_pinky.png", "dressup_pinky_on_hand.png"},
     {&BRIDGE_CHAR_3, "dressup_sweety.png", "dressup_sweety_on_hand.png"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -190,12 +202,23 @@ void DressUpScene::buildToolbar() {
     toolbar_.build(*this, game::kDressUpToolbar, sx, sy, visibleSize,
                    [this](game::ToolbarAction action, pf::Node* sender) {
                        switch (action) {
-                           case game::ToolbarAction::Settings: settings_Action(sender); break;
-                           case game::ToolbarAction::Home: HomeMethod(sender); break;
-                           case game::ToolbarAction::Sound: IsSound(sender); break;
-                           case game::ToolbarAction::Restart: restartgame(sender); break;
-                           case game::ToolbarAction::Camera: ScreenShot(sender); break;
-                           default: break;
+                           case game::ToolbarAction::Settings:
+                               settings_Action(sender);
+                               break;
+                           case game::ToolbarAction::Home:
+                               HomeMethod(sender);
+                               break;
+                           case game::ToolbarAction::Sound:
+                               IsSound(sender);
+                               break;
+                           case game::ToolbarAction::Restart:
+                               restartgame(sender);
+                               break;
+                           case game::ToolbarAction::Camera:
+                               ScreenShot(sender);
+                               break;
+                           default:
+                               break;
                        }
                    });
 }

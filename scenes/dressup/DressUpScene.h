@@ -14,7 +14,7 @@ class ParticleEmitter;
 // that category on her with a sparkle and a sound. The toolbar's camera photographs her and
 // hands the photo to the host.
 class DressUpScene final : public game::Screen<DressUpScene> {
-public:
+  public:
     ~DressUpScene() override;
     bool init() override;
 
@@ -96,7 +96,7 @@ public:
     pf::ParticleEmitter* firstBurst = nullptr;
     pf::ParticleEmitter* secondBurst = nullptr;
 
-private:
+  private:
     // Construction (DressUpScene.cpp).
     void initState();
     void buildGirl();

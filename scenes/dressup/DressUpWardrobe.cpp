@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <array>
+#include <cstdio>
 
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
@@ -26,7 +26,7 @@ struct DressUpScene::Category {
     int length;          // items in the cycle
     bool skipsFive;      // the bottoms have no 05: from step 5 the number is one more
     std::array<Visibility, 4> changes;  // unused entries have a null layer
-    BurstOp burst;       // null: no sparkle
+    BurstOp burst;                      // null: no sparkle
 };
 
 struct DressUpScene::Burst {
@@ -43,6 +43,7 @@ namespace {
 using S = DressUpScene;
 
 // In the order the touch-ended handler tests the buttons.
+// clang-format off
 const S::Category kCategories[] = {
     {&S::hairButton, &S::hair, &S::hairIndex, "hair", 9, false, {{}}, &S::Particalhair},
     {&S::dressButton, &S::dress, &S::dressIndex, "dress", 15, false,
@@ -58,15 +59,18 @@ const S::Category kCategories[] = {
     {&S::bagButton, &S::bag, &S::bagIndex, "bag", 15, false, {{{&S::bag, true}}}, nullptr},
     {&S::braceletButton, &S::bracelet, &S::braceletIndex, "baslet", 10, false, {{{&S::bracelet, true}}}, &S::ParticalsEaring},
 };
+// clang-format on
 
 constexpr int kCoatStepWithDressSparkle = 8;
 
 // Panel pages: the buttons of each page, top slot first.
+// clang-format off
 const Field kPage1[] = {&S::hairButton, &S::dressButton, &S::glovesButton, &S::bagButton, &S::braceletButton};
 const Field kPage2[] = {&S::topButton, &S::bottomButton, &S::coatButton, &S::necklaceButton, &S::shoesButton};
 constexpr float kSlotX = 700;
 constexpr float kSlotY[] = {710, 587, 464, 342, 220};
 constexpr float kAboveScreenY = 1500;
+// clang-format on
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
@@ -84,7 +88,9 @@ bool DressUpScene::onTouchBegan(pf::Touch& touch) {
     return true;
 }
 
-void DressUpScene::onTouchMoved(pf::Touch& touch) { convertTouch(touch); }
+void DressUpScene::onTouchMoved(pf::Touch& touch) {
+    convertTouch(touch);
+}
 
 void DressUpScene::onTouchEnded(pf::Touch& touch) {
     convertTouch(touch);
@@ -149,9 +155,9 @@ void DressUpScene::arrowPulse(pf::Node* arrow) const {
 }
 
 void DressUpScene::categoryPulse(pf::Node* button) const {
-    button->runAction(pf::sequence(
-        pf::scaleTo(0.2, static_cast<float>(1.1 * sx), static_cast<float>(1.1 * sy)),
-        pf::scaleTo(0.2, sx, sy)));
+    button->runAction(
+        pf::sequence(pf::scaleTo(0.2, static_cast<float>(1.1 * sx), static_cast<float>(1.1 * sy)),
+                     pf::scaleTo(0.2, sx, sy)));
 }
 
 // --- item cycles ---
@@ -171,7 +177,8 @@ void DressUpScene::step(const Category& category) {
     (this->*category.layer)->setTexture(file);
 
     BurstOp burstOp = category.burst;
-    if (category.step == &S::coatIndex && i == kCoatStepWithDressSparkle) burstOp = &S::Particaldress;
+    if (category.step == &S::coatIndex && i == kCoatStepWithDressSparkle)
+        burstOp = &S::Particaldress;
     if (burstOp != nullptr) (this->*burstOp)();
     game::playEffect("MakeUp_Items.mp3");
 }
@@ -180,6 +187,7 @@ void DressUpScene::step(const Category& category) {
 
 namespace {
 
+// clang-format off
 const S::Burst kHairBurst{"Hair_partical.plist", {{{&S::burst, 374.016083, 884.388245}}}};
 const S::Burst kDressBurst{"star_blue.plist", {{{&S::burst, 336.078308, 573.898682}}}};
 const S::Burst kBottomBurst{"star_blue.plist", {{{&S::burst, 348.058624, 452.098389}}}};
@@ -190,6 +198,7 @@ const S::Burst kGlovesBurst{"star_blue.plist",
                             {{{&S::firstBurst, 464.866791, 683.718018}, {&S::secondBurst, 262.199646, 543.947571}}}};
 const S::Burst kEarringBurst{"star_blue.plist",
                              {{{&S::firstBurst, 296.14389, 772.572021}, {&S::secondBurst, 377.011047, 772.572021}}}};
+// clang-format on
 
 constexpr int kBurstZ = 100;
 
@@ -208,19 +217,37 @@ void DressUpScene::sparkle(const Burst& b) {
     }
 }
 
-void DressUpScene::Particalhair() { sparkle(kHairBurst); }
-void DressUpScene::Particaldress() { sparkle(kDressBurst); }
-void DressUpScene::Particalbottom() { sparkle(kBottomBurst); }
-void DressUpScene::ParticalCoat() { sparkle(kCoatBurst); }
-void DressUpScene::ParticalShoe() { sparkle(kShoeBurst); }
-void DressUpScene::ParticalGloves() { sparkle(kGlovesBurst); }
-void DressUpScene::ParticalsEaring() { sparkle(kEarringBurst); }
+void DressUpScene::Particalhair() {
+    sparkle(kHairBurst);
+}
+void DressUpScene::Particaldress() {
+    sparkle(kDressBurst);
+}
+void DressUpScene::Particalbottom() {
+    sparkle(kBottomBurst);
+}
+void DressUpScene::ParticalCoat() {
+    sparkle(kCoatBurst);
+}
+void DressUpScene::ParticalShoe() {
+    sparkle(kShoeBurst);
+}
+void DressUpScene::ParticalGloves() {
+    sparkle(kGlovesBurst);
+}
+void DressUpScene::ParticalsEaring() {
+    sparkle(kEarringBurst);
+}
 
 // --- toolbar items ---
 
-void DressUpScene::settings_Action(pf::Node*) { toolbar_.settingsAction(); }
+void DressUpScene::settings_Action(pf::Node*) {
+    toolbar_.settingsAction();
+}
 
-void DressUpScene::IsSound(pf::Node*) { toolbar_.toggleSound(); }
+void DressUpScene::IsSound(pf::Node*) {
+    toolbar_.toggleSound();
+}
 
 void DressUpScene::HomeMethod(pf::Node*) {
     game::playEffect("Tap_Sound.mp3");

@@ -16,7 +16,7 @@
 
 // A dress-up scene for dolly, built headless at 3:4 (so design units are view units).
 class DressUpTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetSharedState();
         BRIDGE_CHAR_1 = 1;

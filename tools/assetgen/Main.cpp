@@ -23,10 +23,14 @@ int main(int argc, char** argv) {
     // The generator's own source folder, where assets.tsv and the *.layout files live.
     std::string source = std::filesystem::path(__FILE__).parent_path().string();
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out = argv[++i];
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
-        else if (std::strcmp(argv[i], "--review") == 0 && i + 1 < argc) review = argv[++i];
-        else if (std::strcmp(argv[i], "--source") == 0 && i + 1 < argc) source = argv[++i];
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
+            out = argv[++i];
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = argv[++i];
+        else if (std::strcmp(argv[i], "--review") == 0 && i + 1 < argc)
+            review = argv[++i];
+        else if (std::strcmp(argv[i], "--source") == 0 && i + 1 < argc)
+            source = argv[++i];
     }
     if (out.empty()) {
         std::fprintf(stderr,
@@ -60,7 +64,8 @@ int main(int argc, char** argv) {
     }
     for (auto& t : pool) t.join();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - start).count();
+                        std::chrono::steady_clock::now() - start)
+                        .count();
     std::printf("assetgen: %zu modules in %lld ms into %s\n", list.size(),
                 static_cast<long long>(ms), out.c_str());
     return output.failures() == 0 ? 0 : 1;

@@ -31,10 +31,11 @@ struct Girl {
     HairStyle style;
 };
 
-inline constexpr Girl kDolly{"dolly",        rgb(0xFDE3D2), rgb(0xF2B8A0), rgb(0xF6C94E),
-                             rgb(0xD9A22E),  rgb(0x3F8FE0), rgb(0xE8868E), HairStyle::LongStraightBangs};
-inline constexpr Girl kPinky{"pinky",        rgb(0xEFC19C), rgb(0xD89A72), rgb(0xF47FB5),
-                             rgb(0xD0558F),  rgb(0x3FAE6A), rgb(0xD9707A), HairStyle::TwinPigtails};
+inline constexpr Girl kDolly{
+    "dolly",       rgb(0xFDE3D2), rgb(0xF2B8A0), rgb(0xF6C94E),
+    rgb(0xD9A22E), rgb(0x3F8FE0), rgb(0xE8868E), HairStyle::LongStraightBangs};
+inline constexpr Girl kPinky{"pinky",       rgb(0xEFC19C), rgb(0xD89A72), rgb(0xF47FB5),
+                             rgb(0xD0558F), rgb(0x3FAE6A), rgb(0xD9707A), HairStyle::TwinPigtails};
 inline constexpr Girl kSweety{"sweety",      rgb(0xA86E4C), rgb(0x8A5236), rgb(0x3A2418),
                               rgb(0x22140C), rgb(0x9A5B1E), rgb(0xB5555E), HairStyle::CurlyPuffs};
 

@@ -7,7 +7,8 @@ namespace assetgen {
 
 bool Output::writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         ++failures_;
         std::fprintf(stderr, "assetgen: cannot write %s\n", pathOf(name).c_str());

@@ -12,7 +12,7 @@ namespace assetgen {
 // Where generated files go. Every file is written through this, so that the generator
 // can report what it wrote and a module never chooses its own folder.
 class Output {
-public:
+  public:
     explicit Output(std::string dir) : dir_(std::move(dir)) {}
 
     const std::string& dir() const { return dir_; }
@@ -27,7 +27,7 @@ public:
     // Number of files that could not be written; main fails the run when it is not 0.
     int failures() const { return failures_.load(); }
 
-private:
+  private:
     std::string dir_;
     mutable std::atomic<int> failures_{0};
 };

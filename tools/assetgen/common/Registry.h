@@ -21,7 +21,9 @@ struct ModuleEntry {
 std::vector<ModuleEntry>& modules();
 
 struct AssetModule {
-    AssetModule(std::string name, ModuleFn fn) { modules().push_back({std::move(name), std::move(fn)}); }
+    AssetModule(std::string name, ModuleFn fn) {
+        modules().push_back({std::move(name), std::move(fn)});
+    }
 };
 
 }  // namespace assetgen
