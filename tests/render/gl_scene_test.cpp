@@ -73,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"turned 180", 180, 1, 1, Rect(100, 195, 10, 10), Rect(90, 195, 10, 10)},
         PlacementCase{"scaled 2 x 3", 0, 2, 3, Rect(80, 185, 20, 30), Rect(100, 185, 20, 30)}));
 
+// Pixel-exact sprites are sampled more cheaply; one between pixels must still be filtered.
+TEST_F(GlSceneTest, SpriteBetweenPixelsIsFilteredLinearly) {
+    addSprite(*scene, redLeftBlueRight(), {100.5f, 200});
+    const pf::Image frame = drawFrame();
+    // Column 100 straddles the red and blue halves: half of each.
+    EXPECT_TRUE(pixelIs(frame, 100, rowOf(201), {128, 0, 128, 255}, 3));
+    EXPECT_TRUE(pixelIs(frame, 98, rowOf(201), kRed));
+    EXPECT_TRUE(pixelIs(frame, 102, rowOf(201), kBlue));
+}
+
 // A 30 x 10 stencil image: columns 0-9 have alpha 0, 10-19 alpha 100, 20-29 alpha 200.
 pf::Image bandedAlpha() {
     pf::Image mask = pf::Image::filled(30, 10, {255, 255, 255, 0});

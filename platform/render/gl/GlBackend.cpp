@@ -3,6 +3,7 @@
 #include "platform/io/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlBlend.h"
+#include "platform/render/gl/GlPixelExact.h"
 #include "platform/render/gl/GlReadback.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -15,16 +16,10 @@ std::unique_ptr<GlBackend> GlBackend::create() {
         return nullptr;
     }
     std::unique_ptr<GlBackend> b(new GlBackend());
-    auto plain = GlProgram::build("sprite", glsl::kVertex, glsl::kFragment);
-    auto alphaTest = GlProgram::build("clip mask", glsl::kVertex, glsl::kFragmentAlphaTest);
-    if (!plain || !alphaTest) {
-        if (plain) plain->destroy();
-        if (alphaTest) alphaTest->destroy();
+    if (!b->buildPrograms()) {
         logTagged(LogLevel::Error, "render", "shaders do not build: nothing will be drawn");
         return nullptr;
     }
-    b->plain_ = *plain;
-    b->alphaTest_ = *alphaTest;
     b->geometry_.emplace();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -41,11 +36,27 @@ std::unique_ptr<GlBackend> GlBackend::create() {
     return b;
 }
 
+bool GlBackend::buildPrograms() {
+    struct Source {
+        GlProgram GlBackend::*program;
+        const char* name;
+        const char* fragment;
+    };
+    const Source sources[] = {{&GlBackend::tinted_, "sprite", glsl::kFragment},
+                              {&GlBackend::untinted_, "untinted sprite", glsl::kFragmentUntinted},
+                              {&GlBackend::alphaTest_, "clip mask", glsl::kFragmentAlphaTest}};
+    for (const Source& s : sources) {
+        std::optional<GlProgram> p = GlProgram::build(s.name, glsl::kVertex, s.fragment);
+        if (!p) return false;
+        this->*s.program = *p;
+    }
+    return true;
+}
+
 GlBackend::~GlBackend() {
     geometry_.reset();
     textures_.releaseAll();
-    plain_.destroy();
-    alphaTest_.destroy();
+    for (GlProgram* p : {&tinted_, &untinted_, &alphaTest_}) p->destroy();
 }
 
 void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
@@ -57,12 +68,14 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     window.targetWidth = static_cast<float>(pixelWidth);
     window.targetHeight = static_cast<float>(pixelHeight);
     setTarget(window);
-    // A fresh frame: tile-based phone GPUs then need not load the last one.
+    // A fresh frame: tile-based phone GPUs then need not load the last one. Depth goes with
+    // stencil (nothing uses it) so that a packed depth-stencil buffer is cleared whole.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlBackend::endFrame() {
@@ -77,6 +90,7 @@ void GlBackend::applyFixedState() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
+    blending_ = true;
     glActiveTexture(GL_TEXTURE0);
     program_ = nullptr;
     bindCurrentTarget();
@@ -100,7 +114,7 @@ void GlBackend::run(const DrawList& list) {
                 clear(c.clearColor);
                 break;
             case DrawOp::Triangles:
-                drawTriangles(c, i);
+                drawTriangles(list, i);
                 break;
             case DrawOp::BeginStencil:
                 beginStencil(c.alphaThreshold);
@@ -148,11 +162,21 @@ void GlBackend::bindCurrentTarget() {
 }
 
 void GlBackend::setProjection(float scaleX, float scaleY, float offsetX, float offsetY) {
-    for (const GlProgram* p : {&plain_, &alphaTest_}) {
+    for (const GlProgram* p : {&tinted_, &untinted_, &alphaTest_}) {
         glUseProgram(p->id);
         glUniform4f(p->projection, scaleX, scaleY, offsetX, offsetY);
     }
     program_ = &alphaTest_;
+}
+
+void GlBackend::setBlending(bool on) {
+    if (on == blending_) return;
+    blending_ = on;
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
 }
 
 void GlBackend::useProgram(const GlProgram& p) {
@@ -169,21 +193,33 @@ void GlBackend::clear(Color4F color) {
     clip_.apply();
 }
 
-void GlBackend::drawTriangles(const DrawCommand& c, size_t index) {
+void GlBackend::drawTriangles(const DrawList& list, size_t index) {
     if (targetMissing_) return;
-    const GLuint texture = c.texture ? textures_.textureFor(*c.texture) : textures_.white();
-    if (texture == 0) return;  // an empty picture shows nothing
-    // No alpha is above 1: such a mask keeps its whole shape, which the plain program gives.
+    const DrawCommand& c = list.commands()[index];
+    const GlImage image = c.texture ? textures_.textureFor(*c.texture) : textures_.white();
+    if (image.texture == 0) return;  // an empty picture shows nothing
+    const GlVertexColours colours = geometry_->coloursOf(index);
+    // No alpha is above 1: such a mask keeps its whole shape, which needs no alpha test.
     const bool alphaTested = clip_.mode() == GlStencilClip::Mode::Mask && maskThreshold_ < 1.0f;
     if (alphaTested) {
         useProgram(alphaTest_);
         glUniform1f(alphaTest_.alphaThreshold, maskThreshold_);
     } else {
-        useProgram(plain_);
+        useProgram(colours.white ? untinted_ : tinted_);
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, image.texture);
+    if (c.texture) {
+        const bool exact = mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
+                                                static_cast<float>(pixelWidth_) / unitWidth_,
+                                                static_cast<float>(pixelHeight_) / unitHeight_);
+        textures_.filterBound(image.texture, exact);
+    }
     const BlendFunc blend = drawableBlend(c.blend);
-    glBlendFunc(blend.src, blend.dst);
+    // Opaque texels in opaque colour under the normal blend replace what lies below: drawn
+    // without blending the pixels are the same, and the GPU need not read the target.
+    const bool replaces = blend == BlendFunc::normal() && image.opaque && colours.opaque;
+    setBlending(!replaces);
+    if (!replaces) glBlendFunc(blend.src, blend.dst);
     for (const GlDrawRange& range : geometry_->rangesOf(index)) {
         geometry_->draw(range);
         ++drawCalls_;
@@ -198,12 +234,12 @@ void GlBackend::beginStencil(float alphaThreshold) {
 void GlBackend::endClip() {
     if (!clip_.beginEnd()) return;
     if (!targetMissing_) {
-        useProgram(plain_);
-        glUniform4f(plain_.projection, 1, 1, 0, 0);  // the quad is in clip space
-        glBindTexture(GL_TEXTURE_2D, textures_.white());
+        useProgram(untinted_);
+        glUniform4f(untinted_.projection, 1, 1, 0, 0);  // the quad is in clip space
+        glBindTexture(GL_TEXTURE_2D, textures_.white().texture);
         geometry_->draw(geometry_->clipSpaceQuad());
         ++drawCalls_;
-        glUniform4f(plain_.projection, 2.0f / unitWidth_, 2.0f / unitHeight_, -1.0f, -1.0f);
+        glUniform4f(untinted_.projection, 2.0f / unitWidth_, 2.0f / unitHeight_, -1.0f, -1.0f);
     }
     clip_.finishEnd();
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -31,24 +32,28 @@ class GlBackend {
 
   private:
     GlBackend() = default;
+    bool buildPrograms();
     void applyFixedState();
     void setTarget(const DrawCommand& c);
     void bindCurrentTarget();
     void clear(Color4F color);
-    void drawTriangles(const DrawCommand& c, size_t index);
+    void drawTriangles(const DrawList& list, size_t index);
     void beginStencil(float alphaThreshold);
     void endClip();
     void useProgram(const GlProgram& p);
+    void setBlending(bool on);
     void setProjection(float scaleX, float scaleY, float offsetX, float offsetY);
     void reportErrors();
 
-    GlProgram plain_;
-    GlProgram alphaTest_;
+    GlProgram tinted_;     // texel times vertex colour
+    GlProgram untinted_;   // texel alone, for white opaque vertices
+    GlProgram alphaTest_;  // clip masks
     std::optional<GlGeometry> geometry_;
     GlTextureStore textures_;
     GlStencilClip clip_;
     const GlProgram* program_ = nullptr;
     float maskThreshold_ = 0.0f;
+    bool blending_ = true;
 
     GLuint windowFramebuffer_ = 0;
     int windowWidth_ = 0;

@@ -19,6 +19,18 @@ constexpr Vertex kClipSpaceQuad[4] = {{-1, -1, 0, 0, 255, 255, 255, 255},
                                       {-1, 1, 0, 1, 255, 255, 255, 255}};
 constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
+GlVertexColours summarise(const std::vector<Vertex>& vertices,
+                          std::span<const std::uint32_t> indices) {
+    GlVertexColours c{true, true};
+    for (std::uint32_t i : indices) {
+        if (i >= vertices.size()) return {};
+        const Vertex& v = vertices[i];
+        c.opaque = c.opaque && v.a == 255;
+        c.white = c.white && v.a == 255 && v.r == 255 && v.g == 255 && v.b == 255;
+    }
+    return c;
+}
+
 template <class T>
 GLsizeiptr bytesOf(size_t count) {
     return static_cast<GLsizeiptr>(count * sizeof(T));
@@ -42,16 +54,19 @@ void GlGeometry::upload(const DrawList& list) {
     const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
     indices_.clear();
     ranges_.clear();
-    commandRanges_.assign(list.commands().size(), {0, 0});
+    commands_.assign(list.commands().size(), {});
     for (size_t i = 0; i < list.commands().size(); ++i) {
         const DrawCommand& c = list.commands()[i];
-        const auto begin = static_cast<std::uint32_t>(ranges_.size());
+        CommandDraws& draws = commands_[i];
+        draws.begin = static_cast<std::uint32_t>(ranges_.size());
         const bool inside =
             c.op == DrawOp::Triangles && size_t{c.firstIndex} + c.indexCount <= indices.size();
         if (inside && c.indexCount > 0) {
-            planCommand({indices.data() + c.firstIndex, c.indexCount}, vertexCount);
+            const std::span<const std::uint32_t> own(indices.data() + c.firstIndex, c.indexCount);
+            planCommand(own, vertexCount);
+            draws.colours = summarise(vertices, own);
         }
-        commandRanges_[i] = {begin, static_cast<std::uint32_t>(ranges_.size())};
+        draws.end = static_cast<std::uint32_t>(ranges_.size());
     }
     quad_ = {vertexCount, static_cast<std::uint32_t>(indices_.size()), 6};
     indices_.insert(indices_.end(), std::begin(kQuadIndices), std::end(kQuadIndices));
@@ -120,9 +135,13 @@ void GlGeometry::bind() {
 }
 
 std::span<const GlDrawRange> GlGeometry::rangesOf(size_t commandIndex) const {
-    if (commandIndex >= commandRanges_.size()) return {};
-    const auto [begin, end] = commandRanges_[commandIndex];
-    return {ranges_.data() + begin, end - begin};
+    if (commandIndex >= commands_.size()) return {};
+    const CommandDraws& draws = commands_[commandIndex];
+    return {ranges_.data() + draws.begin, draws.end - draws.begin};
+}
+
+GlVertexColours GlGeometry::coloursOf(size_t commandIndex) const {
+    return commandIndex < commands_.size() ? commands_[commandIndex].colours : GlVertexColours{};
 }
 
 void GlGeometry::draw(const GlDrawRange& range) {

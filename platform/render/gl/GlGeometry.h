@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace pf {
@@ -12,6 +11,12 @@ namespace pf {
 class DrawList;
 
 // One glDrawElements: `count` 16-bit indices from `firstIndex`, counted from `baseVertex`.
+// What the vertex colours of one command amount to.
+struct GlVertexColours {
+    bool opaque = false;  // every alpha is 255
+    bool white = false;   // every component is 255: the texture shows untouched
+};
+
 struct GlDrawRange {
     std::uint32_t baseVertex = 0;
     std::uint32_t firstIndex = 0;
@@ -39,10 +44,16 @@ class GlGeometry {
     // changed the bindings in between.
     void bind();
     std::span<const GlDrawRange> rangesOf(size_t commandIndex) const;
+    GlVertexColours coloursOf(size_t commandIndex) const;
     GlDrawRange clipSpaceQuad() const { return quad_; }
     void draw(const GlDrawRange& range);
 
   private:
+    struct CommandDraws {
+        std::uint32_t begin = 0, end = 0;  // its ranges
+        GlVertexColours colours;
+    };
+
     void planCommand(std::span<const std::uint32_t> indices, std::uint32_t vertexCount);
     void addRange(std::span<const std::uint32_t> indices, std::uint32_t base);
     void pointAttributesAt(std::uint32_t baseVertex);
@@ -51,7 +62,7 @@ class GlGeometry {
     GLuint indexBuffer_ = 0;
     std::vector<std::uint16_t> indices_;
     std::vector<GlDrawRange> ranges_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> commandRanges_;  // [begin, end)
+    std::vector<CommandDraws> commands_;
     GlDrawRange quad_;
     std::uint32_t pointedBase_ = UINT32_MAX;
 };

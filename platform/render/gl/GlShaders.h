@@ -35,6 +35,15 @@ void main() {
 }
 )";
 
+// The common case of a sprite at full opacity and no tint: the texel as it is.
+inline constexpr const char* kFragmentUntinted = PF_GLSL_FRAGMENT_PRECISION R"(
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 // For clip masks: fragments not above the threshold write nothing (not even stencil).
 inline constexpr const char* kFragmentAlphaTest = PF_GLSL_FRAGMENT_PRECISION R"(
 uniform sampler2D u_texture;

@@ -58,26 +58,29 @@ GlTextureStore::~GlTextureStore() {
     releaseAll();
 }
 
-GLuint GlTextureStore::textureFor(Texture& texture) {
+GlImage GlTextureStore::textureFor(Texture& texture) {
     if (texture.isRenderTarget()) {
         const GlTarget* target = targetFor(texture);
-        return target != nullptr ? target->texture : 0;
+        return {target != nullptr ? target->texture : 0, false};
     }
     auto found = images_.find(texture.id());
     if (found != images_.end()) return found->second;
-    GLuint id = upload(texture);
-    if (id != 0) images_.emplace(texture.id(), id);
-    return id;
+    const GlImage image = upload(texture);
+    if (image.texture != 0) images_.emplace(texture.id(), image);
+    return image;
 }
 
-GLuint GlTextureStore::upload(Texture& texture) {
+GlImage GlTextureStore::upload(Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
     const size_t expected =
         static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
-    if (expected == 0 || texture.pixels().size() != expected) return 0;
-    GLuint id = newTexture(texture.width(), texture.height(), texture.pixels().data());
+    if (expected == 0 || pixels.size() != expected) return {};
+    bool opaque = true;
+    for (size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
+    const GLuint id = newTexture(texture.width(), texture.height(), pixels.data());
     // The GPU holds the picture now; keeping a second copy in memory would only cost.
     texture.dropPixels();
-    return id;
+    return {id, opaque};
 }
 
 const GlTarget* GlTextureStore::targetFor(const Texture& texture) {
@@ -119,21 +122,32 @@ bool GlTextureStore::createTarget(const Texture& texture, GlTarget& t) {
     return ok;
 }
 
-GLuint GlTextureStore::white() {
+GlImage GlTextureStore::white() {
     if (white_ == 0) {
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
         white_ = newTexture(1, 1, pixel);
     }
-    return white_;
+    return {white_, true};
+}
+
+void GlTextureStore::filterBound(GLuint texture, bool nearest) {
+    bool& now = nearest_[texture];
+    if (now == nearest) return;
+    now = nearest;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GlTextureStore::release(const std::vector<std::uint64_t>& ids) {
     for (std::uint64_t id : ids) {
         if (auto image = images_.find(id); image != images_.end()) {
-            glDeleteTextures(1, &image->second);
+            nearest_.erase(image->second.texture);
+            glDeleteTextures(1, &image->second.texture);
             images_.erase(image);
         }
         if (auto target = targets_.find(id); target != targets_.end()) {
+            nearest_.erase(target->second.texture);
             deleteTarget(target->second);
             targets_.erase(target);
         }
@@ -142,9 +156,10 @@ void GlTextureStore::release(const std::vector<std::uint64_t>& ids) {
 }
 
 void GlTextureStore::releaseAll() {
-    for (auto& [id, texture] : images_) glDeleteTextures(1, &texture);
+    for (auto& [id, image] : images_) glDeleteTextures(1, &image.texture);
     for (auto& [id, target] : targets_) deleteTarget(target);
     images_.clear();
+    nearest_.clear();
     targets_.clear();
     failed_.clear();
     if (white_ != 0) glDeleteTextures(1, &white_);

@@ -21,6 +21,12 @@ struct GlTarget {
     int height = 0;
 };
 
+// A texture as drawn: its GL name (0 = nothing to show) and whether every texel is opaque.
+struct GlImage {
+    GLuint texture = 0;
+    bool opaque = false;
+};
+
 // GL objects of textures, keyed by Texture::id(). Images are uploaded on first use (their
 // pixels are then dropped from memory); canvas targets are created on first use, cleared
 // to transparent. Objects of destroyed textures are freed when release() hears of them.
@@ -31,22 +37,26 @@ class GlTextureStore {
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
-    // The GL texture that shows `texture`; 0 when it has nothing to show.
-    GLuint textureFor(Texture& texture);
+    // The GL texture that shows `texture`.
+    GlImage textureFor(Texture& texture);
     // The storage of a render-target texture; null when GL cannot make it (logged once).
     const GlTarget* targetFor(const Texture& texture);
     // A 1 x 1 opaque white texture, for untextured (solid colour) triangles.
-    GLuint white();
+    GlImage white();
+
+    // Filtering of the bound texture `texture`: nearest or linear, set only when it changes.
+    void filterBound(GLuint texture, bool nearest);
 
     void release(const std::vector<std::uint64_t>& ids);
     void releaseAll();
 
   private:
-    GLuint upload(Texture& texture);
+    GlImage upload(Texture& texture);
     bool createTarget(const Texture& texture, GlTarget& target);
     GLuint white_ = 0;
-    std::unordered_map<std::uint64_t, GLuint> images_;
+    std::unordered_map<std::uint64_t, GlImage> images_;
     std::unordered_map<std::uint64_t, GlTarget> targets_;
+    std::unordered_map<GLuint, bool> nearest_;  // textures now filtered nearest
     std::unordered_set<std::uint64_t> failed_;  // targets GL refused; logged once
 };
 
