@@ -76,6 +76,14 @@ inline ::testing::AssertionResult regionIs(const pf::Image& image, int x, int y,
     return ::testing::AssertionSuccess();
 }
 
+// Names parameterised cases by their `name` field (letters and digits only).
+struct CaseName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return info.param.name;
+    }
+};
+
 inline ::testing::AssertionResult pixelIs(const pf::Image& image, int x, int y,
                                           pf::Color4B expected, int tolerance = 2) {
     return regionIs(image, x, y, 1, 1, expected, tolerance);

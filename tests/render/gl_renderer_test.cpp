@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "platform/io/LogCapture.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -121,9 +122,15 @@ std::shared_ptr<pf::Texture> bandedMask() {
 }
 
 struct ThresholdCase {
+    const char* name;
     float threshold;
     bool shown[3];  // in the bands of alpha 0, 100 and 200
 };
+
+// Listed by name.
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClipThresholdTest : public GlRendererTest,
                           public ::testing::WithParamInterface<ThresholdCase> {};
@@ -148,10 +155,11 @@ TEST_P(ClipThresholdTest, ChildShowsOnlyWhereTheMaskAlphaIsAboveTheThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ClipThresholdTest,
-                         ::testing::Values(ThresholdCase{0.0f, {false, true, true}},
-                                           ThresholdCase{0.5f, {false, false, true}},
+                         ::testing::Values(ThresholdCase{"Zero", 0.0f, {false, true, true}},
+                                           ThresholdCase{"Half", 0.5f, {false, false, true}},
                                            // 1 keeps the mask's whole shape
-                                           ThresholdCase{1.0f, {true, true, true}}));
+                                           ThresholdCase{"One", 1.0f, {true, true, true}}),
+                         CaseName());
 
 TEST_F(GlRendererTest, NestedClipsIntersectAndEndOneLevelAtATime) {
     auto solid = solidTexture(2, 2, kWhite);
@@ -184,6 +192,11 @@ struct BatchCase {
     size_t drawCalls;
 };
 
+// Listed by name.
+void PrintTo(const BatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BatchTest : public GlRendererTest, public ::testing::WithParamInterface<BatchCase> {};
 
 TEST_P(BatchTest, OneDrawCallPerTextureOrBlendChange) {
@@ -202,9 +215,10 @@ TEST_P(BatchTest, OneDrawCallPerTextureOrBlendChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quads, BatchTest,
-                         ::testing::Values(BatchCase{"one texture", 1, 1, 1},
-                                           BatchCase{"alternating textures", 2, 1, 300},
-                                           BatchCase{"alternating blends", 1, 2, 300}));
+                         ::testing::Values(BatchCase{"OneTexture", 1, 1, 1},
+                                           BatchCase{"AlternatingTextures", 2, 1, 300},
+                                           BatchCase{"AlternatingBlends", 1, 2, 300}),
+                         CaseName());
 
 TEST_F(GlRendererTest, CommandLargerThanSixteenBitIndicesStillDrawsEveryQuad) {
     DrawList list = windowList();

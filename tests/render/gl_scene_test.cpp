@@ -1,6 +1,8 @@
 // Sprites, clipping nodes and batching drawn through the director with the GL backend.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/ClippingNode.h"
 #include "platform/core/Sprite.h"
 #include "render/GlScene.h"
@@ -41,6 +43,11 @@ struct PlacementCase {
     Rect red, blue;  // where each half lands, in design units
 };
 
+// Listed by name.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpritePlacementTest : public GlSceneTest,
                             public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -67,11 +74,12 @@ TEST_P(SpritePlacementTest, SpriteLandsOnTheRightPixels) {
 INSTANTIATE_TEST_SUITE_P(
     Placements, SpritePlacementTest,
     ::testing::Values(
-        PlacementCase{"upright", 0, 1, 1, Rect(90, 195, 10, 10), Rect(100, 195, 10, 10)},
+        PlacementCase{"Upright", 0, 1, 1, Rect(90, 195, 10, 10), Rect(100, 195, 10, 10)},
         // Clockwise: the left edge turns to the top.
-        PlacementCase{"turned 90", 90, 1, 1, Rect(95, 200, 10, 10), Rect(95, 190, 10, 10)},
-        PlacementCase{"turned 180", 180, 1, 1, Rect(100, 195, 10, 10), Rect(90, 195, 10, 10)},
-        PlacementCase{"scaled 2 x 3", 0, 2, 3, Rect(80, 185, 20, 30), Rect(100, 185, 20, 30)}));
+        PlacementCase{"Turned90", 90, 1, 1, Rect(95, 200, 10, 10), Rect(95, 190, 10, 10)},
+        PlacementCase{"Turned180", 180, 1, 1, Rect(100, 195, 10, 10), Rect(90, 195, 10, 10)},
+        PlacementCase{"Scaled2x3", 0, 2, 3, Rect(80, 185, 20, 30), Rect(100, 185, 20, 30)}),
+    CaseName());
 
 // Pixel-exact sprites are sampled more cheaply; one between pixels must still be filtered.
 TEST_F(GlSceneTest, SpriteBetweenPixelsIsFilteredLinearly) {
@@ -95,9 +103,15 @@ pf::Image bandedAlpha() {
 }
 
 struct ClipCase {
+    const char* name;
     float threshold;
     bool shown[3];  // in the columns of alpha 0, 100 and 200
 };
+
+// Listed by name.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClippingNodeTest : public GlSceneTest, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -122,13 +136,20 @@ TEST_P(ClippingNodeTest, ChildShowsOnlyWhereTheStencilAlphaIsAboveTheThreshold) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ClippingNodeTest,
-                         ::testing::Values(ClipCase{0.0f, {false, true, true}},
-                                           ClipCase{0.5f, {false, false, true}}));
+                         ::testing::Values(ClipCase{"Zero", 0.0f, {false, true, true}},
+                                           ClipCase{"Half", 0.5f, {false, false, true}}),
+                         CaseName());
 
 struct SpriteBatchCase {
+    const char* name;
     int textures;
     size_t drawCalls;
 };
+
+// Listed by name.
+void PrintTo(const SpriteBatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpriteBatchTest : public GlSceneTest,
                         public ::testing::WithParamInterface<SpriteBatchCase> {};
@@ -148,6 +169,8 @@ TEST_P(SpriteBatchTest, ThreeHundredSpritesCostOneDrawCallPerTextureChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, SpriteBatchTest,
-                         ::testing::Values(SpriteBatchCase{1, 1}, SpriteBatchCase{2, 300}));
+                         ::testing::Values(SpriteBatchCase{"OneTexture", 1, 1},
+                                           SpriteBatchCase{"AlternatingTextures", 2, 300}),
+                         CaseName());
 
 }  // namespace

@@ -245,7 +245,7 @@ void GlBackend::endClip() {
 }
 
 Image GlBackend::readTarget(const Texture& target) {
-    const GlTarget* t = textures_.targetFor(target);
+    const GlTarget* t = target.isRenderTarget() ? textures_.targetFor(target) : nullptr;
     if (t == nullptr) {
         return Image{target.width(), target.height(),
                      std::vector<std::uint8_t>(Image::byteCount(target.width(), target.height()))};
