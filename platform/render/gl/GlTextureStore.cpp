@@ -109,9 +109,15 @@ bool GlTextureStore::createTarget(const Texture& texture, GlTarget& t) {
     const GLenum status = attachStencil(t.stencil, t.width, t.height);
     const bool ok = status == GL_FRAMEBUFFER_COMPLETE;
     if (ok) {
+        // It may be made while a clip mask is drawn (colour writes off): clear it whole.
+        GLboolean colourWrites[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+        glGetBooleanv(GL_COLOR_WRITEMASK, colourWrites);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
         glClearColor(0, 0, 0, 0);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glColorMask(colourWrites[0], colourWrites[1], colourWrites[2], colourWrites[3]);
     } else {
         logTagged(LogLevel::Error, "render",
                   "cannot draw into canvas '%s' (%d x %d): framebuffer status 0x%04X",
