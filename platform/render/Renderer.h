@@ -27,7 +27,8 @@ class Renderer {
 
 class NullRenderer final : public Renderer {
   public:
-    void beginFrame(int, int) override {}
+    // Forgets the textures destroyed since the last frame, as a real backend frees them.
+    void beginFrame(int, int) override;
     void render(const DrawList&) override {}
     void endFrame() override {}
     Image readTarget(const Texture& target) override;
