@@ -9,7 +9,8 @@ namespace pf {
 // Draws its children only where its stencil node's pixels have an alpha above the
 // threshold. The stencil is owned by the clipping node, positioned in its space (it is no
 // child: its parent() is null), enters and leaves the scene with it, and is not drawn
-// itself. Without a stencil the children are drawn unclipped.
+// itself. Without a stencil the children are drawn unclipped. A threshold of 1 or more (the
+// default) keeps the stencil's whole shape, every pixel it draws, whatever its alpha.
 class ClippingNode : public Node {
   public:
     ClippingNode();
