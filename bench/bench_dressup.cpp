@@ -13,66 +13,19 @@
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/audio/NullAudioPlayer.h"
+#include "bench/support/GlStage.h"
 #include "platform/core/Director.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/Scene.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/TextureCache.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/OffscreenGlContext.h"
 #include "scenes/dressup/DressUpScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A director drawing with GL into an offscreen 768 x 1024 window, files from the generated
-// resources, a temporary writable folder, no sound, and a host that records the share.
-class GlStage {
-  public:
-    GlStage() {
-        context_ = pf::OffscreenGlContext::create(768, 1024, error_);
-        if (!context_) return;
-        std::string folder = (std::filesystem::temp_directory_path() / "bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) writable_ = folder;
-        files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
-        files_.setWritableDirectory(writable_);
-        renderer_ = std::make_unique<pf::GlRenderer>();
-        director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_.get()});
-        auto view = std::make_unique<pf::View>("bench");
-        view->setFrameSize(768, 1024);
-        view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
-        director_->setView(std::move(view));
-    }
-    ~GlStage() {
-        director_.reset();
-        renderer_.reset();
-        std::error_code ec;
-        if (!writable_.empty()) std::filesystem::remove_all(writable_, ec);
-    }
-
-    // Null (and the benchmark skipped with the reason) when no GL context can be had.
-    pf::Director* director(benchmark::State& state) {
-        if (!director_) state.SkipWithError(("no OpenGL ES context: " + error_).c_str());
-        return director_.get();
-    }
-    const std::string& writable() const { return writable_; }
-
-  private:
-    std::string error_;
-    std::unique_ptr<pf::OffscreenGlContext> context_;
-    std::string writable_;
-    pf::FileSystem files_;
-    pf::NullAudioPlayer audio_;
-    std::unique_ptr<pf::GlRenderer> renderer_;
-    std::unique_ptr<pf::Director> director_;
-    host::RecordingHost host_;
-};
-
-GlStage& stage() {
-    static GlStage s;
-    return s;
-}
+using bench::stage;
 
 int nodesIn(const pf::Node& node) {
     int n = 1;

@@ -17,13 +17,12 @@
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/audio/NullAudioPlayer.h"
+#include "bench/support/GlStage.h"
 #include "platform/core/Director.h"
 #include "platform/core/KeyCode.h"
 #include "platform/core/Scene.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/TextureCache.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/OffscreenGlContext.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
@@ -34,46 +33,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A director drawing with GL into an offscreen 768 x 1024 window, files from the generated
-// resources, no sound, and a host that records the game's calls.
-class GlStage {
-  public:
-    GlStage() {
-        context_ = pf::OffscreenGlContext::create(768, 1024, error_);
-        if (!context_) return;
-        files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
-        renderer_ = std::make_unique<pf::GlRenderer>();
-        director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_.get()});
-        auto view = std::make_unique<pf::View>("bench");
-        view->setFrameSize(768, 1024);
-        view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
-        director_->setView(std::move(view));
-        director_->runWithScene(pf::Scene::create());
-    }
-    ~GlStage() {
-        director_.reset();
-        renderer_.reset();
-    }
+using bench::stage;
 
-    // Null (and the benchmark skipped with the reason) when no GL context can be had.
-    pf::Director* director(benchmark::State& state) {
-        if (!director_) state.SkipWithError(("no OpenGL ES context: " + error_).c_str());
-        return director_.get();
-    }
-
-  private:
-    std::string error_;
-    std::unique_ptr<pf::OffscreenGlContext> context_;
-    pf::FileSystem files_;
-    pf::NullAudioPlayer audio_;
-    std::unique_ptr<pf::GlRenderer> renderer_;
-    std::unique_ptr<pf::Director> director_;
-    host::RecordingHost host_;
-};
-
-GlStage& stage() {
-    static GlStage s;
-    return s;
+// The benchmarks replace scenes, so one runs from the start.
+pf::Director* director(benchmark::State& state) {
+    pf::Director* d = stage().director(state);
+    if (d != nullptr && d->runningScene() == nullptr) d->runWithScene(pf::Scene::create());
+    return d;
 }
 
 using Factory = std::unique_ptr<pf::Scene> (*)();
@@ -88,7 +54,7 @@ void chooseDolly() {
 
 // Arg 0: the screen's images are in the texture cache; Arg 1: the cache is emptied first.
 void construct(benchmark::State& state, Factory create) {
-    pf::Director* d = stage().director(state);
+    pf::Director* d = director(state);
     if (d == nullptr) return;
     chooseDolly();
     const bool cold = state.range(0) != 0;
@@ -206,7 +172,7 @@ Frames playChange(pf::Director& d, const Change& c, bool cold) {
 
 // Arg 0: the new screen's images are cached from an earlier visit; Arg 1: first visit.
 void longestFrame(benchmark::State& state, Change c) {
-    pf::Director* d = stage().director(state);
+    pf::Director* d = director(state);
     if (d == nullptr) return;
     const bool cold = state.range(0) != 0;
     playChange(*d, c, cold);  // the earlier visit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "host/RecordingHost.h"
+#include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/Director.h"
+#include "platform/io/FileSystem.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/OffscreenGlContext.h"
+
+namespace bench {
+
+// A director drawing with GL into an offscreen 768 x 1024 window, files from the generated
+// resources, a temporary writable folder, no sound, and a host that records the game's
+// calls. One per benchmark program (stage()), made on first use.
+class GlStage {
+  public:
+    GlStage();
+    ~GlStage();
+    GlStage(const GlStage&) = delete;
+    GlStage& operator=(const GlStage&) = delete;
+
+    // Null (and the benchmark skipped with the reason) when no GL context can be had.
+    pf::Director* director(benchmark::State& state);
+    const std::string& writable() const { return writable_; }
+
+  private:
+    std::string error_;
+    std::unique_ptr<pf::OffscreenGlContext> context_;
+    std::string writable_;
+    pf::FileSystem files_;
+    pf::NullAudioPlayer audio_;
+    std::unique_ptr<pf::GlRenderer> renderer_;
+    std::unique_ptr<pf::Director> director_;
+    host::RecordingHost host_;
+};
+
+GlStage& stage();
+
+}  // namespace bench
