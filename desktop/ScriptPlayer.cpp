@@ -39,20 +39,20 @@ pf::Vec2 ScriptPlayer::toView(float x, float y) const {
     return director_.view().drawingToView({x, y});
 }
 
-bool ScriptPlayer::beforeFrame() {
-    // Waits of zero frames and shots take no frame of their own.
+void ScriptPlayer::skipZeroWaits() {
     while (const ScriptCommand* cmd = current()) {
-        if (cmd->kind == Kind::Wait && framesFor(cmd->seconds) == 0) {
-            finishCommand();
-        } else if (cmd->kind == Kind::Shot) {
-            finishCommand();  // only reached before the first frame: nothing drawn yet
-        } else {
-            break;
-        }
+        if (cmd->kind != Kind::Wait || framesFor(cmd->seconds) != 0) break;
+        finishCommand();
     }
+}
+
+bool ScriptPlayer::beforeFrame() {
+    skipZeroWaits();
     const ScriptCommand* cmd = current();
     if (cmd == nullptr || cmd->kind == Kind::Quit) return false;
-    feed(*cmd);
+    // A shot before anything was drawn (the script's first command) waits for one frame,
+    // drawn without input, and is taken after it.
+    if (cmd->kind != Kind::Shot) feed(*cmd);
     return true;
 }
 
@@ -105,6 +105,7 @@ void ScriptPlayer::feed(const ScriptCommand& cmd) {
 }
 
 void ScriptPlayer::afterDraw() {
+    skipZeroWaits();
     while (const ScriptCommand* cmd = current()) {
         if (cmd->kind != Kind::Shot) break;
         if (!takeShot_(cmd->file)) {

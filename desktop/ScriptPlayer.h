@@ -17,7 +17,8 @@ namespace desktop {
 //   the frame is stepped and drawn,
 //   afterDraw()    takes the screenshots due, before the frame is presented.
 // Frames per command: wait S = round(S * 60); tap = 2 (down, up); down, move, up, key = 1;
-// drag = 2 + round(S * 60) (down, the moves, up); shot = 0 (of the frame just drawn).
+// drag = 2 + round(S * 60) (down, the moves, up); shot = 0 (of the frame just drawn; a shot
+// that opens the script gets one frame drawn without input first).
 class ScriptPlayer {
   public:
     using ShotTaker = std::function<bool(const std::string& path)>;
@@ -33,6 +34,7 @@ class ScriptPlayer {
   private:
     const ScriptCommand* current() const;
     void finishCommand();
+    void skipZeroWaits();
     void feed(const ScriptCommand& cmd);
     pf::Vec2 toView(float x, float y) const;
 

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
              5,
              {"3 shot /s/a.png", "3 shot /s/b.png", "4 began 1,1", "5 ended 1,1",
               "5 shot /s/c.png"}},
+        Case{"AnOpeningShotWaitsForTheFirstFrame",
+             "shot a.png\nwait 0\nshot b.png\ntap 1 1",
+             3,
+             {"1 shot /s/a.png", "1 shot /s/b.png", "2 began 1,1", "3 ended 1,1"}},
         Case{"QuitEndsTheSession", "tap 1 1\nquit\ntap 2 2", 2, {"1 began 1,1", "2 ended 1,1"}},
         Case{"AnEmptyScriptRunsNoFrame", "# nothing\n", 0, {}}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
