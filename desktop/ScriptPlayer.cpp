@@ -114,6 +114,7 @@ void ScriptPlayer::afterDraw() {
             ok_ = false;
         }
         finishCommand();
+        skipZeroWaits();
     }
 }
 
