@@ -4,7 +4,9 @@
 // behind (or art drawn for a moved node) fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -39,6 +41,17 @@ std::ostream& operator<<(std::ostream& os, DesignPoint p) {
     return os << text.str();
 }
 
+std::string describe(const Pixel& p) {
+    std::ostringstream text;
+    text << "rgba(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
+    return text.str();
+}
+
+bool sameColour(const Pixel& a, const Pixel& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
 // One image that must cover one design point where its node shows it (and, for clothes, in
 // its main colour there).
 struct Coverage {
@@ -59,9 +72,7 @@ void expectCovers(const Coverage& c, const std::string& table) {
                                  << " bare";
     if (!c.colour || seen.a <= kMinAlpha) return;
     const Pixel& want = *c.colour;
-    EXPECT_TRUE(std::abs(seen.r - want.r) <= kColourTolerance &&
-                std::abs(seen.g - want.g) <= kColourTolerance &&
-                std::abs(seen.b - want.b) <= kColourTolerance)
+    EXPECT_TRUE(sameColour(seen, want, kColourTolerance))
         << table << ": " << c.node.file << " at " << c.point << " shows rgb(" << seen.r << ", "
         << seen.g << ", " << seen.b << "), not rgb(" << want.r << ", " << want.g << ", " << want.b
         << ")";
@@ -220,6 +231,183 @@ TEST(Alignment, DressUpClothesCoverTheirPointInTheirMainColour) {
     for (const std::string& f : filesOfKind("image")) {
         if (!clothingCategory(f).empty()) {
             EXPECT_EQ(probed[f], 1) << f << " in " << kDressUpItems;
+        }
+    }
+}
+
+// ---- dress-up: each girl's own hair and eyes under the first variants, hidden by the rest ----
+
+constexpr DesignPoint kDressUpGirlNode{356.045471, 452.098389};
+constexpr int kOwnColourTolerance = 24;  // her hair or iris colour, shading included
+constexpr int kHairShadeTolerance = 12;  // how near a pixel lies to her hair's colours to be hair
+constexpr int kHidingAlpha = 250;        // a style or a lens over her own: nothing shows through
+
+struct OwnLook {
+    const char* girl;
+    Pixel hair, hairShade, iris;      // as every screen draws her
+    std::vector<DesignPoint> hair01;  // points of her own hair, clear of its shade lines and trims
+};
+
+const OwnLook kOwnLooks[] = {
+    {"dolly",
+     {0xF6, 0xC9, 0x4E, 255},
+     {0xD9, 0xA2, 0x2E, 255},
+     {0x3F, 0x8F, 0xE0, 255},
+     {{300, 760}, {373, 760}, {305, 846}, {296, 730}}},
+    {"pinky",
+     {0xF4, 0x7F, 0xB5, 255},
+     {0xD0, 0x55, 0x8F, 255},
+     {0x3F, 0xAE, 0x6A, 255},
+     {{282.5, 808}, {390.5, 808}, {305, 846}}},
+    {"sweety",
+     {0x3A, 0x24, 0x18, 255},
+     {0x22, 0x14, 0x0C, 255},
+     {0x9A, 0x5B, 0x1E, 255},
+     {{305.5, 864}, {367.5, 864}, {305, 844}}},
+};
+
+// The eyes of the wardrobe figure, and points of each iris clear of the pupil, the glints and
+// the shade under the lid.
+const DesignPoint kEyeCentres[] = {{319, 811}, {354, 811}};
+const DesignPoint kIrisOffsets[] = {{-5.5, -2}, {5.5, -2}, {0, -6.3}};
+constexpr double kIrisRadius = 7.5;  // every lens covers at least this much of the iris
+
+// An image of the figure, placed at the girl's node ("dressup_" + name + ".png").
+Placed figureLayer(const std::string& name, const std::string& suffix = "") {
+    return {"dressup_" + name + suffix + ".png", kDressUpGirlNode.x, kDressUpGirlNode.y};
+}
+
+Placed faceLayer(const std::string& family, int variant) {
+    const DesignPoint node = kDressUpFaceNodes.at(family);
+    const char digits[] = {static_cast<char>('0' + variant / 10),
+                           static_cast<char>('0' + variant % 10), '\0'};
+    return {"dressup_" + family + "_" + digits + ".png", node.x, node.y};
+}
+
+// Straight-alpha "over": the top pixel laid on the one under it.
+Pixel over(const Pixel& under, const Pixel& top) {
+    const double a = top.a / 255.0, b = under.a / 255.0 * (1 - a), sum = a + b;
+    if (sum <= 0) return {};
+    const auto channel = [&](int t, int u) {
+        return static_cast<int>(std::lround((t * a + u * b) / sum));
+    };
+    return {channel(top.r, under.r), channel(top.g, under.g), channel(top.b, under.b),
+            static_cast<int>(std::lround(sum * 255))};
+}
+
+// What the layers show at a point, bottom layer first; nullopt when one is missing.
+std::optional<Pixel> composite(const std::vector<Placed>& layers, DesignPoint p) {
+    Pixel seen;
+    for (const Placed& layer : layers) {
+        const Picture* picture = pictureOf(layer.file);
+        if (!picture) {
+            ADD_FAILURE() << "missing " << layer.file;
+            return std::nullopt;
+        }
+        seen = over(seen, pixelAt(layer, *picture, p.x, p.y));
+    }
+    return seen;
+}
+
+// Whether a colour lies on her hair's colours, from the shade to the hair itself.
+bool isHairColour(const Pixel& c, const OwnLook& look) {
+    const Pixel& h = look.hair;
+    const Pixel& s = look.hairShade;
+    const double dr = h.r - s.r, dg = h.g - s.g, db = h.b - s.b;
+    const double t = std::clamp(
+        ((c.r - s.r) * dr + (c.g - s.g) * dg + (c.b - s.b) * db) / (dr * dr + dg * dg + db * db),
+        0.0, 1.0);
+    const Pixel on{static_cast<int>(std::lround(s.r + t * dr)),
+                   static_cast<int>(std::lround(s.g + t * dg)),
+                   static_cast<int>(std::lround(s.b + t * db)), 255};
+    return sameColour(c, on, kHairShadeTolerance);
+}
+
+// The design points (pixel centres) of her body image where her own hair shows: solid, in
+// her hair's colours, not under her arm layer.
+std::vector<DesignPoint> ownHairPoints(const OwnLook& look) {
+    std::vector<DesignPoint> points;
+    const Placed girl = figureLayer(look.girl), arms = figureLayer(look.girl, "_on_hand");
+    const Picture* body = pictureOf(girl.file);
+    const Picture* armPicture = pictureOf(arms.file);
+    if (!body || !armPicture) {
+        ADD_FAILURE() << "missing " << girl.file << " or " << arms.file;
+        return points;
+    }
+    for (int row = 0; row < body->height; ++row) {
+        for (int col = 0; col < body->width; ++col) {
+            const DesignPoint p{girl.x - body->width / 2.0 + col + 0.5,
+                                girl.y + body->height / 2.0 - row - 0.5};
+            if (p.y < 690) continue;  // her hair ends at her shoulders
+            const Pixel c = pixelAt(girl, *body, p.x, p.y);
+            if (c.a >= kHidingAlpha && isHairColour(c, look) &&
+                alphaAt(arms, *armPicture, p.x, p.y) < kHidingAlpha)
+                points.push_back(p);
+        }
+    }
+    return points;
+}
+
+TEST(Alignment, DressUpGirlsWearTheirOwnHairUnderTheFirstHairLayer) {
+    for (const OwnLook& look : kOwnLooks) {
+        for (const DesignPoint& p : look.hair01) {
+            const auto seen = composite({figureLayer(look.girl), faceLayer("hair", 1)}, p);
+            if (!seen) return;
+            EXPECT_TRUE(seen->a >= kHidingAlpha &&
+                        sameColour(*seen, look.hair, kOwnColourTolerance))
+                << look.girl << " with hair 01 shows " << describe(*seen) << " at " << p
+                << ", not her hair " << describe(look.hair);
+        }
+    }
+}
+
+TEST(Alignment, DressUpHairStylesHideEveryGirlsOwnHair) {
+    for (const OwnLook& look : kOwnLooks) {
+        const std::vector<DesignPoint> hair = ownHairPoints(look);
+        EXPECT_GT(hair.size(), 1000u) << look.girl << " has hardly any hair of her own";
+        for (int v = 2; v <= 9; ++v) {
+            const Placed style = faceLayer("hair", v);
+            const Picture* picture = pictureOf(style.file);
+            ASSERT_NE(picture, nullptr) << style.file;
+            std::vector<DesignPoint> showing;
+            for (const DesignPoint& p : hair) {
+                if (alphaAt(style, *picture, p.x, p.y) < kHidingAlpha) showing.push_back(p);
+            }
+            EXPECT_TRUE(showing.empty())
+                << look.girl << "'s own hair shows beside " << style.file << " at "
+                << showing.size() << " points, first " << showing.front();
+        }
+    }
+}
+
+TEST(Alignment, DressUpGirlsShowTheirOwnIrisUnderTheFirstEyesAndLensesCoverIt) {
+    for (const OwnLook& look : kOwnLooks) {
+        const std::vector<Placed> layers = {figureLayer(look.girl), figureLayer("eyeback"),
+                                            faceLayer("eyes", 1)};
+        for (const DesignPoint& e : kEyeCentres) {
+            for (const DesignPoint& d : kIrisOffsets) {
+                const DesignPoint p{e.x + d.x, e.y + d.y};
+                const auto seen = composite(layers, p);
+                if (!seen) return;
+                EXPECT_TRUE(sameColour(*seen, look.iris, kOwnColourTolerance))
+                    << look.girl << " with eyes 01 shows " << describe(*seen) << " at " << p
+                    << ", not her iris " << describe(look.iris);
+            }
+        }
+    }
+    for (int v = 2; v <= 9; ++v) {
+        const Placed lens = faceLayer("eyes", v);
+        const Picture* picture = pictureOf(lens.file);
+        ASSERT_NE(picture, nullptr) << lens.file;
+        for (const DesignPoint& e : kEyeCentres) {
+            for (double dy = -kIrisRadius; dy <= kIrisRadius; dy += 0.5) {
+                for (double dx = -kIrisRadius; dx <= kIrisRadius; dx += 0.5) {
+                    if (dx * dx + dy * dy > kIrisRadius * kIrisRadius) continue;
+                    const DesignPoint p{e.x + dx, e.y + dy};
+                    EXPECT_GE(alphaAt(lens, *picture, p.x, p.y), kHidingAlpha)
+                        << lens.file << " leaves the iris bare at " << p;
+                }
+            }
         }
     }
 }

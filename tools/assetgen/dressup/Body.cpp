@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dressup/OwnHair.h"
+
 namespace dressup {
 
 using assetgen::Girl;
@@ -125,26 +127,34 @@ void drawHead(cairo_t* cr, const Girl& g) {
           {kMouth.x, kMouth.y - 0.6},
           {kMouth.x + kMouthHalf - 1, kMouth.y + 0.4}},
          darker(g.lips, 0.35), 1.1);
-    // Her own iris colour, seen through the clear lens of the natural eyes.
+    // Her own iris, seen through the natural eyes (which bring only the pupil and the glints),
+    // shaded under the upper lid.
     for (Point e : {kEyeL, kEyeR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR + 0.6);
-        const Rgb light = lighter(g.eyes, 0.35), deep = darker(g.eyes, 0.25);
-        addStop(p, 0, light);
-        addStop(p, 1, deep);
+        addStop(p, 0, lighter(g.eyes, 0.3));
+        addStop(p, 0.6, g.eyes);
+        addStop(p, 1, darker(g.eyes, 0.25));
         cairo_set_source(cr, p);
         circle(e, kIrisR + 0.6)(cr);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+        setColour(cr, rgb(0x22161C), 0.18);
+        cairo_new_path(cr);
+        cairo_arc(cr, e.x, e.y, kIrisR + 0.6, 0.25, std::numbers::pi - 0.25);
+        cairo_close_path(cr);
+        cairo_fill(cr);
     }
 }
 
 }  // namespace
 
-void drawGirl(cairo_t* cr, const Girl& g) {
+void drawGirl(cairo_t* cr, const Girl& g, OwnHairShown hair) {
+    if (hair == OwnHairShown::Yes) drawOwnHairBehind(cr, g);
     drawLegs(cr, g);
     drawTorso(cr, g);
     drawUnderwear(cr);
     drawHead(cr, g);
+    if (hair == OwnHairShown::Yes) drawOwnHairFront(cr, g);
 }
 
 void drawGirlArms(cairo_t* cr, const Girl& g) {

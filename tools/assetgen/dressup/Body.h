@@ -16,7 +16,9 @@ Path torso(double yTop, double yBottom, double extra = 0);
 // The lips, centred on the mouth; `scale` widens them for bolder lipsticks.
 Path lips(double scale = 1);
 
-void drawGirl(cairo_t* cr, const assetgen::Girl& girl);      // body, head, natural face
+// Body, head, natural face and her own hair (left out only to find where that hair shows).
+enum class OwnHairShown { Yes, No };
+void drawGirl(cairo_t* cr, const assetgen::Girl& girl, OwnHairShown hair = OwnHairShown::Yes);
 void drawGirlArms(cairo_t* cr, const assetgen::Girl& girl);  // the arm and hand layer
 void drawEyeBack(cairo_t* cr);                               // eye whites and lids, shared
 

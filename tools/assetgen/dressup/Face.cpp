@@ -29,10 +29,14 @@ void lidArc(cairo_t* cr, Point e, double rx, double ry, double from = 0.1, doubl
 
 }  // namespace
 
+// Variant 1 is no lens: her own iris (in her body image) shows between the rim and the pupil,
+// so each girl keeps her own eye colour. Variants 2 to 9 are coloured lenses over the whole
+// iris, shaded under the lid.
 void drawEyes(cairo_t* cr, int variant) {
+    const bool lens = variant > 1;
     const Rgb lensColour = looks::kLenses[variant - 1].iris;
     for (Point e : kEyes) {
-        {
+        if (lens) {
             const Rgb c = lensColour;
             cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
             const Rgb light = lighter(c, 0.4), deep = darker(c, 0.2);
@@ -42,19 +46,19 @@ void drawEyes(cairo_t* cr, int variant) {
             circle(e, kIrisR + 0.4)(cr);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
+            setColour(cr, rgb(0x22161C), 0.18);
+            cairo_new_path(cr);
+            cairo_arc(cr, e.x, e.y, kIrisR, 0.25, kPi - 0.25);
+            cairo_close_path(cr);
+            cairo_fill(cr);
         }
-        // Rim, pupil, the shade of the lid and two glints.
+        // Rim, pupil and two glints.
         setColour(cr, rgb(0x3A2430), 0.55);
         cairo_set_line_width(cr, 1.4);
         circle(e, kIrisR)(cr);
         cairo_stroke(cr);
         setColour(cr, rgb(0x22161C));
         circle({e.x, e.y - 0.3}, kPupilR)(cr);
-        cairo_fill(cr);
-        setColour(cr, rgb(0x22161C), 0.18);
-        cairo_new_path(cr);
-        cairo_arc(cr, e.x, e.y, kIrisR, 0.25, kPi - 0.25);
-        cairo_close_path(cr);
         cairo_fill(cr);
         setColour(cr, rgb(0xFFFFFF));
         circle({e.x + 2.8, e.y + 2.8}, 2.4)(cr);

@@ -3,12 +3,14 @@
 #include <cairo.h>
 
 // The face layers of the wardrobe: nine variants of each, in the same colour families as the
-// makeup table (variant k here is the makeup table's choice k).
+// makeup table (variant k here is the makeup table's choice k). Variant 1 of the eyes and of
+// the hair is the girl's own: her eye colour and her hair are in her body image, and these
+// layers only add glints, a shine and a clip over them.
 namespace dressup {
 
 inline constexpr int kFaceVariants = 9;
 
-void drawEyes(cairo_t* cr, int variant);  // variant 1: her own eye colour shows through
+void drawEyes(cairo_t* cr, int variant);  // variant 1: her own iris shows through
 void drawEyeshadow(cairo_t* cr, int variant);
 void drawEyelash(cairo_t* cr, int variant);
 void drawLips(cairo_t* cr, int variant);  // variant 1: a clear gloss over her own lips

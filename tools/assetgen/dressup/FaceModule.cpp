@@ -6,6 +6,7 @@
 #include "common/Registry.h"
 #include "dressup/Face.h"
 #include "dressup/Items.h"
+#include "dressup/OwnHairCheck.h"
 #include "dressup/Write.h"
 
 namespace dressup {
@@ -49,6 +50,7 @@ void generate(const assetgen::Output& out) {
             write(out, file, image);
         }
     }
+    reportOwnHairShowing();
 }
 
 const assetgen::AssetModule reg("dressup-face", generate);

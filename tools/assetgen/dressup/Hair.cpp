@@ -5,6 +5,8 @@
 
 #include "dressup/Body.h"
 #include "dressup/Face.h"
+#include "dressup/HairKit.h"
+#include "dressup/OwnHair.h"
 #include "dressup/Paint.h"
 #include "makeup/Looks.h"
 
@@ -14,285 +16,241 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double smoothstep(double a, double b, double x) {
-    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-// The front of the hair: the cap over the head, bounded below by the fringe edge.
-using Edge = std::function<double(double dx)>;  // hairline height at dx from the face centre
-
-Path cap(double rx, double ry, double sideY, const Edge& fringe) {
-    const Point c{kFaceX, 806};
-    const double s = std::clamp((sideY - c.y) / ry, -1.0, 1.0);
-    const double a = std::asin(s);  // angle of the side ends
-    std::vector<Point> edge;
-    const double half = rx * std::cos(a);
-    for (double dx = half; dx >= -half; dx -= 2) {
-        const double side = smoothstep(half - 16, half, std::abs(dx));
-        edge.push_back({kFaceX + dx, fringe(dx) * (1 - side) + sideY * side});
-    }
-    return [=](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_scale(cr, rx, ry);
-        cairo_arc_negative(cr, 0, 0, 1, kPi - a, a);  // over the top, left to right
-        cairo_restore(cr);
-        for (const Point& p : edge) cairo_line_to(cr, p.x, p.y);
-        cairo_close_path(cr);
-    };
-}
-
-Edge blunt(double y) {
-    return [y](double dx) { return y + 3 * (dx / 40) * (dx / 40); };
-}
-Edge swept(double low, double high) {
-    return [=](double dx) {
-        return low + (high - low) * smoothstep(-40, 40, dx) - 4 * std::sin(dx / 14);
-    };
-}
-Edge centrePart(double top, double side) {
-    return [=](double dx) { return top - (top - side) * std::min(1.0, std::abs(dx) / 40); };
-}
-Edge scallops(double y, double depth) {
-    return [=](double dx) { return y - depth * std::abs(std::sin(dx / 7)); };
-}
-
-// Hair that lies behind the head: everything in front of it (face, neck, body, arms) is cut
-// away, so that it shows only around them.
-void behind(cairo_t* cr, const std::function<void()>& draw) {
-    cairo_push_group(cr);
-    draw();
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    ellipse(kHeadCentre, kHeadRx, kHeadRy)(cr);
-    roundRect(kFaceX - kNeckHalf, kNeckBase - 6, 2 * kNeckHalf, kNeckTop - kNeckBase + 8, 6)(cr);
-    torso(726, 470)(cr);
-    limb(kArmL)(cr);
-    limb(kArmR)(cr);
-    cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    // Painting a group is unbounded: keep it to the region around the head.
-    cairo_rectangle(cr, kFaceX - 120, 560, 240, 360);
-    cairo_fill(cr);
-}
-
-void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<Point>> lines) {
-    cairo_save(cr);
-    shape(cr);
-    cairo_clip(cr);
-    for (auto& l : lines) line(cr, l, shade, 1.6, 0.7);
-    cairo_restore(cr);
-}
-
-void bow(cairo_t* cr, Point c, double r, Rgb colour, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, angle);
-    const Path wings[] = {polygon({{0, 0}, {-r, r * 0.7}, {-r * 1.1, -r * 0.6}}),
-                          polygon({{0, 0}, {r, r * 0.7}, {r * 1.1, -r * 0.6}})};
-    piece(cr, wings, colour, 1.6);
-    piece(cr, circle({0, 0}, r * 0.32), darker(colour, 0.1), 1.2);
-    cairo_restore(cr);
-}
-
-// A long fall of hair in front of one shoulder, from the temple down to `bottom`.
-Path curtain(double side, double bottom, double width, double wave) {
-    // The inner edge hugs the cheek, then falls straight over the shoulder.
-    std::vector<Point> pts;
-    auto inner = [&](double y) {
-        const double cheek = y > 752 ? 40 - 10 * std::pow((812 - std::min(y, 812.0)) / 60, 2) : 30;
-        return kFaceX + side * (cheek + wave * std::sin((830 - y) / 18));
-    };
-    for (double y = 830; y >= bottom; y -= 8) pts.push_back({inner(y) + side * width, y});
-    for (double y = bottom; y <= 830; y += 8) pts.push_back({inner(y), y});
-    return smooth(pts);
-}
-
 struct Style {
-    Rgb hair, shade;
+    Rgb hair, shade, accent;
 };
 
-void dollyLong(cairo_t* cr, Style s) {
-    behind(cr, [&] { piece(cr, roundRect(kFaceX - 60, 690, 120, 170, 50), s.hair); });
-    const Path c = cap(50, 56, 790, blunt(834));
-    piece(cr, curtain(-1, 640, 26, 0), s.hair);
-    piece(cr, curtain(1, 640, 26, 0), s.hair);
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade,
-            {{{318, 858}, {306, 836}}, {{340, 862}, {338, 836}}, {{360, 858}, {368, 836}}});
-    line(cr, {{286, 760}, {288, 680}}, s.shade, 1.5, 0.6);
-    line(cr, {{387, 760}, {385, 680}}, s.shade, 1.5, 0.6);
+// Every style below hides whichever girl wears it: its cap reaches over her own cap (a larger
+// ellipse, lower sides, a hairline no higher than y 835) and its mass, behind her head, fills
+// the outline of the three girls' own hair grown by `grow`, with a ripple for curls and waves.
+constexpr double kStyleRx = 54, kStyleRy = 60, kStyleSideY = 772;
+
+struct Mass {
+    double grow = 2, ripple = 0, period = 1;
+};
+
+// The base of every style: its mass behind the head and its cap over it, in one piece (the
+// cap's outline stays only where it meets her face). `colour` paints over the plain hair
+// colour (a gradient); returns the cap, for its strands.
+Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
+          const std::function<void()>& colour = nullptr) {
+    const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period);
+    const auto paint = [&] {
+        if (colour) colour();
+        for (double side : {-1.0, 1.0})
+            line(cr,
+                 {{kFaceX + side * 56, 800}, {kFaceX + side * 60, 760}, {kFaceX + side * 52, 722}},
+                 s.shade, 1.6, 0.6);
+    };
+    behind(cr, [&] { piece(cr, shape, s.hair, paint); });
+    const Path c = cap(kStyleRx, kStyleRy, kStyleSideY, hairline);
+    piece(cr, c, s.hair, colour);
+    behind(cr, [&] { piece(cr, shape, s.hair, paint, 0); });
+    return c;
 }
 
-void pinkyPigtails(cairo_t* cr, Style s) {
+// Variant 1: her own hair, which her body image carries, with a shine on the crown and a
+// little blue bow clipped on the right.
+void ownHairTrim(cairo_t* cr, const Style&) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, kFaceX, 806);
+    cairo_scale(cr, 40, 46);
+    cairo_arc(cr, 0, 0, 1, kPi * 100 / 180, kPi * 124 / 180);
+    cairo_restore(cr);
+    setColour(cr, rgb(0xFFFFFF), 0.55);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    bow(cr, kOwnHairClip, 6.5, rgb(0x8FD3FF), -0.2);
+}
+
+void bobbles(cairo_t* cr, Point tie, Rgb colour) {
+    piece(cr, circle({tie.x - 3.5, tie.y + 1}, 4.2), colour, 1.4);
+    piece(cr, circle({tie.x + 3.5, tie.y - 1}, 4.2), colour, 1.4);
+}
+
+void pigtails(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {}, blunt(833));
+    strands(cr, c, s.shade, {{{326, 866}, {316, 838}}, {{348, 866}, {356, 838}}});
     for (double side : {-1.0, 1.0}) {
-        const Point tie{kFaceX + side * 47, 842};
-        piece(cr,
-              smooth({tie,
-                      {tie.x + side * 22, tie.y + 6},
-                      {tie.x + side * 34, tie.y - 30},
-                      {tie.x + side * 30, tie.y - 80},
-                      {tie.x + side * 16, tie.y - 104},
-                      {tie.x + side * 12, tie.y - 70},
-                      {tie.x + side * 4, tie.y - 30}}),
-              s.hair);
-        line(cr,
-             {{tie.x + side * 18, tie.y - 10},
-              {tie.x + side * 24, tie.y - 60},
-              {tie.x + side * 18, tie.y - 92}},
-             s.shade, 1.5, 0.7);
+        const Point tie{kFaceX + side * 54, 858};
+        const Path tail = smooth({tie,
+                                  {tie.x + side * 22, tie.y + 6},
+                                  {tie.x + side * 36, tie.y - 30},
+                                  {tie.x + side * 32, tie.y - 84},
+                                  {tie.x + side * 18, tie.y - 114},
+                                  {tie.x + side * 12, tie.y - 74},
+                                  {tie.x + side * 4, tie.y - 30}});
+        piece(cr, tail, s.hair);
+        strands(cr, tail, s.shade,
+                {{{tie.x + side * 18, tie.y - 8},
+                  {tie.x + side * 25, tie.y - 60},
+                  {tie.x + side * 18, tie.y - 100}}});
     }
-    const Path c = cap(48, 54, 800, swept(834, 842));
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{326, 860}, {318, 838}}, {{352, 860}, {356, 840}}});
-    bow(cr, {kFaceX - 47, 842}, 9, rgb(0xFFFFFF), 0.3);
-    bow(cr, {kFaceX + 47, 842}, 9, rgb(0xFFFFFF), -0.3);
+    for (double side : {-1.0, 1.0}) bobbles(cr, {kFaceX + side * 54, 858}, s.accent);
 }
 
-Path puff(Point c, double r, int bumps) {
-    std::vector<Point> pts;
-    for (int i = 0; i < bumps * 2; ++i) {
-        const double a = i * kPi / bumps;
-        const double rr = r * (i % 2 == 0 ? 1.0 : 0.9);
-        pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
-    }
-    return smooth(pts);
-}
-
-void sweetyPuffs(cairo_t* cr, Style s) {
-    piece(cr, puff({kFaceX - 36, 866}, 28, 9), s.hair);
-    piece(cr, puff({kFaceX + 36, 866}, 28, 9), s.hair);
-    piece(cr, cap(48, 54, 800, scallops(836, 4)), s.hair);
+void curlyPuffs(cairo_t* cr, const Style& s) {
+    base(cr, s, {1, 5, 14}, scallops(835, 4));
+    const auto curls = [&](Point at, double r) {
+        setColour(cr, s.shade, 0.8);
+        cairo_set_line_width(cr, 1.4);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 1.3;
+            cairo_new_path(cr);
+            cairo_arc(cr, at.x + r * 0.5 * std::cos(a), at.y + r * 0.5 * std::sin(a), 3.2, 0.3,
+                      2.6);
+            cairo_stroke(cr);
+        }
+    };
     for (double side : {-1.0, 1.0}) {
-        const Point p{kFaceX + side * 30, 848};
-        piece(cr, ellipse(p, 9, 4, side * 0.6), rgb(0xF9D65C), 1.4);
+        const Point low{kFaceX + side * 62, 780}, high{kFaceX + side * 40, 876};
+        piece(cr, puff(low, 18, 8), s.hair, [&] { curls(low, 18); });
+        piece(cr, puff(high, 27, 10), s.hair, [&] { curls(high, 27); });
     }
     setColour(cr, s.shade, 0.8);
     cairo_set_line_width(cr, 1.4);
     for (int i = 0; i < 10; ++i) {
-        const double x = kFaceX - 40 + i * 9;
         cairo_new_path(cr);
-        cairo_arc(cr, x, 850 - (i % 2) * 4, 3, 0.3, 2.6);
+        cairo_arc(cr, kFaceX - 40 + i * 9, 852 - (i % 2) * 4, 3, 0.3, 2.6);
         cairo_stroke(cr);
     }
+    for (double side : {-1.0, 1.0}) bobbles(cr, {kFaceX + side * 30, 856}, s.accent);
 }
 
-void auburnWaves(cairo_t* cr, Style s) {
-    behind(cr, [&] { piece(cr, roundRect(kFaceX - 62, 680, 124, 180, 50), s.hair); });
-    piece(cr, curtain(1, 620, 30, 5), s.hair);
-    piece(cr, curtain(-1, 700, 24, 4), s.hair);
-    const Path c = cap(50, 56, 790, swept(818, 846));
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{300, 830}, {330, 852}, {372, 850}}, {{304, 820}, {326, 842}}});
-    line(cr, {{392, 760}, {398, 720}, {392, 680}, {398, 640}}, s.shade, 1.6, 0.7);
-}
-
-void brownBob(cairo_t* cr, Style s) {
-    const Path c = cap(52, 58, 764, blunt(836));
-    piece(cr, c, s.hair);
+void bob(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {3}, blunt(832));
     strands(cr, c, s.shade,
-            {{{300, 800}, {298, 770}}, {{373, 800}, {375, 770}}, {{336, 862}, {336, 840}}});
+            {{{336, 866}, {336, 840}}, {{312, 862}, {304, 840}}, {{361, 862}, {369, 840}}});
+    // A headband.
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, kFaceX, 806);
-    cairo_scale(cr, 50, 56);
+    cairo_scale(cr, kStyleRx - 4, kStyleRy - 4);
     cairo_arc(cr, 0, 0, 1, 0.62, kPi - 0.62);
     cairo_restore(cr);
-    setColour(cr, outlineFor(rgb(0xE84A5F)));
+    setColour(cr, outlineFor(s.accent));
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);
-    setColour(cr, rgb(0xE84A5F));
+    setColour(cr, s.accent);
     cairo_set_line_width(cr, 5.5);
     cairo_stroke(cr);
 }
 
-void blackPonytail(cairo_t* cr, Style s) {
-    piece(cr,
-          smooth({{372, 860},
-                  {400, 872},
-                  {424, 850},
-                  {432, 800},
-                  {424, 745},
-                  {414, 720},
-                  {410, 760},
-                  {408, 810},
-                  {392, 846}}),
-          s.hair);
-    line(cr, {{400, 860}, {420, 820}, {420, 760}}, s.shade, 1.6, 0.8);
-    const Path c = cap(47, 53, 805, centrePart(850, 838));
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{310, 840}, {336, 858}, {372, 856}}, {{302, 826}, {330, 848}}});
-    bow(cr, {386, 858}, 11, rgb(0xFF7BB0), -0.5);
-}
-
-void lavenderBraids(cairo_t* cr, Style s) {
+void longWaves(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {1.5, 3, 22}, swept(818, 831));
+    strands(cr, c, s.shade, {{{300, 830}, {330, 854}, {372, 852}}, {{304, 820}, {326, 844}}});
     for (double side : {-1.0, 1.0}) {
-        for (int i = 0; i < 9; ++i) {
-            const Point p{kFaceX + side * (46 - i * 0.8) + (i % 2 ? 3 : -3), 792 - i * 16.0};
-            piece(cr, ellipse(p, 10, 10, side * (i % 2 ? 0.5 : -0.5)), s.hair, 1.8);
-        }
-        bow(cr, {kFaceX + side * 40, 650}, 8, rgb(0x8E6BD8));
+        const Path fall = curtain(side, 630, 30, 5);
+        piece(cr, fall, s.hair);
+        strands(cr, fall, s.shade,
+                {{{kFaceX + side * 56, 800},
+                  {kFaceX + side * 62, 740},
+                  {kFaceX + side * 54, 690},
+                  {kFaceX + side * 60, 640}}});
     }
-    const Path c = cap(49, 55, 795, centrePart(852, 830));
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{334, 856}, {316, 836}}, {{339, 856}, {358, 836}}});
+    flower(cr, {kFaceX + 38, 842}, 7, s.accent, rgb(0xFFC93C));
 }
 
-void mintBun(cairo_t* cr, Style s) {
-    piece(cr, circle({kFaceX, 878}, 22), s.hair);
-    line(cr, {{322, 880}, {336, 892}, {350, 880}}, s.shade, 1.6, 0.8);
-    piece(cr, curtain(-1, 760, 12, 2), s.hair);
-    piece(cr, curtain(1, 760, 12, 2), s.hair);
-    const Path c = cap(47, 53, 800, swept(830, 846));
-    piece(cr, c, s.hair);
-    strands(cr, c, s.shade, {{{308, 836}, {330, 856}}, {{344, 856}, {370, 836}}});
-    piece(cr, ellipse({kFaceX, 858}, 20, 5.5), rgb(0xFF9AC2), 1.4);
+void sidePonytail(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {}, swept(822, 830));
+    strands(cr, c, s.shade, {{{300, 832}, {336, 860}, {380, 858}}, {{302, 820}, {330, 848}}});
+    const Path tail = smooth({{378, 864},
+                              {410, 874},
+                              {434, 850},
+                              {444, 796},
+                              {436, 738},
+                              {420, 700},
+                              {414, 742},
+                              {412, 800},
+                              {398, 846}});
+    piece(cr, tail, s.hair);
+    strands(cr, tail, s.shade, {{{406, 864}, {428, 818}, {428, 750}}, {{420, 856}, {436, 800}}});
+    bow(cr, {392, 862}, 11, s.accent, -0.5);
 }
 
-void princessCurls(cairo_t* cr, Style s) {
-    behind(cr, [&] { piece(cr, roundRect(kFaceX - 64, 690, 128, 170, 50), s.hair); });
+void spaceBuns(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {}, blunt(833));
+    strands(cr, c, lighter(s.hair, 0.25),
+            {{{320, 862}, {310, 838}}, {{336, 866}, {336, 838}}, {{353, 862}, {363, 838}}});
     for (double side : {-1.0, 1.0}) {
-        for (int i = 0; i < 6; ++i) {
-            const Point p{kFaceX + side * (50 + (i % 2) * 6), 790 - i * 22.0};
-            piece(cr, puff(p, 14, 11), s.hair, 1.8);
+        const Point at{kFaceX + side * 37, 884};
+        piece(cr, circle(at, 22), s.hair, [&] {
+            setColour(cr, lighter(s.hair, 0.25), 0.9);
+            cairo_set_line_width(cr, 1.6);
+            cairo_new_path(cr);
+            for (double a = 0; a < 4 * kPi; a += 0.2) {
+                const double r = 3 + a * 1.3;
+                cairo_line_to(cr, at.x + r * std::cos(side * a), at.y + r * std::sin(side * a));
+            }
+            cairo_stroke(cr);
+        });
+        piece(cr, ellipse({at.x - side * 4, at.y - 19}, 14, 4.5, side * 0.45), s.accent, 1.4);
+    }
+}
+
+void braids(cairo_t* cr, const Style& s) {
+    const Path c = base(cr, s, {}, swept(826, 830));
+    strands(cr, c, s.shade, {{{312, 832}, {340, 858}, {376, 852}}, {{306, 822}, {332, 846}}});
+    for (double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 10; ++i) {
+            const Point p{kFaceX + side * (60 - i * 0.6) + (i % 2 ? 3 : -3), 792 - i * 15.0};
+            piece(cr, ellipse(p, 10, 9.5, side * (i % 2 ? 0.5 : -0.5)), s.hair, 1.8);
+        }
+        bow(cr, {kFaceX + side * 57, 640}, 9, s.accent);
+    }
+}
+
+// Pastel rainbow curls: pink at the crown fading through lilac to blue at the ends.
+void rainbowCurls(cairo_t* cr, const Style& s) {
+    const auto rainbow = [&](double top, double bottom) {
+        return [=] {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
+            addStop(g, 0, s.hair);
+            addStop(g, 0.55, mix(s.hair, s.shade, 0.5));
+            addStop(g, 1, s.shade);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+        };
+    };
+    base(cr, s, {2, 6, 16}, scallops(835, 5), rainbow(880, 690));
+    for (double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 7; ++i) {
+            const Point p{kFaceX + side * (62 + (i % 2) * 6), 800 - i * 24.0};
+            piece(cr, puff(p, 15, 11), s.hair, rainbow(880, 650), 1.8);
             cairo_new_path(cr);
             cairo_arc(cr, p.x, p.y, 6, 0.5, 4.2);
-            setColour(cr, s.shade, 0.7);
+            setColour(cr, darker(s.shade, 0.2), 0.7);
             cairo_set_line_width(cr, 1.4);
             cairo_stroke(cr);
         }
     }
-    const Path c = cap(50, 56, 792, scallops(840, 5));
-    piece(cr, c, s.hair);
     // Tiara.
-    const Rgb gold = rgb(0xF5C542);
     piece(
         cr,
         polygon(
-            {{312, 852}, {318, 872}, {326, 860}, {336.5, 882}, {347, 860}, {355, 872}, {361, 852}}),
-        gold, 1.6);
-    setColour(cr, rgb(0xF06AA8));
-    circle({336.5, 866}, 3.4)(cr);
+            {{310, 856}, {316, 876}, {324, 864}, {336.5, 886}, {349, 864}, {357, 876}, {363, 856}}),
+        rgb(0xF5C542), 1.6);
+    setColour(cr, s.accent);
+    circle({336.5, 870}, 3.4)(cr);
     cairo_fill(cr);
 }
 
 }  // namespace
 
+// Variant k follows the makeup table's hair choice k, in its colours, except variant 1: there
+// the makeup table shows dolly's own hair, here it means "her own", whoever she is, so the
+// layer only trims the hair her body image already carries. Variants 2 to 9 each cover all
+// three girls' own hair completely.
 void drawHair(cairo_t* cr, int variant) {
-    using Draw = void (*)(cairo_t*, Style);
-    struct Entry {
-        Draw draw;
-        Style style;
-    };
-    // The cut of each variant follows the makeup table's hair choice k, in its colours.
-    constexpr Draw kCuts[kFaceVariants] = {dollyLong, pinkyPigtails,  sweetyPuffs,
-                                           brownBob,  auburnWaves,    blackPonytail,
-                                           mintBun,   lavenderBraids, princessCurls};
+    using Draw = void (*)(cairo_t*, const Style&);
+    constexpr Draw kCuts[kFaceVariants] = {ownHairTrim, pigtails,  curlyPuffs,
+                                           bob,         longWaves, sidePonytail,
+                                           spaceBuns,   braids,    rainbowCurls};
     const auto& look = assetgen::makeup::kHairs[variant - 1];
-    const Entry e{kCuts[variant - 1],
-                  {look.hair, variant == 3 ? lighter(look.hair, 0.25) : look.shade}};
-    e.draw(cr, e.style);
+    const Style style{look.hair, variant == 3 ? lighter(look.hair, 0.25) : look.shade, look.accent};
+    kCuts[variant - 1](cr, style);
 }
 
 void drawEarrings(cairo_t* cr, int variant) {

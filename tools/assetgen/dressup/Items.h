@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dressup/Figure.h"
+#include "dressup/OwnHair.h"
 
 namespace dressup {
 
@@ -19,7 +20,7 @@ inline constexpr FeaturePoint kFeaturePoints[] = {
     {"eyelash", {kEyeL.x, kEyeL.y + kEyeRy + 0.8}},
     {"lips", kMouth},
     {"eyebro", {kBrowL.x + kBrowHalf - 1, kBrowL.y - 1}},  // the thick inner end
-    {"hair", {kFaceX, 856}},
+    {"hair", kOwnHairClip},  // her own hair carries the clip, every style covers it
     {"earings", {kLobeL.x, kLobeL.y - 1}},
     {"bluser", kCheekL},
 };
