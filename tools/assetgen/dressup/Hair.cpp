@@ -31,9 +31,11 @@ struct Mass {
 
 // The base of every style: its mass behind the head and its cap over it, in one piece (the
 // cap's outline stays only where it meets her face). `colour` paints over the plain hair
-// colour (a gradient); returns the cap, for its strands.
+// colour (a gradient); `falls` draws locks that come out from under the mass; returns the
+// cap, for its strands.
 Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
-          const std::function<void()>& colour = nullptr) {
+          const std::function<void()>& colour = nullptr,
+          const std::function<void()>& falls = nullptr) {
     const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period);
     const auto paint = [&] {
         if (colour) colour();
@@ -43,6 +45,7 @@ Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
                  s.shade, 1.6, 0.6);
     };
     behind(cr, [&] { piece(cr, shape, s.hair, paint); });
+    if (falls) falls();
     const Path c = cap(kStyleRx, kStyleRy, kStyleSideY, hairline);
     piece(cr, c, s.hair, colour);
     behind(cr, [&] { piece(cr, shape, s.hair, paint, 0); });
@@ -138,17 +141,19 @@ void bob(cairo_t* cr, const Style& s) {
 }
 
 void longWaves(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {1.5, 3, 22}, swept(818, 831));
+    const auto falls = [&] {
+        for (double side : {-1.0, 1.0}) {
+            const Path fall = curtain(side, 630, 30, 5);
+            piece(cr, fall, s.hair);
+            strands(cr, fall, s.shade,
+                    {{{kFaceX + side * 56, 800},
+                      {kFaceX + side * 62, 740},
+                      {kFaceX + side * 54, 690},
+                      {kFaceX + side * 60, 640}}});
+        }
+    };
+    const Path c = base(cr, s, {1.5, 3, 22}, swept(818, 831), nullptr, falls);
     strands(cr, c, s.shade, {{{300, 830}, {330, 854}, {372, 852}}, {{304, 820}, {326, 844}}});
-    for (double side : {-1.0, 1.0}) {
-        const Path fall = curtain(side, 630, 30, 5);
-        piece(cr, fall, s.hair);
-        strands(cr, fall, s.shade,
-                {{{kFaceX + side * 56, 800},
-                  {kFaceX + side * 62, 740},
-                  {kFaceX + side * 54, 690},
-                  {kFaceX + side * 60, 640}}});
-    }
     flower(cr, {kFaceX + 38, 842}, 7, s.accent, rgb(0xFFC93C));
 }
 
