@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/SharedState.h"
+#include "bench/support/GlStage.h"
 #include "host/RecordingHost.h"
 #include "platform/audio/NullAudioPlayer.h"
-#include "bench/support/GlStage.h"
 #include "platform/core/Director.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/Scene.h"

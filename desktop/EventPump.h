@@ -14,7 +14,7 @@ class Window;
 // into the background callback and their end into the foreground one, resizes into the
 // view's frame size.
 class EventPump {
-public:
+  public:
     EventPump(Window& window, pf::Director& director, pf::Application& app);
 
     // Handles every pending event; false once the window was closed.
@@ -22,7 +22,7 @@ public:
     // Sleeps until an event comes (or a short timeout), for when nothing animates.
     void waitBriefly();
 
-private:
+  private:
     bool handle(const void* sdlEvent);
     void enterBackground();
     void enterForeground();

@@ -7,7 +7,7 @@ namespace pf {
 // Blend factors as GL enum values, kept by sprites for the renderer. Colours in the
 // renderer are premultiplied, so the normal blend is ONE / ONE_MINUS_SRC_ALPHA.
 struct BlendFunc {
-    std::uint32_t src = 1;      // GL_ONE
+    std::uint32_t src = 1;       // GL_ONE
     std::uint32_t dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
 
     static constexpr std::uint32_t kZero = 0;

@@ -22,7 +22,7 @@ class Texture;
 // upright (rows top to bottom) with straight alpha; without a GPU it is a transparent
 // image of the canvas's size.
 class Canvas : public Node {
-public:
+  public:
     Canvas();
     ~Canvas() override;
     static std::unique_ptr<Canvas> create(int width, int height);
@@ -36,7 +36,7 @@ public:
     Sprite* sprite() const { return sprite_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     Sprite* sprite_ = nullptr;  // child
     bool drawing_ = false;

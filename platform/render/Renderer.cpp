@@ -4,7 +4,9 @@
 
 namespace pf {
 
-void NullRenderer::beginFrame(int, int) { Texture::takeReleasedIds(); }
+void NullRenderer::beginFrame(int, int) {
+    Texture::takeReleasedIds();
+}
 
 Image NullRenderer::readTarget(const Texture& target) {
     return {target.width(), target.height(),

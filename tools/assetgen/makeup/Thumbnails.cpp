@@ -18,8 +18,8 @@ namespace {
 struct ThumbInfo {
     const char* prefix;
     Rgb card;
-    Point view;        // design point at the window's centre
-    double scale;      // window pixels per design unit
+    Point view;    // design point at the window's centre
+    double scale;  // window pixels per design unit
 };
 
 // Indexed by Family.
