@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "platform/core/Sprite.h"
 #include "platform/io/Png.h"
 #include "render/GlScene.h"
@@ -87,6 +91,23 @@ TEST_F(CanvasTest, SceneDrawnIntoACanvasAndSavedIsWhatTheWindowShows) {
     const auto saved = pf::loadPng(here, path);
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->rgba == window.rgba);
+
+    // RGB without alpha (colour type 2 in the header), and the same scene saved again gives
+    // the same bytes.
+    const auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<char> first = bytesOf(path);
+    ASSERT_GT(first.size(), 26u);
+    EXPECT_EQ(first[25], 2);
+    canvas->begin();
+    canvas->visitInto(*scene);
+    canvas->end();
+    director->flushRenderer();
+    const std::string again = folder.path() + "/again.png";
+    ASSERT_TRUE(pf::savePngRgb(canvas->readImage(), again));
+    EXPECT_EQ(bytesOf(again), first);
 }
 
 TEST(CanvasWithoutGpu, ReadsATransparentImageOfItsSize) {
