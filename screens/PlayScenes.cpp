@@ -1,25 +1,32 @@
 #include "screens/PlayScenes.h"
 
 #include <cstddef>
+#include <iterator>
 
+#include "scenes/common/ToolbarLayout.h"
 #include "scenes/dressup/DressUpScene.h"
 
 namespace game {
 namespace {
 
 using Factory = std::unique_ptr<pf::Scene> (*)();
+using ImageList = std::vector<std::string> (*)();
 
 struct Entry {
     const char* name;
     Factory createScene;  // null: the scene is not built yet
+    ImageList images;
 };
 
-// A play scene joins the game by naming its createScene here (and its header above).
+// A play scene joins the game by naming its createScene and images here (and its header
+// above), in the order of PlayScene.
 constexpr Entry kPlayScenes[] = {
-    {"SpaScene", nullptr},
-    {"MakeUpScene", nullptr},
-    {"DressUpScene", &DressUpScene::createScene},
+    // Not built yet: only their toolbars' images.
+    {"SpaScene", nullptr, [] { return toolbarImages(kSpaToolbar); }},
+    {"MakeUpScene", nullptr, [] { return toolbarImages(kMakeUpToolbar); }},
+    {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images},
 };
+static_assert(std::size(kPlayScenes) == std::size(kAllPlayScenes));
 
 const Entry& entry(PlayScene which) {
     return kPlayScenes[static_cast<std::size_t>(which)];
@@ -34,6 +41,11 @@ std::unique_ptr<pf::Scene> openPlayScene(PlayScene which) {
 
 const char* playSceneName(PlayScene which) {
     return entry(which).name;
+}
+
+std::vector<std::string> playSceneImages(PlayScene which) {
+    const ImageList images = entry(which).images;
+    return images != nullptr ? images() : std::vector<std::string>{};
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Scene.h"
 
@@ -13,5 +15,10 @@ enum class PlayScene { Spa, MakeUp, DressUp };
 std::unique_ptr<pf::Scene> openPlayScene(PlayScene which);
 // The scene's class name, for log lines.
 const char* playSceneName(PlayScene which);
+// Every image the scene loads, from the scene's own tables (empty while it is not built).
+std::vector<std::string> playSceneImages(PlayScene which);
+
+inline constexpr PlayScene kAllPlayScenes[] = {PlayScene::Spa, PlayScene::MakeUp,
+                                               PlayScene::DressUp};
 
 }  // namespace game

@@ -34,7 +34,7 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
 
     // Buttons in layout order, then handed to the menu in the scene's menu order.
     std::array<std::unique_ptr<pf::ImageButton>, ToolbarLayout::kMaxButtons> made;
-    for (std::size_t i = 0; i < layout.buttonCount; ++i) {
+    for (std::size_t i = 0; i < layout.buttonCount(); ++i) {
         const ToolbarButtonLayout& b = layout.buttons[i];
         made[i] = pf::ImageButton::create(
             b.image, b.image,
@@ -45,8 +45,8 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
         buttons_[i] = made[i].get();
     }
     std::vector<std::unique_ptr<pf::ImageButton>> ordered;
-    for (std::size_t k = 0; k < layout.buttonCount; ++k) {
-        for (std::size_t i = 0; i < layout.buttonCount; ++i) {
+    for (std::size_t k = 0; k < layout.buttonCount(); ++k) {
+        for (std::size_t i = 0; i < layout.buttonCount(); ++i) {
             if (made[i] && layout.buttons[i].action == layout.menuOrder[k]) {
                 ordered.push_back(std::move(made[i]));
             }
@@ -64,7 +64,7 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
 }
 
 const ToolbarButtonLayout* Toolbar::layoutOf(ToolbarAction action) const {
-    for (std::size_t i = 0; layout_ != nullptr && i < layout_->buttonCount; ++i) {
+    for (std::size_t i = 0; layout_ != nullptr && i < layout_->buttonCount(); ++i) {
         if (layout_->buttons[i].action == action) return &layout_->buttons[i];
     }
     return nullptr;
@@ -78,7 +78,7 @@ pf::ImageButton* Toolbar::button(ToolbarAction action) const {
 // Column buttons in fold-out order: to their open places and enabled, or disabled and to
 // the folded place.
 void Toolbar::moveColumn(bool open) {
-    for (std::size_t k = 0; k + 1 < layout_->buttonCount; ++k) {
+    for (std::size_t k = 0; k + 1 < layout_->buttonCount(); ++k) {
         const ToolbarAction action = layout_->foldOutOrder[k];
         pf::ImageButton* b = button(action);
         const pf::Vec2 target = open ? layoutOf(action)->open : layout_->folded;

@@ -2,6 +2,14 @@
 
 namespace game {
 
+std::vector<std::string> toolbarImages(const ToolbarLayout& layout) {
+    std::vector<std::string> images;
+    for (std::size_t i = 0; i < layout.buttonCount(); ++i)
+        images.emplace_back(layout.buttons[i].image);
+    images.emplace_back("music_off.png");
+    return images;
+}
+
 using A = ToolbarAction;
 
 const ToolbarLayout kDressUpToolbar{
@@ -10,7 +18,6 @@ const ToolbarLayout kDressUpToolbar{
       {A::Sound, "music_on.png", 1003, {-310, 135}},
       {A::Restart, "Refresh.png", 1004, {-310, 40}},
       {A::Camera, "camera.png", 1005, {-310, -45}}}},
-    5,
     {A::Camera, A::Restart, A::Sound, A::Home, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Camera},
     {-310, 315},
@@ -25,7 +32,6 @@ const ToolbarLayout kMakeUpToolbar{
       {A::Restart, "Refresh.png", 1004, {-310, -45}},
       {A::Previous, "back.png", 1005, {-310, -165}},
       {A::Next, "next.png", 1006, {-310, -285}}}},
-    6,
     {A::Restart, A::Sound, A::Home, A::Previous, A::Next, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Previous, A::Next},
     {-310, 315},
@@ -39,7 +45,6 @@ const ToolbarLayout kSpaToolbar{
       {A::Sound, "music_on.png", 1003, {-310, 60}},
       {A::Restart, "Refresh.png", 1004, {-310, -60}},
       {A::Next, "next.png", 1005, {-310, -180}}}},
-    5,
     {A::Restart, A::Sound, A::Home, A::Next, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Next},
     {-310, 300},

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "platform/core/Vec2.h"
 
@@ -22,14 +24,23 @@ struct ToolbarButtonLayout {
 // moves in, and the scene's own details of the settings button.
 struct ToolbarLayout {
     static constexpr std::size_t kMaxButtons = 7;
-    std::array<ToolbarButtonLayout, kMaxButtons> buttons;  // [0] is the settings button
-    std::size_t buttonCount;
+    std::array<ToolbarButtonLayout, kMaxButtons> buttons;  // [0] is the settings button;
+                                                           // unused entries have no image
     std::array<ToolbarAction, kMaxButtons> menuOrder;
     std::array<ToolbarAction, kMaxButtons - 1> foldOutOrder;  // column buttons only
     pf::Vec2 folded;          // menu-relative design position of the folded column
     const char* clickEffect;  // played by the settings button
     bool logsSettingsTag;     // "tag=%d" logs the settings tag (spa) or the fold state
+
+    constexpr std::size_t buttonCount() const {
+        std::size_t n = 0;
+        while (n < kMaxButtons && buttons[n].image != nullptr) ++n;
+        return n;
+    }
 };
+
+// Every image a scene's toolbar shows: its buttons and the sound button's other face.
+std::vector<std::string> toolbarImages(const ToolbarLayout& layout);
 
 extern const ToolbarLayout kDressUpToolbar;
 extern const ToolbarLayout kMakeUpToolbar;

@@ -10,15 +10,14 @@
 
 namespace {
 
-using Field = pf::Sprite* DressUpScene::*;
+using Field = pf::Sprite* DressUpScene::State::*;
+using S = DressUpScene::State;
 
 // The panel's controls, hidden for the photo after the toolbar's buttons.
 const Field kPanelControls[] = {
-    &DressUpScene::sidePanel,      &DressUpScene::downArrow,    &DressUpScene::upArrow,
-    &DressUpScene::hairButton,     &DressUpScene::dressButton,  &DressUpScene::coatButton,
-    &DressUpScene::topButton,      &DressUpScene::bottomButton, &DressUpScene::necklaceButton,
-    &DressUpScene::shoesButton,    &DressUpScene::glovesButton, &DressUpScene::bagButton,
-    &DressUpScene::braceletButton,
+    &S::sidePanel,    &S::downArrow, &S::upArrow,        &S::hairButton,     &S::dressButton,
+    &S::coatButton,   &S::topButton, &S::bottomButton,   &S::necklaceButton, &S::shoesButton,
+    &S::glovesButton, &S::bagButton, &S::braceletButton,
 };
 
 const game::ToolbarAction kToolbarControls[] = {
@@ -32,7 +31,7 @@ void DressUpScene::setControlsVisible(bool visible) {
     for (game::ToolbarAction action : kToolbarControls) {
         if (pf::ImageButton* b = toolbar_.button(action)) b->setVisible(visible);
     }
-    for (Field f : kPanelControls) (this->*f)->setVisible(visible);
+    for (Field f : kPanelControls) (n_.*f)->setVisible(visible);
 }
 
 // The whole scene without its controls, drawn into a canvas of the window's size and

@@ -1,87 +1,50 @@
 #include "scenes/dressup/DressUpScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/SharedState.h"
 #include "platform/core/Menu.h"
+#include "scenes/common/NodeTable.h"
 
 namespace {
 
-struct LayerSpec {
-    pf::Sprite* DressUpScene::*field;
-    const char* file;
-    double x, y;
-    int z;
-    bool visible;
-};
-
-// The girl's face: each built with variant 1, then set from the makeup choices.
-struct FaceLayer {
-    LayerSpec layer;
-    const char* family;          // "dressup_<family>_NN.png"
-    const std::int32_t* choice;  // the shared makeup value shown
-};
+using State = DressUpScene::State;
 
 constexpr double kGirlX = 356.045471;
 constexpr double kGirlY = 452.098389;
 
+// The girl's face: each built with variant 1, then set from the makeup choices.
+struct FaceLayer {
+    pf::Sprite* State::*field;
+    const char* family;          // "dressup_<family>_NN.png"
+    const std::int32_t* choice;  // the shared makeup value shown
+};
+
 // clang-format off
 const FaceLayer kFaceLayers[] = {
-    {{&DressUpScene::eyes, "dressup_eyes_01.png", 335.079926, 812.506409, 2, true}, "eyes", &BRIDGE_EYES},
-    {{&DressUpScene::eyeshadowLayer, "dressup_eyeshad_01.png", 335.079926, 815.501465, 2, false}, "eyeshad", &BRIDGE_EYESHADOW},
-    {{&DressUpScene::eyelashLayer, "dressup_eyelash_01.png", 335.079926, 815.501465, 2, false}, "eyelash", &BRIDGE_EYELESH},
-    {{&DressUpScene::lipsLayer, "dressup_lips_01.png", 336.078308, 771.573669, 2, true}, "lips", &BRIDGE_LIPS},
-    {{&DressUpScene::eyebrowLayer, "dressup_eyebro_01.png", 335.079926, 829.478577, 2, true}, "eyebro", &BRIDGE_EYEBROW},
-    {{&DressUpScene::hair, "dressup_hair_01.png", 331.086487, 773.570374, 9, true}, "hair", &BRIDGE_HAIR},
-    {{&DressUpScene::earrings, "dressup_earings_01.png", 335.079926, 772.572021, 10, true}, "earings", &BRIDGE_EARINGS},
-    {{&DressUpScene::blushLayer, "dressup_bluser_01.png", 334.081573, 782.555603, 7, false}, "bluser", &BRIDGE_BLUZER},
+    {&State::eyes, "eyes", &BRIDGE_EYES},
+    {&State::eyeshadowLayer, "eyeshad", &BRIDGE_EYESHADOW},
+    {&State::eyelashLayer, "eyelash", &BRIDGE_EYELESH},
+    {&State::lipsLayer, "lips", &BRIDGE_LIPS},
+    {&State::eyebrowLayer, "eyebro", &BRIDGE_EYEBROW},
+    {&State::hair, "hair", &BRIDGE_HAIR},
+    {&State::earrings, "earings", &BRIDGE_EARINGS},
+    {&State::blushLayer, "bluser", &BRIDGE_BLUZER},
 };
 // clang-format on
+constexpr int kMakeupVariants = 9;
+
+std::string faceImage(const char* family, int variant) {
+    return game::numbered((std::string("dressup_") + family + "_%02d.png").c_str(), variant);
+}
 
 // The order in which the makeup choices are applied.
 // clang-format off
-pf::Sprite* DressUpScene::* const kMakeupOrder[] = {
-    &DressUpScene::hair,         &DressUpScene::earrings,     &DressUpScene::blushLayer,
-    &DressUpScene::eyes,         &DressUpScene::eyebrowLayer, &DressUpScene::eyelashLayer,
-    &DressUpScene::eyeshadowLayer, &DressUpScene::lipsLayer,
-};
-// clang-format on
-
-// clang-format off
-const LayerSpec kClothes[] = {
-    {&DressUpScene::stocks, "dressup_stocks_01.png", 399.973328, 231.460785, 3, false},
-    {&DressUpScene::dress, "dressup_dress_01.png", 348.553711, 391.19516, 7, false},
-    {&DressUpScene::coat, "dressup_coat_01.png", 321.102905, 570.903259, 8, false},
-    {&DressUpScene::top, "dressup_top_01.png", 312.117676, 634.79834, 7, true},
-    {&DressUpScene::bottom, "dressup_bottom_01.png", 336.078308, 359.250885, 5, true},
-    {&DressUpScene::shoes, "dressup_shoes_01.png", 396.978241, 157.582153, 4, false},
-    {&DressUpScene::gloves, "dressup_gloves_01.png", 345.063538, 602.85083, 3, false},
-    {&DressUpScene::bracelet, "dressup_baslet_01.png", 335.079926, 772.572021, 8, false},
-    {&DressUpScene::bag, "dressup_bag_01.png", 489.825775, 701.688416, 8, false},
-};
-// clang-format on
-
-// clang-format off
-const LayerSpec kPanel[] = {
-    {&DressUpScene::sidePanel, "dressup_side_panel.png", 671, 465, 0, true},
-    {&DressUpScene::downArrow, "down.png", 695, 110, 0, true},
-    {&DressUpScene::upArrow, "up.png", 695, 820, 0, true},
-};
-// clang-format on
-
-// Page 1 at the slots, page 2 waiting below the screen at the negated slot heights.
-// clang-format off
-const LayerSpec kCategoryButtons[] = {
-    {&DressUpScene::hairButton, "dressup_hairstyles_btn.png", 700, 710, 50, true},
-    {&DressUpScene::dressButton, "dressup_dress_btn.png", 700, 587, 50, true},
-    {&DressUpScene::glovesButton, "gloves_btn.png", 700, 464, 50, true},
-    {&DressUpScene::bagButton, "bag_btn.png", 700, 342, 50, true},
-    {&DressUpScene::braceletButton, "dressup_Braclate_btn.png", 700, 220, 50, true},
-    {&DressUpScene::topButton, "dressup_top_btn.png", 700, -710, 50, true},
-    {&DressUpScene::bottomButton, "dressup_bottom_btn.png", 700, -587, 50, true},
-    {&DressUpScene::coatButton, "coat_btn.png", 700, -464, 50, true},
-    {&DressUpScene::necklaceButton, "dressup_necklace_btn.png", 700, -342, 50, true},
-    {&DressUpScene::shoesButton, "dressup_shoes_btn.png", 700, -220, 50, true},
+pf::Sprite* State::* const kMakeupOrder[] = {
+    &State::hair,         &State::earrings,     &State::blushLayer,
+    &State::eyes,         &State::eyebrowLayer, &State::eyelashLayer,
+    &State::eyeshadowLayer, &State::lipsLayer,
 };
 // clang-format on
 
@@ -99,7 +62,54 @@ const GirlArt kGirls[] = {
 };
 // clang-format on
 
+// The girl: each flag has its own test, so she is the one whose flag is 1 (or, for the list
+// of images, every one of them).
+game::NodeTable girlRows(State& n, bool everyGirl) {
+    game::NodeTable rows;
+    for (const GirlArt& art : kGirls) {
+        if (*art.flag == 1 || everyGirl) {
+            rows.push_back({n.girl, art.body, kGirlX, kGirlY, 2});
+            rows.push_back({n.girlOnHand, art.onHand, kGirlX, kGirlY, 3});
+        }
+    }
+    return rows;
+}
+
 }  // namespace
+
+// Everything built after the girl, in the order it is added.
+game::NodeTable DressUpScene::sceneRows(State& n) {
+    // clang-format off
+    game::NodeTable rows = {
+        {n.backEye, "dressup_eyeback.png", kGirlX, kGirlY, 2},
+        // The face.
+        {n.eyes, "dressup_eyes_01.png", 335.079926, 812.506409, 2},
+        game::NodeRow{n.eyeshadowLayer, "dressup_eyeshad_01.png", 335.079926, 815.501465, 2}.hidden(),
+        game::NodeRow{n.eyelashLayer, "dressup_eyelash_01.png", 335.079926, 815.501465, 2}.hidden(),
+        {n.lipsLayer, "dressup_lips_01.png", 336.078308, 771.573669, 2},
+        {n.eyebrowLayer, "dressup_eyebro_01.png", 335.079926, 829.478577, 2},
+        {n.hair, "dressup_hair_01.png", 331.086487, 773.570374, 9},
+        {n.earrings, "dressup_earings_01.png", 335.079926, 772.572021, 10},
+        game::NodeRow{n.blushLayer, "dressup_bluser_01.png", 334.081573, 782.555603, 7}.hidden(),
+        // The clothes.
+        game::NodeRow{n.stocks, "dressup_stocks_01.png", 399.973328, 231.460785, 3}.hidden(),
+        game::NodeRow{n.dress, "dressup_dress_01.png", 348.553711, 391.19516, 7}.hidden(),
+        game::NodeRow{n.coat, "dressup_coat_01.png", 321.102905, 570.903259, 8}.hidden(),
+        {n.top, "dressup_top_01.png", 312.117676, 634.79834, 7},
+        {n.bottom, "dressup_bottom_01.png", 336.078308, 359.250885, 5},
+        game::NodeRow{n.shoes, "dressup_shoes_01.png", 396.978241, 157.582153, 4}.hidden(),
+        game::NodeRow{n.gloves, "dressup_gloves_01.png", 345.063538, 602.85083, 3}.hidden(),
+        game::NodeRow{n.bracelet, "dressup_baslet_01.png", 335.079926, 772.572021, 8}.hidden(),
+        game::NodeRow{n.bag, "dressup_bag_01.png", 489.825775, 701.688416, 8}.hidden(),
+        // The side panel and its arrows.
+        {n.sidePanel, "dressup_side_panel.png", 671, 465, 0},
+        {n.downArrow, "down.png", 695, 110, 0},
+        {n.upArrow, "up.png", 695, 820, 0},
+    };
+    // clang-format on
+    for (const game::NodeRow& button : panelButtonRows(n)) rows.push_back(button);
+    return rows;
+}
 
 DressUpScene::~DressUpScene() = default;
 
@@ -109,10 +119,8 @@ bool DressUpScene::init() {
     initState();
     readVisibleArea();
     buildGirl();
-    buildFaceLayers();
-    buildClothes();
-    buildPanel();
-    buildCategoryButtons();
+    game::buildNodes(*this, sx, sy, sceneRows(n_));
+    buildPanelPager();
     showMakeupChoices();
     buildToolbar();
     listenForTouches();
@@ -120,82 +128,68 @@ bool DressUpScene::init() {
 }
 
 void DressUpScene::initState() {
-    hairIndex = 1;
-    coatIndex = 0;
-    topIndex = 0;
-    dressIndex = 1;
-    stocksIndex = 1;
-    bottomIndex = 1;
-    braceletIndex = 1;
-    shoesIndex = 1;
-    glovesIndex = 1;
-    bagIndex = 1;
-    panelPage = 1;
-    burst = nullptr;
-    firstBurst = nullptr;
-    secondBurst = nullptr;
+    n_.hairIndex = 1;
+    n_.coatIndex = 0;
+    n_.topIndex = 0;
+    n_.dressIndex = 1;
+    n_.stocksIndex = 1;
+    n_.bottomIndex = 1;
+    n_.braceletIndex = 1;
+    n_.shoesIndex = 1;
+    n_.glovesIndex = 1;
+    n_.bagIndex = 1;
+    n_.burst = nullptr;
+    n_.firstBurst = nullptr;
+    n_.secondBurst = nullptr;
 }
 
 // Layout constants with a fractional part are doubles: the placed coordinate is the double
 // product with the scale factor, rounded to float.
 pf::Vec2 DressUpScene::place(double x, double y) const {
-    return {static_cast<float>(static_cast<double>(sx) * x),
-            static_cast<float>(static_cast<double>(sy) * y)};
-}
-
-pf::Sprite* DressUpScene::addLayer(const char* file, double x, double y, int z, bool visible) {
-    pf::Sprite* sprite = addSprite(file, place(x, y), z);
-    sprite->setVisible(visible);
-    return sprite;
+    return game::placeAt(sx, sy, x, y);
 }
 
 void DressUpScene::buildGirl() {
-    background = addSprite("dressup_bg.png", centre(), 0);
-    // Each flag has its own test: the girl is the one whose flag is 1.
-    for (const GirlArt& art : kGirls) {
-        if (*art.flag == 1) {
-            girl = addLayer(art.body, kGirlX, kGirlY, 2, true);
-            girlOnHand = addLayer(art.onHand, kGirlX, kGirlY, 3, true);
-        }
-    }
-    backEye = addLayer("dressup_eyeback.png", kGirlX, kGirlY, 2, true);
-}
-
-void DressUpScene::buildFaceLayers() {
-    for (const FaceLayer& f : kFaceLayers) {
-        const LayerSpec& l = f.layer;
-        this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
-    }
-}
-
-void DressUpScene::buildClothes() {
-    for (const LayerSpec& l : kClothes) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
-}
-
-void DressUpScene::buildPanel() {
-    for (const LayerSpec& l : kPanel) this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
-}
-
-void DressUpScene::buildCategoryButtons() {
-    for (const LayerSpec& l : kCategoryButtons) {
-        this->*l.field = addLayer(l.file, l.x, l.y, l.z, l.visible);
-    }
+    const pf::Vec2 middle = centre();
+    game::buildNode(*this, sx, sy,
+                    game::NodeRow{n_.background, "dressup_bg.png", middle.x, middle.y, 0}.atRaw());
+    game::buildNodes(*this, sx, sy, girlRows(n_, false));
 }
 
 // A value from 1 to 9 shows that variant; anything else leaves the layer as it was built.
 void DressUpScene::showMakeupChoices() {
-    for (pf::Sprite* DressUpScene::*field : kMakeupOrder) {
+    for (pf::Sprite* State::*field : kMakeupOrder) {
         for (const FaceLayer& f : kFaceLayers) {
-            if (f.layer.field != field) continue;
+            if (f.field != field) continue;
             const std::int32_t v = *f.choice;
-            if (v < 1 || v > 9) continue;
-            char file[64];
-            std::snprintf(file, sizeof file, "dressup_%s_%02d.png", f.family, static_cast<int>(v));
-            pf::Sprite* layer = this->*field;
+            if (v < 1 || v > kMakeupVariants) continue;
+            pf::Sprite* layer = n_.*field;
             layer->setVisible(true);
-            layer->setTexture(file);
+            layer->setTexture(faceImage(f.family, v));
         }
     }
+}
+
+std::vector<std::string> DressUpScene::images() {
+    State n;
+    std::vector<std::string> list;
+    const auto addAll = [&list](std::vector<std::string> more) {
+        for (std::string& image : more) {
+            if (std::find(list.begin(), list.end(), image) == list.end()) {
+                list.push_back(std::move(image));
+            }
+        }
+    };
+    addAll({"dressup_bg.png"});
+    addAll(game::imagesOf(girlRows(n, true)));
+    addAll(game::imagesOf(sceneRows(n)));
+    for (const FaceLayer& f : kFaceLayers) {
+        for (int v = 1; v <= kMakeupVariants; ++v) addAll({faceImage(f.family, v)});
+    }
+    addAll(itemImages());
+    addAll({"particle_star.png"});  // the texture of star_blue.plist, the item sparkles
+    addAll(game::toolbarImages(game::kDressUpToolbar));
+    return list;
 }
 
 void DressUpScene::buildToolbar() {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/Screen.h"
+#include "scenes/common/NodeTable.h"
+#include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 
 namespace pf {
@@ -41,78 +45,83 @@ class DressUpScene final : public game::Screen<DressUpScene> {
 
     const game::Toolbar& toolbar() const { return toolbar_; }
 
+    // Every image the scene loads: its tables, its items, its sparkles and its toolbar.
+    static std::vector<std::string> images();
+
     struct Category;  // one row of the wardrobe table (DressUpWardrobe.cpp)
     struct Burst;
 
-    // Nodes; the scene graph owns them.
-    pf::Sprite* background = nullptr;
-    pf::Sprite* girl = nullptr;
-    pf::Sprite* girlOnHand = nullptr;
-    pf::Sprite* backEye = nullptr;
-    pf::Sprite* eyes = nullptr;
-    pf::Sprite* eyeshadowLayer = nullptr;
-    pf::Sprite* eyelashLayer = nullptr;
-    pf::Sprite* lipsLayer = nullptr;
-    pf::Sprite* eyebrowLayer = nullptr;
-    pf::Sprite* hair = nullptr;
-    pf::Sprite* earrings = nullptr;
-    pf::Sprite* blushLayer = nullptr;
-    pf::Sprite* stocks = nullptr;
-    pf::Sprite* dress = nullptr;
-    pf::Sprite* coat = nullptr;
-    pf::Sprite* top = nullptr;
-    pf::Sprite* bottom = nullptr;
-    pf::Sprite* shoes = nullptr;
-    pf::Sprite* gloves = nullptr;
-    pf::Sprite* bracelet = nullptr;
-    pf::Sprite* bag = nullptr;
-    pf::Sprite* sidePanel = nullptr;
-    pf::Sprite* downArrow = nullptr;
-    pf::Sprite* upArrow = nullptr;
-    pf::Sprite* hairButton = nullptr;
-    pf::Sprite* dressButton = nullptr;
-    pf::Sprite* glovesButton = nullptr;
-    pf::Sprite* bagButton = nullptr;
-    pf::Sprite* braceletButton = nullptr;
-    pf::Sprite* topButton = nullptr;
-    pf::Sprite* bottomButton = nullptr;
-    pf::Sprite* coatButton = nullptr;
-    pf::Sprite* necklaceButton = nullptr;
-    pf::Sprite* shoesButton = nullptr;
+    // The scene's nodes (the scene graph owns them) and its counters.
+    struct State {
+        pf::Sprite* background = nullptr;
+        pf::Sprite* girl = nullptr;
+        pf::Sprite* girlOnHand = nullptr;
+        pf::Sprite* backEye = nullptr;
+        pf::Sprite* eyes = nullptr;
+        pf::Sprite* eyeshadowLayer = nullptr;
+        pf::Sprite* eyelashLayer = nullptr;
+        pf::Sprite* lipsLayer = nullptr;
+        pf::Sprite* eyebrowLayer = nullptr;
+        pf::Sprite* hair = nullptr;
+        pf::Sprite* earrings = nullptr;
+        pf::Sprite* blushLayer = nullptr;
+        pf::Sprite* stocks = nullptr;
+        pf::Sprite* dress = nullptr;
+        pf::Sprite* coat = nullptr;
+        pf::Sprite* top = nullptr;
+        pf::Sprite* bottom = nullptr;
+        pf::Sprite* shoes = nullptr;
+        pf::Sprite* gloves = nullptr;
+        pf::Sprite* bracelet = nullptr;
+        pf::Sprite* bag = nullptr;
+        pf::Sprite* sidePanel = nullptr;
+        pf::Sprite* downArrow = nullptr;
+        pf::Sprite* upArrow = nullptr;
+        pf::Sprite* hairButton = nullptr;
+        pf::Sprite* dressButton = nullptr;
+        pf::Sprite* glovesButton = nullptr;
+        pf::Sprite* bagButton = nullptr;
+        pf::Sprite* braceletButton = nullptr;
+        pf::Sprite* topButton = nullptr;
+        pf::Sprite* bottomButton = nullptr;
+        pf::Sprite* coatButton = nullptr;
+        pf::Sprite* necklaceButton = nullptr;
+        pf::Sprite* shoesButton = nullptr;
 
-    // Steps of the item cycles, the panel page and the latest sparkle emitters.
-    std::int32_t hairIndex = 0;
-    std::int32_t coatIndex = 0;
-    std::int32_t topIndex = 0;
-    std::int32_t dressIndex = 0;
-    std::int32_t stocksIndex = 0;
-    std::int32_t bottomIndex = 0;
-    std::int32_t braceletIndex = 0;
-    std::int32_t shoesIndex = 0;
-    std::int32_t glovesIndex = 0;
-    std::int32_t bagIndex = 0;
-    std::int32_t panelPage = 0;
-    pf::ParticleEmitter* burst = nullptr;
-    pf::ParticleEmitter* firstBurst = nullptr;
-    pf::ParticleEmitter* secondBurst = nullptr;
+        // Steps of the item cycles, the side panel's pages and the latest sparkle emitters.
+        std::int32_t hairIndex = 0;
+        std::int32_t coatIndex = 0;
+        std::int32_t topIndex = 0;
+        std::int32_t dressIndex = 0;
+        std::int32_t stocksIndex = 0;
+        std::int32_t bottomIndex = 0;
+        std::int32_t braceletIndex = 0;
+        std::int32_t shoesIndex = 0;
+        std::int32_t glovesIndex = 0;
+        std::int32_t bagIndex = 0;
+        game::Pager panel;
+        pf::ParticleEmitter* burst = nullptr;
+        pf::ParticleEmitter* firstBurst = nullptr;
+        pf::ParticleEmitter* secondBurst = nullptr;
+    };
+    const State& state() const { return n_; }
 
   private:
     // Construction (DressUpScene.cpp).
+    static game::NodeTable sceneRows(State& n);
+    static game::NodeTable panelButtonRows(State& n);
     void initState();
     void buildGirl();
-    void buildFaceLayers();
-    void buildClothes();
-    void buildPanel();
-    void buildCategoryButtons();
+    void buildPanelPager();
     void showMakeupChoices();
     void buildToolbar();
     pf::Vec2 place(double x, double y) const;
-    pf::Sprite* addLayer(const char* file, double x, double y, int z, bool visible);
 
     // Interaction (DressUpWardrobe.cpp).
     void pressDownArrow();
     void pressUpArrow();
     void showPage(int page);
+    static std::vector<std::string> itemImages();
     void arrowPulse(pf::Node* arrow) const;
     void categoryPulse(pf::Node* button) const;
     void step(const Category& category);
@@ -122,5 +131,6 @@ class DressUpScene final : public game::Screen<DressUpScene> {
     void setControlsVisible(bool visible);
     bool savePhoto(const std::string& path);
 
+    State n_;
     game::Toolbar toolbar_;
 };

@@ -1,5 +1,7 @@
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
@@ -8,8 +10,8 @@
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
 
-using Field = pf::Sprite* DressUpScene::*;
-using Index = std::int32_t DressUpScene::*;
+using Field = pf::Sprite* DressUpScene::State::*;
+using Index = std::int32_t DressUpScene::State::*;
 using BurstOp = void (DressUpScene::*)();
 
 // Layers a category step shows or hides, in the order written.
@@ -32,7 +34,7 @@ struct DressUpScene::Category {
 struct DressUpScene::Burst {
     const char* file;
     struct Emitter {
-        pf::ParticleEmitter* DressUpScene::*field;
+        pf::ParticleEmitter* DressUpScene::State::*field;
         double x, y;
     };
     std::array<Emitter, 2> emitters;  // unused entry has a null field
@@ -40,42 +42,95 @@ struct DressUpScene::Burst {
 
 namespace {
 
-using S = DressUpScene;
+using S = DressUpScene::State;
+using Scene = DressUpScene;
 
 // In the order the touch-ended handler tests the buttons.
 // clang-format off
-const S::Category kCategories[] = {
-    {&S::hairButton, &S::hair, &S::hairIndex, "hair", 9, false, {{}}, &S::Particalhair},
+const Scene::Category kCategories[] = {
+    {&S::hairButton, &S::hair, &S::hairIndex, "hair", 9, false, {{}}, &Scene::Particalhair},
     {&S::dressButton, &S::dress, &S::dressIndex, "dress", 15, false,
-     {{{&S::dress, true}, {&S::coat, false}, {&S::top, false}, {&S::bottom, false}}}, &S::Particaldress},
+     {{{&S::dress, true}, {&S::coat, false}, {&S::top, false}, {&S::bottom, false}}}, &Scene::Particaldress},
     {&S::necklaceButton, &S::stocks, &S::stocksIndex, "stocks", 10, false, {{{&S::stocks, true}}}, nullptr},
-    {&S::shoesButton, &S::shoes, &S::shoesIndex, "shoes", 15, false, {{{&S::shoes, true}}}, &S::ParticalShoe},
-    {&S::glovesButton, &S::gloves, &S::glovesIndex, "gloves", 10, false, {{{&S::gloves, true}}}, &S::ParticalGloves},
-    {&S::coatButton, &S::coat, &S::coatIndex, "coat", 10, false, {{{&S::coat, true}}}, &S::ParticalCoat},
+    {&S::shoesButton, &S::shoes, &S::shoesIndex, "shoes", 15, false, {{{&S::shoes, true}}}, &Scene::ParticalShoe},
+    {&S::glovesButton, &S::gloves, &S::glovesIndex, "gloves", 10, false, {{{&S::gloves, true}}}, &Scene::ParticalGloves},
+    {&S::coatButton, &S::coat, &S::coatIndex, "coat", 10, false, {{{&S::coat, true}}}, &Scene::ParticalCoat},
     {&S::topButton, &S::top, &S::topIndex, "top", 15, false,
-     {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &S::Particaldress},
+     {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &Scene::Particaldress},
     {&S::bottomButton, &S::bottom, &S::bottomIndex, "bottom", 13, true,
-     {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &S::Particalbottom},
+     {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &Scene::Particalbottom},
     {&S::bagButton, &S::bag, &S::bagIndex, "bag", 15, false, {{{&S::bag, true}}}, nullptr},
-    {&S::braceletButton, &S::bracelet, &S::braceletIndex, "baslet", 10, false, {{{&S::bracelet, true}}}, &S::ParticalsEaring},
+    {&S::braceletButton, &S::bracelet, &S::braceletIndex, "baslet", 10, false, {{{&S::bracelet, true}}}, &Scene::ParticalsEaring},
 };
 // clang-format on
 
 constexpr int kCoatStepWithDressSparkle = 8;
 
-// Panel pages: the buttons of each page, top slot first.
+// Panel pages: the buttons of each page, top slot first, with their images.
+struct PanelButton {
+    Field field;
+    const char* image;
+};
 // clang-format off
-const Field kPage1[] = {&S::hairButton, &S::dressButton, &S::glovesButton, &S::bagButton, &S::braceletButton};
-const Field kPage2[] = {&S::topButton, &S::bottomButton, &S::coatButton, &S::necklaceButton, &S::shoesButton};
+const PanelButton kPage1[] = {
+    {&S::hairButton, "dressup_hairstyles_btn.png"}, {&S::dressButton, "dressup_dress_btn.png"},
+    {&S::glovesButton, "gloves_btn.png"},           {&S::bagButton, "bag_btn.png"},
+    {&S::braceletButton, "dressup_Braclate_btn.png"},
+};
+const PanelButton kPage2[] = {
+    {&S::topButton, "dressup_top_btn.png"},   {&S::bottomButton, "dressup_bottom_btn.png"},
+    {&S::coatButton, "coat_btn.png"},         {&S::necklaceButton, "dressup_necklace_btn.png"},
+    {&S::shoesButton, "dressup_shoes_btn.png"},
+};
+// clang-format on
 constexpr float kSlotX = 700;
 constexpr float kSlotY[] = {710, 587, 464, 342, 220};
+static_assert(std::size(kPage1) == std::size(kSlotY) && std::size(kPage2) == std::size(kSlotY));
 constexpr float kAboveScreenY = 1500;
-// clang-format on
+constexpr int kButtonZ = 50;
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
 
+std::string itemImage(const Scene::Category& category, int step) {
+    const int number = category.skipsFive && step >= 5 ? step + 1 : step;
+    return game::numbered((std::string("dressup_") + category.family + "_%02d.png").c_str(),
+                          number);
+}
+
 }  // namespace
+
+// Page 1 at the slots, page 2 waiting below the screen at the negated slot heights.
+game::NodeTable DressUpScene::panelButtonRows(State& n) {
+    game::NodeTable rows;
+    for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
+        rows.push_back({n.*kPage1[i].field, kPage1[i].image, kSlotX, kSlotY[i], kButtonZ});
+    }
+    for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
+        rows.push_back({n.*kPage2[i].field, kPage2[i].image, kSlotX, -kSlotY[i], kButtonZ});
+    }
+    return rows;
+}
+
+std::vector<std::string> DressUpScene::itemImages() {
+    std::vector<std::string> images;
+    for (const Category& category : kCategories) {
+        for (int step = 1; step <= category.length; ++step)
+            images.push_back(itemImage(category, step));
+    }
+    return images;
+}
+
+void DressUpScene::buildPanelPager() {
+    n_.panel = game::Pager({.first = 1,
+                            .last = 2,
+                            .start = 1,
+                            .back = n_.upArrow,
+                            .forward = n_.downArrow,
+                            .dimmed = kDimmed,
+                            .full = kFull});
+    n_.panel.onChange = [this](int, int to) { showPage(to); };
+}
 
 // --- touches ---
 
@@ -83,8 +138,8 @@ bool DressUpScene::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
     // Any touch the toolbar did not take folds its open column in.
     if (toolbar_.foldState() == 0) toolbar_.foldIn();
-    if (hits(downArrow)) pressDownArrow();
-    if (hits(upArrow)) pressUpArrow();
+    if (hits(n_.downArrow)) pressDownArrow();
+    if (hits(n_.upArrow)) pressUpArrow();
     return true;
 }
 
@@ -96,7 +151,7 @@ void DressUpScene::onTouchEnded(pf::Touch& touch) {
     convertTouch(touch);
     pf::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
     for (const Category& category : kCategories) {
-        if (hits(this->*category.button)) step(category);
+        if (hits(n_.*category.button)) step(category);
     }
 }
 
@@ -106,38 +161,29 @@ void DressUpScene::onKeyReleased(pf::KeyCode key) {
 
 // --- the side panel ---
 
+// A press lights the other arrow; a press beyond the last page dims the arrow pressed.
 void DressUpScene::pressDownArrow() {
+    using Side = game::Pager::Side;
     game::playEffect("Button.mp3");
-    upArrow->setOpacity(kFull);
-    arrowPulse(downArrow);
-    panelPage += 1;
-    if (panelPage == 2) {
-        showPage(2);
-    } else {
-        panelPage = 2;
-        downArrow->setOpacity(kDimmed);
-    }
+    n_.panel.light(Side::Back);
+    arrowPulse(n_.downArrow);
+    if (!n_.panel.forward().moved) n_.panel.dim(Side::Forward);
 }
 
 void DressUpScene::pressUpArrow() {
+    using Side = game::Pager::Side;
     game::playEffect("Button.mp3");
-    arrowPulse(upArrow);
-    panelPage -= 1;
-    downArrow->setOpacity(kFull);
-    if (panelPage == 1) {
-        showPage(1);
-    } else {
-        panelPage = 1;
-        upArrow->setOpacity(kDimmed);
-    }
+    arrowPulse(n_.upArrow);
+    n_.panel.light(Side::Forward);
+    if (!n_.panel.back().moved) n_.panel.dim(Side::Back);
 }
 
 // Page 2 comes up from below and sends page 1 down; page 1 comes back and sends page 2
 // above the screen. Buttons jump, without animation.
 void DressUpScene::showPage(int page) {
-    for (int i = 0; i < 5; ++i) {
-        pf::Sprite* one = this->*kPage1[i];
-        pf::Sprite* two = this->*kPage2[i];
+    for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
+        pf::Sprite* one = n_.*kPage1[i].field;
+        pf::Sprite* two = n_.*kPage2[i].field;
         if (page == 2) {
             one->setPosition(at(kSlotX, -kSlotY[i]));
             two->setPosition(at(kSlotX, kSlotY[i]));
@@ -163,22 +209,19 @@ void DressUpScene::categoryPulse(pf::Node* button) const {
 // --- item cycles ---
 
 void DressUpScene::step(const Category& category) {
-    categoryPulse(this->*category.button);
+    categoryPulse(n_.*category.button);
     for (const Visibility& v : category.changes) {
-        if (v.layer != nullptr) (this->*v.layer)->setVisible(v.visible);
+        if (v.layer != nullptr) (n_.*v.layer)->setVisible(v.visible);
     }
 
-    std::int32_t& i = this->*category.step;
+    std::int32_t& i = n_.*category.step;
     i += 1;
     if (i < 1 || i > category.length) i = 1;
-    const int number = category.skipsFive && i >= 5 ? i + 1 : i;
-    char file[64];
-    std::snprintf(file, sizeof file, "dressup_%s_%02d.png", category.family, number);
-    (this->*category.layer)->setTexture(file);
+    (n_.*category.layer)->setTexture(itemImage(category, i));
 
     BurstOp burstOp = category.burst;
     if (category.step == &S::coatIndex && i == kCoatStepWithDressSparkle)
-        burstOp = &S::Particaldress;
+        burstOp = &Scene::Particaldress;
     if (burstOp != nullptr) (this->*burstOp)();
     game::playEffect("MakeUp_Items.mp3");
 }
@@ -188,15 +231,15 @@ void DressUpScene::step(const Category& category) {
 namespace {
 
 // clang-format off
-const S::Burst kHairBurst{"Hair_partical.plist", {{{&S::burst, 374.016083, 884.388245}}}};
-const S::Burst kDressBurst{"star_blue.plist", {{{&S::burst, 336.078308, 573.898682}}}};
-const S::Burst kBottomBurst{"star_blue.plist", {{{&S::burst, 348.058624, 452.098389}}}};
-const S::Burst kCoatBurst{"star_blue.plist", {{{&S::burst, 342.068451, 611.835999}}}};
-const S::Burst kShoeBurst{"star_blue.plist",
+const Scene::Burst kHairBurst{"Hair_partical.plist", {{{&S::burst, 374.016083, 884.388245}}}};
+const Scene::Burst kDressBurst{"star_blue.plist", {{{&S::burst, 336.078308, 573.898682}}}};
+const Scene::Burst kBottomBurst{"star_blue.plist", {{{&S::burst, 348.058624, 452.098389}}}};
+const Scene::Burst kCoatBurst{"star_blue.plist", {{{&S::burst, 342.068451, 611.835999}}}};
+const Scene::Burst kShoeBurst{"star_blue.plist",
                           {{{&S::firstBurst, 323.099609, 86.698555}, {&S::secondBurst, 509.792969, 72.721519}}}};
-const S::Burst kGlovesBurst{"star_blue.plist",
+const Scene::Burst kGlovesBurst{"star_blue.plist",
                             {{{&S::firstBurst, 464.866791, 683.718018}, {&S::secondBurst, 262.199646, 543.947571}}}};
-const S::Burst kEarringBurst{"star_blue.plist",
+const Scene::Burst kEarringBurst{"star_blue.plist",
                              {{{&S::firstBurst, 296.14389, 772.572021}, {&S::secondBurst, 377.011047, 772.572021}}}};
 // clang-format on
 
@@ -213,7 +256,7 @@ void DressUpScene::sparkle(const Burst& b) {
         emitter->setPosition(place(e.x, e.y));
         emitter->setScale(sx);
         emitter->setScale(sy);
-        this->*e.field = add(std::move(emitter), kBurstZ);
+        n_.*e.field = add(std::move(emitter), kBurstZ);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Field = pf::Sprite* DressUpScene::*;
+using Field = pf::Sprite* DressUpScene::State::*;
 
 std::string item(const char* family, int number) {
     char name[64];
@@ -17,13 +17,14 @@ class WardrobeTest : public DressUpTest {
   protected:
     void press(Field button) {
         DressUpScene& s = scene();
-        const bool pageTwo =
-            button == &DressUpScene::topButton || button == &DressUpScene::bottomButton ||
-            button == &DressUpScene::coatButton || button == &DressUpScene::necklaceButton ||
-            button == &DressUpScene::shoesButton;
-        if (pageTwo && s.panelPage != 2) tapNode(s.downArrow);
-        if (!pageTwo && s.panelPage != 1) tapNode(s.upArrow);
-        tapNode(s.*button);
+        const bool pageTwo = button == &DressUpScene::State::topButton ||
+                             button == &DressUpScene::State::bottomButton ||
+                             button == &DressUpScene::State::coatButton ||
+                             button == &DressUpScene::State::necklaceButton ||
+                             button == &DressUpScene::State::shoesButton;
+        if (pageTwo && s.state().panel.index() != 2) tapNode(s.state().downArrow);
+        if (!pageTwo && s.state().panel.index() != 1) tapNode(s.state().upArrow);
+        tapNode(s.state().*button);
     }
 };
 
@@ -33,22 +34,22 @@ TEST_F(WardrobeTest, FirstPressOfEachCategory) {
         Field layer;
         std::string shown;
     } cases[] = {
-        {&DressUpScene::hairButton, &DressUpScene::hair, item("hair", 2)},
-        {&DressUpScene::dressButton, &DressUpScene::dress, item("dress", 2)},
-        {&DressUpScene::necklaceButton, &DressUpScene::stocks, item("stocks", 2)},
-        {&DressUpScene::shoesButton, &DressUpScene::shoes, item("shoes", 2)},
-        {&DressUpScene::glovesButton, &DressUpScene::gloves, item("gloves", 2)},
-        {&DressUpScene::coatButton, &DressUpScene::coat, item("coat", 1)},
-        {&DressUpScene::topButton, &DressUpScene::top, item("top", 1)},
-        {&DressUpScene::bottomButton, &DressUpScene::bottom, item("bottom", 2)},
-        {&DressUpScene::bagButton, &DressUpScene::bag, item("bag", 2)},
-        {&DressUpScene::braceletButton, &DressUpScene::bracelet, item("baslet", 2)},
+        {&DressUpScene::State::hairButton, &DressUpScene::State::hair, item("hair", 2)},
+        {&DressUpScene::State::dressButton, &DressUpScene::State::dress, item("dress", 2)},
+        {&DressUpScene::State::necklaceButton, &DressUpScene::State::stocks, item("stocks", 2)},
+        {&DressUpScene::State::shoesButton, &DressUpScene::State::shoes, item("shoes", 2)},
+        {&DressUpScene::State::glovesButton, &DressUpScene::State::gloves, item("gloves", 2)},
+        {&DressUpScene::State::coatButton, &DressUpScene::State::coat, item("coat", 1)},
+        {&DressUpScene::State::topButton, &DressUpScene::State::top, item("top", 1)},
+        {&DressUpScene::State::bottomButton, &DressUpScene::State::bottom, item("bottom", 2)},
+        {&DressUpScene::State::bagButton, &DressUpScene::State::bag, item("bag", 2)},
+        {&DressUpScene::State::braceletButton, &DressUpScene::State::bracelet, item("baslet", 2)},
     };
     for (const auto& c : cases) {
         DressUpScene& s = open();
         press(c.button);
-        EXPECT_EQ(file(s.*c.layer), c.shown);
-        EXPECT_TRUE((s.*c.layer)->isVisible()) << c.shown;
+        EXPECT_EQ(file(s.state().*c.layer), c.shown);
+        EXPECT_TRUE((s.state().*c.layer)->isVisible()) << c.shown;
         EXPECT_EQ(effects("MakeUp_Items.mp3"), 1u) << c.shown;
         harness.audioPlayer().clear();
     }
@@ -57,9 +58,9 @@ TEST_F(WardrobeTest, FirstPressOfEachCategory) {
 TEST_F(WardrobeTest, SixteenBagPressesWrapAfterTheFifteenth) {
     DressUpScene& s = open();
     for (int press = 1; press <= 16; ++press) {
-        tapNode(s.bagButton);
+        tapNode(s.state().bagButton);
         const int expected = press <= 14 ? press + 1 : press - 14;
-        EXPECT_EQ(file(s.bag), item("bag", expected)) << "press " << press;
+        EXPECT_EQ(file(s.state().bag), item("bag", expected)) << "press " << press;
     }
 }
 
@@ -72,95 +73,95 @@ TEST_F(WardrobeTest, TheBottomsSkipNumberFive) {
     int done = 0;
     for (const auto& c : checks) {
         while (done < c.press) {
-            press(&DressUpScene::bottomButton);
+            press(&DressUpScene::State::bottomButton);
             ++done;
         }
-        EXPECT_EQ(file(s.bottom), item("bottom", c.number)) << "press " << c.press;
+        EXPECT_EQ(file(s.state().bottom), item("bottom", c.number)) << "press " << c.press;
     }
 }
 
 TEST_F(WardrobeTest, ADressTakesOffTopBottomAndCoatAndATopBringsBothBack) {
     DressUpScene& s = open();
-    press(&DressUpScene::coatButton);
-    ASSERT_TRUE(s.coat->isVisible());
-    press(&DressUpScene::dressButton);
-    EXPECT_TRUE(s.dress->isVisible());
-    EXPECT_FALSE(s.coat->isVisible());
-    EXPECT_FALSE(s.top->isVisible());
-    EXPECT_FALSE(s.bottom->isVisible());
+    press(&DressUpScene::State::coatButton);
+    ASSERT_TRUE(s.state().coat->isVisible());
+    press(&DressUpScene::State::dressButton);
+    EXPECT_TRUE(s.state().dress->isVisible());
+    EXPECT_FALSE(s.state().coat->isVisible());
+    EXPECT_FALSE(s.state().top->isVisible());
+    EXPECT_FALSE(s.state().bottom->isVisible());
 
-    press(&DressUpScene::coatButton);  // a coat over the dress
-    EXPECT_TRUE(s.coat->isVisible());
-    EXPECT_TRUE(s.dress->isVisible());
+    press(&DressUpScene::State::coatButton);  // a coat over the dress
+    EXPECT_TRUE(s.state().coat->isVisible());
+    EXPECT_TRUE(s.state().dress->isVisible());
 
-    press(&DressUpScene::topButton);
-    EXPECT_FALSE(s.dress->isVisible());
-    EXPECT_TRUE(s.top->isVisible());
-    EXPECT_TRUE(s.bottom->isVisible());
-    EXPECT_TRUE(s.coat->isVisible());
-    EXPECT_EQ(file(s.bottom), item("bottom", 1));
+    press(&DressUpScene::State::topButton);
+    EXPECT_FALSE(s.state().dress->isVisible());
+    EXPECT_TRUE(s.state().top->isVisible());
+    EXPECT_TRUE(s.state().bottom->isVisible());
+    EXPECT_TRUE(s.state().coat->isVisible());
+    EXPECT_EQ(file(s.state().bottom), item("bottom", 1));
 }
 
 TEST_F(WardrobeTest, TheEighthCoatSparklesAtTheDress) {
     DressUpScene& s = open();
-    for (int i = 0; i < 7; ++i) press(&DressUpScene::coatButton);
-    EXPECT_FLOAT_EQ(s.burst->position().x, 342.068451f);
-    press(&DressUpScene::coatButton);
-    EXPECT_EQ(file(s.coat), item("coat", 8));
-    ASSERT_NE(s.burst, nullptr);
-    EXPECT_FLOAT_EQ(s.burst->position().x, 336.078308f);
-    EXPECT_FLOAT_EQ(s.burst->position().y, 573.898682f);
+    for (int i = 0; i < 7; ++i) press(&DressUpScene::State::coatButton);
+    EXPECT_FLOAT_EQ(s.state().burst->position().x, 342.068451f);
+    press(&DressUpScene::State::coatButton);
+    EXPECT_EQ(file(s.state().coat), item("coat", 8));
+    ASSERT_NE(s.state().burst, nullptr);
+    EXPECT_FLOAT_EQ(s.state().burst->position().x, 336.078308f);
+    EXPECT_FLOAT_EQ(s.state().burst->position().y, 573.898682f);
 }
 
 TEST_F(WardrobeTest, PairedBurstsAndNoBurstForStocksAndBags) {
     DressUpScene& s = open();
-    tapNode(s.bagButton);
-    EXPECT_EQ(s.burst, nullptr);
-    EXPECT_EQ(s.firstBurst, nullptr);
-    press(&DressUpScene::shoesButton);
-    ASSERT_NE(s.firstBurst, nullptr);
-    ASSERT_NE(s.secondBurst, nullptr);
-    EXPECT_FLOAT_EQ(s.firstBurst->position().x, 323.099609f);
-    EXPECT_FLOAT_EQ(s.secondBurst->position().x, 509.792969f);
-    EXPECT_EQ(s.firstBurst->localZOrder(), 100);
+    tapNode(s.state().bagButton);
+    EXPECT_EQ(s.state().burst, nullptr);
+    EXPECT_EQ(s.state().firstBurst, nullptr);
+    press(&DressUpScene::State::shoesButton);
+    ASSERT_NE(s.state().firstBurst, nullptr);
+    ASSERT_NE(s.state().secondBurst, nullptr);
+    EXPECT_FLOAT_EQ(s.state().firstBurst->position().x, 323.099609f);
+    EXPECT_FLOAT_EQ(s.state().secondBurst->position().x, 509.792969f);
+    EXPECT_EQ(s.state().firstBurst->localZOrder(), 100);
 }
 
 TEST_F(WardrobeTest, DownArrowTwiceThenUp) {
     DressUpScene& s = open();
-    tapNode(s.downArrow);
-    EXPECT_EQ(s.panelPage, 2);
-    EXPECT_FLOAT_EQ(s.topButton->position().y, 710.0f);
-    EXPECT_FLOAT_EQ(s.hairButton->position().y, -710.0f);
-    EXPECT_EQ(s.downArrow->opacity(), 255);
+    tapNode(s.state().downArrow);
+    EXPECT_EQ(s.state().panel.index(), 2);
+    EXPECT_FLOAT_EQ(s.state().topButton->position().y, 710.0f);
+    EXPECT_FLOAT_EQ(s.state().hairButton->position().y, -710.0f);
+    EXPECT_EQ(s.state().downArrow->opacity(), 255);
 
-    tapNode(s.downArrow);
-    EXPECT_EQ(s.panelPage, 2);
-    EXPECT_EQ(s.downArrow->opacity(), 100);
-    EXPECT_FLOAT_EQ(s.topButton->position().y, 710.0f);
+    tapNode(s.state().downArrow);
+    EXPECT_EQ(s.state().panel.index(), 2);
+    EXPECT_EQ(s.state().downArrow->opacity(), 100);
+    EXPECT_FLOAT_EQ(s.state().topButton->position().y, 710.0f);
 
-    tapNode(s.upArrow);
-    EXPECT_EQ(s.panelPage, 1);
-    EXPECT_EQ(s.downArrow->opacity(), 255);
-    EXPECT_FLOAT_EQ(s.hairButton->position().y, 710.0f);
-    EXPECT_FLOAT_EQ(s.topButton->position().y, 1500.0f);
+    tapNode(s.state().upArrow);
+    EXPECT_EQ(s.state().panel.index(), 1);
+    EXPECT_EQ(s.state().downArrow->opacity(), 255);
+    EXPECT_FLOAT_EQ(s.state().hairButton->position().y, 710.0f);
+    EXPECT_FLOAT_EQ(s.state().topButton->position().y, 1500.0f);
 
-    tapNode(s.upArrow);
-    EXPECT_EQ(s.upArrow->opacity(), 100);
+    tapNode(s.state().upArrow);
+    EXPECT_EQ(s.state().upArrow->opacity(), 100);
     EXPECT_EQ(effects("Button.mp3"), 4u);
 }
 
 TEST_F(WardrobeTest, WithSoundOffStepsAreSilentAndStillSparkle) {
     MUSIC = 0;
     DressUpScene& s = open();
-    tapNode(s.dressButton);
+    tapNode(s.state().dressButton);
     EXPECT_EQ(effects("MakeUp_Items.mp3"), 0u);
-    EXPECT_NE(s.burst, nullptr);
+    EXPECT_NE(s.state().burst, nullptr);
 }
 
 TEST_F(WardrobeTest, RapidPressesEachStepOnceAndKeepEveryBurst) {
     DressUpScene& s = open();
-    for (int i = 0; i < 5; ++i) tapNode(s.dressButton);
-    EXPECT_EQ(file(s.dress), item("dress", 6));
+    for (int i = 0; i < 5; ++i) tapNode(s.state().dressButton);
+    EXPECT_EQ(file(s.state().dress), item("dress", 6));
     size_t emitters = 0;
     for (const auto& child : s.children()) {
         if (dynamic_cast<pf::ParticleEmitter*>(child.get()) != nullptr) ++emitters;

@@ -1,0 +1,90 @@
+#include "scenes/common/NodeTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "platform/core/Node.h"
+#include "platform/core/Sprite.h"
+
+namespace game {
+
+NodeRow NodeRow::hidden() const {
+    NodeRow r = *this;
+    r.shown = false;
+    return r;
+}
+
+NodeRow NodeRow::withOpacity(std::uint8_t o) const {
+    NodeRow r = *this;
+    r.opacity = o;
+    return r;
+}
+
+NodeRow NodeRow::withScale(double factor) const {
+    NodeRow r = *this;
+    r.scale = factor;
+    return r;
+}
+
+NodeRow NodeRow::withAnchor(float ax, float ay) const {
+    NodeRow r = *this;
+    r.anchor = {ax, ay};
+    return r;
+}
+
+NodeRow NodeRow::atRaw() const {
+    NodeRow r = *this;
+    r.raw = true;
+    return r;
+}
+
+NodeRow NodeRow::named(const char* n) const {
+    NodeRow r = *this;
+    r.name = n;
+    return r;
+}
+
+pf::Vec2 placeAt(float sx, float sy, double x, double y) {
+    return {static_cast<float>(static_cast<double>(sx) * x),
+            static_cast<float>(static_cast<double>(sy) * y)};
+}
+
+pf::Sprite* buildNode(pf::Node& layer, float sx, float sy, const NodeRow& row) {
+    std::unique_ptr<pf::Sprite> sprite = pf::Sprite::create(row.image);
+    sprite->setAnchorPoint(row.anchor);
+    sprite->setPosition(row.raw ? pf::Vec2(static_cast<float>(row.x), static_cast<float>(row.y))
+                                : placeAt(sx, sy, row.x, row.y));
+    if (row.scale == 1.0) {
+        sprite->setScale(sx, sy);
+    } else {
+        sprite->setScale(static_cast<float>(row.scale * sx), static_cast<float>(row.scale * sy));
+    }
+    sprite->setVisible(row.shown);
+    sprite->setOpacity(row.opacity);
+    if (row.name != nullptr) sprite->setName(row.name);
+    row.slot = layer.add(std::move(sprite), row.z);
+    return row.slot;
+}
+
+void buildNodes(pf::Node& layer, float sx, float sy, const NodeTable& rows) {
+    for (const NodeRow& row : rows) buildNode(layer, sx, sy, row);
+}
+
+std::vector<std::string> imagesOf(const NodeTable& rows) {
+    std::vector<std::string> images;
+    for (const NodeRow& row : rows) {
+        if (std::find(images.begin(), images.end(), row.image) == images.end()) {
+            images.push_back(row.image);
+        }
+    }
+    return images;
+}
+
+std::string numbered(const char* pattern, int number) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+}  // namespace game

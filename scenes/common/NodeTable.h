@@ -1,0 +1,77 @@
+#pragma once
+
+// Node tables: how a play scene declares the sprites it builds.
+//
+// A scene keeps its nodes as plain, non-owning pointers in a private struct, and writes one
+// row per sprite: the slot that receives the pointer, the image, the design position and z,
+// and the first state. Any `pf::Sprite*` is a slot, an element of an array included, so a
+// family numbered by page is declared like a single node. The spa's four showers, page 1 on
+// the panel and pages 2 to 4 parked to the right:
+//
+//     NodeTable rows;
+//     rows.push_back({n.shower[1], "spasection_shower.png", 380, 110, 10});
+//     for (int p = 2; p <= 4; ++p)
+//         rows.push_back({n.shower[p], "spasection_shower.png", 1524, 90, 10});
+//     rows.push_back(NodeRow{n.brush, "dott_sprite.png", 100000, 100000, -1}.atRaw());
+//     buildNodes(*this, sx, sy, rows);
+//
+// The same function that writes the rows also tells which images the scene needs: called on
+// a throw-away set of slots, `imagesOf(rows)` lists them, so the preload reads the scene's own
+// table and no second list of its file names exists anywhere (see screens/PlayScenes.cpp).
+//
+// Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with `Pager`
+// (scenes/common/Pager.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec2.h"
+
+namespace pf {
+class Node;
+class Sprite;
+}  // namespace pf
+
+namespace game {
+
+// One sprite of a scene's construction table.
+struct NodeRow {
+    pf::Sprite*& slot;  // receives the node; the scene graph owns it
+    std::string image;
+    double x = 0;  // design position, placed at (sx * x, sy * y) in double precision
+    double y = 0;
+    int z = 0;
+    bool shown = true;
+    std::uint8_t opacity = 255;
+    double scale = 1.0;           // times (sx, sy)
+    pf::Vec2 anchor{0.5f, 0.5f};  // the platform's default: the centre
+    bool raw = false;             // (x, y) used as it is, unscaled
+    const char* name = nullptr;   // lets tests and tools find the node
+
+    NodeRow hidden() const;
+    NodeRow withOpacity(std::uint8_t o) const;
+    NodeRow withScale(double factor) const;
+    NodeRow withAnchor(float ax, float ay) const;
+    NodeRow atRaw() const;
+    NodeRow named(const char* n) const;
+};
+
+using NodeTable = std::vector<NodeRow>;
+
+// Where a design point lands with the scene's scale factors: the double product, rounded
+// to single precision.
+pf::Vec2 placeAt(float sx, float sy, double x, double y);
+
+// Adds one sprite per row to `layer`, in row order, and fills each row's slot.
+void buildNodes(pf::Node& layer, float sx, float sy, const NodeTable& rows);
+// Adds one row's sprite; for nodes that must go in between other kinds of node.
+pf::Sprite* buildNode(pf::Node& layer, float sx, float sy, const NodeRow& row);
+
+// The images of the rows, in row order, each once.
+std::vector<std::string> imagesOf(const NodeTable& rows);
+
+// "name_%02d.png"-style file names of a numbered family.
+std::string numbered(const char* pattern, int number);
+
+}  // namespace game
