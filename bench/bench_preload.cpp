@@ -25,8 +25,8 @@
 #include <string>
 #include <thread>
 
-#include "app/Preload.h"
 #include "app/SharedState.h"
+#include "app/launch/Preload.h"
 #include "host/RecordingHost.h"
 #include "platform/audio/NullAudioPlayer.h"
 #include "platform/core/Director.h"
@@ -36,6 +36,7 @@
 #include "platform/io/Png.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
+#include "scenes/dressup/DressUpPanel.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/Spash_Screen.h"
 
@@ -69,6 +70,7 @@ class Session {
         next_ = Clock::now();
         const auto start = Clock::now();
         director_->runWithScene(Spash_Screen::createScene());
+        game::startPreload();  // as the application does when it runs the splash
         director_->step(kFrame);
         return millisecondsSince(start);
     }
@@ -121,13 +123,10 @@ struct Longest {
            items = 0, preloadReady = 0;
 };
 
-// The wardrobe's buttons: page 1, the down arrow, page 2 (design units).
-constexpr float kButtonX = 700;
-constexpr float kSlotY[] = {710, 587, 464, 342, 220};
-
+// The wardrobe's buttons of the page shown, three presses each.
 void pressPage(Session& s, double& longest) {
-    for (float y : kSlotY) {
-        for (int press = 0; press < 3; ++press) s.tap(kButtonX, y, 0.1, longest);
+    for (float y : dressup::kSlotY) {
+        for (int press = 0; press < 3; ++press) s.tap(dressup::kSlotX, y, 0.1, longest);
     }
 }
 

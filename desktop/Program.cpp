@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Library.h"
+#include "app/launch/Library.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/EventPump.h"
 #include "desktop/ScriptPlayer.h"

@@ -1,6 +1,5 @@
 #include "screens/Spash_Screen.h"
 
-#include "app/Preload.h"
 #include "platform/core/ClippingNode.h"
 #include "screens/HelloWorld.h"
 
@@ -26,8 +25,6 @@ bool Spash_Screen::init() {
 
     listenForTouches();
     runAction(pf::sequence(pf::delay(kHandOverSeconds), pf::callback([this] { handOver(); })));
-    // The 8 s of splash decode the next screens' images, so that none of them stutters.
-    game::startPreload();
     return true;
 }
 

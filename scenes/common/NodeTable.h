@@ -19,8 +19,25 @@
 // a throw-away set of slots, `imagesOf(rows)` lists them, so the preload reads the scene's own
 // table and no second list of its file names exists anywhere (see screens/PlayScenes.cpp).
 //
-// Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with `Pager`
-// (scenes/common/Pager.h).
+// The scene lists its images with a static function over the same rows:
+//
+//     std::vector<std::string> SpaScene::images() {
+//         State unused;  // throw-away slots
+//         return imagesOf(constructionRows(unused));
+//     }
+//
+// and names it beside its createScene in the registry of screens/PlayScenes.cpp.
+//
+// Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with a `Pager`
+// (scenes/common/Pager.h); the scene keeps what a page change does as a table:
+//
+//     n.pages = Pager({.first = 0, .last = 5, .start = 0,
+//                      .back = n.prevButton, .forward = n.nextButton});
+//     n.pages.onChange = [this](int from, int to) { runTransition(from, to); };
+//     ... on a press of the next button:
+//     const Pager::Step step = n.pages.forward();
+//     pf::log("Next : %d", step.attempted);
+//     if (step.moved) n.pages.showEnds();
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/dressup/DressUpPanel.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
@@ -83,8 +84,8 @@ const PanelButton kPage2[] = {
     {&S::shoesButton, "dressup_shoes_btn.png"},
 };
 // clang-format on
-constexpr float kSlotX = 700;
-constexpr float kSlotY[] = {710, 587, 464, 342, 220};
+using dressup::kSlotX;
+using dressup::kSlotY;
 static_assert(std::size(kPage1) == std::size(kSlotY) && std::size(kPage2) == std::size(kSlotY));
 constexpr float kAboveScreenY = 1500;
 constexpr int kButtonZ = 50;

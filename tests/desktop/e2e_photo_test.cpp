@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
+#include "scenes/dressup/DressUpPanel.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ const Control kControls[] = {
     {"dressup_side_panel.png", 671, 465},
     {"down.png", 695, 110},
     {"up.png", 695, 820},
-    {"dressup_hairstyles_btn.png", 700, 710},
-    {"dressup_dress_btn.png", 700, 587},
-    {"gloves_btn.png", 700, 464},
-    {"bag_btn.png", 700, 342},
-    {"dressup_Braclate_btn.png", 700, 220},
+    {"dressup_hairstyles_btn.png", dressup::kSlotX, dressup::kSlotY[0]},
+    {"dressup_dress_btn.png", dressup::kSlotX, dressup::kSlotY[1]},
+    {"gloves_btn.png", dressup::kSlotX, dressup::kSlotY[2]},
+    {"bag_btn.png", dressup::kSlotX, dressup::kSlotY[3]},
+    {"dressup_Braclate_btn.png", dressup::kSlotX, dressup::kSlotY[4]},
 };
 
 struct ItemColour {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Library.h"
-#include "app/MakeoverApp.h"
+#include "app/launch/Library.h"
+#include "app/launch/MakeoverApp.h"
 #include "app/SharedState.h"
 #include "platform/core/Director.h"
 #include "platform/core/View.h"

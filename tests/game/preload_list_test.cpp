@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Preload.h"
+#include "app/launch/Preload.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The splash: the loading bar's travel on two screen shapes and the hand-over at 8 s.
 #include "ShellFixture.h"
-#include "app/MakeoverApp.h"
+#include "app/launch/MakeoverApp.h"
 #include "platform/core/Sprite.h"
 #include "screens/HelloWorld.h"
 #include "screens/Spash_Screen.h"

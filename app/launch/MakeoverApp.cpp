@@ -1,8 +1,9 @@
-#include "app/MakeoverApp.h"
+#include "app/launch/MakeoverApp.h"
 
 #include <memory>
 
 #include "app/SharedState.h"
+#include "app/launch/Preload.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Director.h"
 #include "platform/core/Scene.h"
@@ -30,6 +31,8 @@ bool MakeoverApp::onLaunched() {
     }
     director.view().setDesignResolution(kDesignWidth, kDesignHeight, pf::View::Policy::FixedHeight);
     director.runWithScene(Spash_Screen::createScene());
+    // The splash's 8 s decode the next screens' images, so that none of them stutters.
+    game::startPreload();
     return true;
 }
 

@@ -1,6 +1,6 @@
-#include "app/Library.h"
+#include "app/launch/Library.h"
 
-#include "app/MakeoverApp.h"
+#include "app/launch/MakeoverApp.h"
 #include "platform/io/Log.h"
 
 namespace game {

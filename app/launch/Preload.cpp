@@ -1,4 +1,4 @@
-#include "app/Preload.h"
+#include "app/launch/Preload.h"
 
 #include <algorithm>
 #include <cstdio>
