@@ -1,7 +1,5 @@
 #include "phone/PhoneGame.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -91,7 +89,7 @@ void PhoneGame::surfaceCreated(int width, int height, float density) {
 }
 
 void PhoneGame::launch(int width, int height) {
-    renderer_.setBackend(std::make_unique<pf::GlRenderer>(), false);
+    renderer_.setBackend(std::make_unique<pf::GlRenderer>());
     director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer_});
     director_->setView(std::make_unique<pf::View>(kViewName));
     director_->view().setFrameSize(static_cast<float>(width), static_cast<float>(height));
@@ -101,15 +99,10 @@ void PhoneGame::launch(int width, int height) {
 }
 
 // The old context and every GL object in it are gone; the images are uploaded again from
-// their files as they are drawn. The old renderer goes first: the names it deletes (in the
-// new context, where they mean nothing yet) only raise errors, drained here so that the
-// new renderer does not take them for its own.
+// their files as they are drawn.
 void PhoneGame::remakeRenderer() {
     say("the GL context was lost: the renderer is made again and the images uploaded again");
-    renderer_.dropBackend();
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    renderer_.setBackend(std::make_unique<pf::GlRenderer>(), true);
+    renderer_.remakeAfterLostContext([] { return std::make_unique<pf::GlRenderer>(); });
     reportRestored_ = true;
 }
 

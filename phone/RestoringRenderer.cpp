@@ -1,5 +1,7 @@
 #include "phone/RestoringRenderer.h"
 
+#include <GLES2/gl2.h>
+
 #include <utility>
 
 #include "platform/io/Log.h"
@@ -12,10 +14,15 @@ RestoringRenderer::RestoringRenderer(const pf::FileSystem& files) : files_(files
 
 RestoringRenderer::~RestoringRenderer() = default;
 
-void RestoringRenderer::setBackend(std::unique_ptr<pf::Renderer> backend, bool contextLost) {
-    backend_.reset();
+void RestoringRenderer::setBackend(std::unique_ptr<pf::Renderer> backend) {
     backend_ = std::move(backend);
-    if (!contextLost) return;
+}
+
+void RestoringRenderer::remakeAfterLostContext(const BackendMaker& make) {
+    backend_.reset();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    backend_ = make();
     restoring_ = true;
     seen_.clear();
     restored_ = 0;
