@@ -21,10 +21,35 @@ long framesFor(double seconds) {
 
 constexpr int kTouchId = 0;
 
+// The script's points become the view's pixels, as a mouse gives them.
+class DirectorInput final : public ScriptInput {
+  public:
+    explicit DirectorInput(pf::Director& director) : director_(director) {}
+    void touchDown(int id, pf::Vec2 point) override { director_.touchDown(id, toView(point)); }
+    void touchMove(int id, pf::Vec2 point) override { director_.touchMove(id, toView(point)); }
+    void touchUp(int id, pf::Vec2 point) override { director_.touchUp(id, toView(point)); }
+    void backKey() override {
+        director_.keyDown(pf::KeyCode::Back);
+        director_.keyUp(pf::KeyCode::Back);
+    }
+
+  private:
+    pf::Vec2 toView(pf::Vec2 point) const { return director_.view().drawingToView(point); }
+    pf::Director& director_;
+};
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot)
-    : script_(std::move(script)), director_(director), takeShot_(std::move(takeShot)) {}
+    : script_(std::move(script)),
+      ownInput_(std::make_unique<DirectorInput>(director)),
+      input_(*ownInput_),
+      takeShot_(std::move(takeShot)) {}
+
+ScriptPlayer::ScriptPlayer(Script script, ScriptInput& input, ShotTaker takeShot)
+    : script_(std::move(script)), input_(input), takeShot_(std::move(takeShot)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
 
 const ScriptCommand* ScriptPlayer::current() const {
     return next_ < script_.commands.size() ? &script_.commands[next_] : nullptr;
@@ -33,10 +58,6 @@ const ScriptCommand* ScriptPlayer::current() const {
 void ScriptPlayer::finishCommand() {
     ++next_;
     frameInCommand_ = 0;
-}
-
-pf::Vec2 ScriptPlayer::toView(float x, float y) const {
-    return director_.view().drawingToView({x, y});
 }
 
 void ScriptPlayer::skipZeroWaits() {
@@ -66,36 +87,35 @@ void ScriptPlayer::feed(const ScriptCommand& cmd) {
         case Kind::Tap:
             total = 2;
             if (frame == 0)
-                director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+                input_.touchDown(kTouchId, {cmd.x1, cmd.y1});
             else
-                director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
+                input_.touchUp(kTouchId, {cmd.x1, cmd.y1});
             break;
         case Kind::Down:
-            director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+            input_.touchDown(kTouchId, {cmd.x1, cmd.y1});
             break;
         case Kind::Move:
-            director_.touchMove(kTouchId, toView(cmd.x1, cmd.y1));
+            input_.touchMove(kTouchId, {cmd.x1, cmd.y1});
             break;
         case Kind::Up:
-            director_.touchUp(kTouchId, toView(cmd.x1, cmd.y1));
+            input_.touchUp(kTouchId, {cmd.x1, cmd.y1});
             break;
         case Kind::Drag: {
             const long moves = framesFor(cmd.seconds);
             total = moves + 2;
             if (frame == 0) {
-                director_.touchDown(kTouchId, toView(cmd.x1, cmd.y1));
+                input_.touchDown(kTouchId, {cmd.x1, cmd.y1});
             } else if (frame <= moves) {
                 const float t = static_cast<float>(frame) / static_cast<float>(moves);
-                director_.touchMove(kTouchId, toView(cmd.x1 + (cmd.x2 - cmd.x1) * t,
-                                                     cmd.y1 + (cmd.y2 - cmd.y1) * t));
+                input_.touchMove(kTouchId,
+                                 {cmd.x1 + (cmd.x2 - cmd.x1) * t, cmd.y1 + (cmd.y2 - cmd.y1) * t});
             } else {
-                director_.touchUp(kTouchId, toView(cmd.x2, cmd.y2));
+                input_.touchUp(kTouchId, {cmd.x2, cmd.y2});
             }
             break;
         }
         case Kind::KeyBack:
-            director_.keyDown(pf::KeyCode::Back);
-            director_.keyUp(pf::KeyCode::Back);
+            input_.backKey();
             break;
         case Kind::Shot:
         case Kind::Quit:

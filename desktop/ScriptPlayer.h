@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "desktop/Script.h"
@@ -11,6 +12,18 @@ class Director;
 }
 
 namespace desktop {
+
+// Where a session's input goes, at the script's points (drawing units of the visible
+// area, y up). The desktop hands it to the director; a phone host turns it into the
+// surface's pixels first.
+class ScriptInput {
+  public:
+    virtual ~ScriptInput() = default;
+    virtual void touchDown(int id, pf::Vec2 point) = 0;
+    virtual void touchMove(int id, pf::Vec2 point) = 0;
+    virtual void touchUp(int id, pf::Vec2 point) = 0;
+    virtual void backKey() = 0;
+};
 
 // Plays a scripted session one frame at a time, at a fixed step of 1/60 s:
 //   beforeFrame()  feeds this frame's input (returns false once the session is over),
@@ -24,7 +37,11 @@ class ScriptPlayer {
     using ShotTaker = std::function<bool(const std::string& path)>;
     static constexpr float kStep = 1.0f / 60.0f;
 
+    // Input straight to the director, through its view.
     ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot);
+    // Input to `input`, which outlives the player.
+    ScriptPlayer(Script script, ScriptInput& input, ShotTaker takeShot);
+    ~ScriptPlayer();
 
     bool beforeFrame();
     void afterDraw();
@@ -36,10 +53,10 @@ class ScriptPlayer {
     void finishCommand();
     void skipZeroWaits();
     void feed(const ScriptCommand& cmd);
-    pf::Vec2 toView(float x, float y) const;
 
     Script script_;
-    pf::Director& director_;
+    std::unique_ptr<ScriptInput> ownInput_;  // the director's, when given one
+    ScriptInput& input_;
     ShotTaker takeShot_;
     size_t next_ = 0;
     long frameInCommand_ = 0;

@@ -9,9 +9,10 @@
 namespace host {
 
 // The host activity on a phone: a Java class reached through JNI. Look-ups that fail clear
-// the exception they raise; every local reference made here is given back by the caller
-// (release) or before returning. Calls must come from a thread attached to the VM (the
-// game's frame thread is).
+// the exception they raise; an exception a host method throws is logged ("host") and
+// cleared, never left pending. Every local reference made here is given back by the caller
+// (release) or before returning, so none piles up on a thread that never returns to Java.
+// A thread not attached to the VM is attached on its first call and detached when it ends.
 class JniHost final : public Host {
   public:
     static constexpr const char* kActivityClass = "org/makeover/game/AppActivity";

@@ -60,6 +60,13 @@ std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::strin
     return texture;
 }
 
+bool Texture::restorePixels(std::vector<std::uint8_t>&& premultiplied) {
+    const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    if (renderTarget_ || expected == 0 || premultiplied.size() != expected) return false;
+    pixels_ = std::move(premultiplied);
+    return true;
+}
+
 Texture::~Texture() {
     releasedIds().push_back(id_);
 }

@@ -35,6 +35,10 @@ class Texture {
     // Premultiplied pixels; empty for render targets. The backend may free them after upload.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     void dropPixels() { std::vector<std::uint8_t>().swap(pixels_); }
+    // Gives an uploaded image its premultiplied pixels back, for a backend that lost its GPU
+    // copy with the GL context. False (and nothing changed) for a render target or pixels of
+    // another size.
+    bool restorePixels(std::vector<std::uint8_t>&& premultiplied);
 
     // Ids of textures destroyed since the last call; the backend frees their GPU objects.
     static std::vector<std::uint64_t> takeReleasedIds();

@@ -114,9 +114,17 @@ std::string programPath() {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout) {
-    std::vector<std::string> argv{programPath()};
-    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> command{programPath()};
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(command, home, {}, timeout);
+}
+
+ProgramRun runCommand(const std::vector<std::string>& command, const std::string& home,
+                      const std::vector<std::string>& extraEnvironment,
+                      std::chrono::seconds timeout) {
+    std::vector<std::string> argv = command;
     std::vector<std::string> env = environmentFor(home);
+    env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
     const std::string outPath = home + "/program.out";
     const std::string errPath = home + "/program.err";
 

@@ -34,4 +34,10 @@ std::string programPath();
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout = std::chrono::seconds(180));
 
+// The same for another program: `command` starts with its path; `extraEnvironment`
+// ("NAME=value") is added to the environment.
+ProgramRun runCommand(const std::vector<std::string>& command, const std::string& home,
+                      const std::vector<std::string>& extraEnvironment = {},
+                      std::chrono::seconds timeout = std::chrono::seconds(180));
+
 }  // namespace desktop_test

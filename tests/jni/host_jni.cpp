@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "TestJavaVm.h"
 #include "host/AdCall_Jni.h"
@@ -109,6 +110,37 @@ TEST_F(JniBridge, AMissingActivityClassIsNoCall) {
     EXPECT_EQ(log.count("host"), 0u) << log.text();
     // Without an instance the bridge stops before looking for the method.
     EXPECT_EQ(log.count("game"), 0u) << log.text();
+}
+
+// What the activity throws is cleared and said, and the next call goes through.
+TEST_F(JniBridge, AnExceptionTheActivityThrowsIsLoggedAndCleared) {
+    useActivity(kMismatched);
+    pf::LogCapture log;
+    AdCall_Jni::RateGame();
+    expectNoPendingException();
+    EXPECT_TRUE(hasLine(log,
+                        "host: the activity's method threw java.lang.IllegalStateException: "
+                        "no store here; cleared"))
+        << log.text();
+    AdCall_Jni::BackButtonClicked();
+    EXPECT_EQ(jnitest::takeCalls(kMismatched), "BackButtonClicked");
+}
+
+// A thread of the game's own (not started by Java) is attached on its first call, once,
+// and its calls arrive; it leaves the VM when it ends.
+TEST_F(JniBridge, AThreadOfTheGameIsAttachedOnce) {
+    useActivity(kActivity);
+    pf::LogCapture log;
+    std::thread frames([] {
+        AdCall_Jni::showFullScreenAd();
+        AdCall_Jni::ShareImageToJNI(true);
+    });
+    frames.join();
+    EXPECT_EQ(jnitest::takeCalls(kActivity), "showInterstitial\nShareDialog Image_Save.png");
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                         "host: a thread of the game attached to the Java VM"),
+              1)
+        << log.text();
 }
 
 }  // namespace

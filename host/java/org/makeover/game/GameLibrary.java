@@ -1,0 +1,28 @@
+package org.makeover.game;
+
+// The game library's entry points, as an activity calls them (docs/phone-host.md).
+// Coordinates are the surface's pixels, origin top left; times in seconds.
+public final class GameLibrary {
+    private GameLibrary() {}
+
+    // Loads libmakeover.so: its JNI_OnLoad makes the game and writes the start-up line.
+    public static void load() { System.loadLibrary("makeover"); }
+
+    // Before the first surface.
+    public static native void setResourceDirectory(String path);
+    public static native void setWritableDirectory(String path);
+
+    // On the GL thread, with the surface's context current.
+    public static native void surfaceCreated(int width, int height, float density);
+    public static native void surfaceChanged(int width, int height);
+    public static native void drawFrame(float secondsSinceLast);
+
+    // From any thread: queued for the next frame.
+    public static native void touchDown(int id, float x, float y);
+    public static native void touchMove(int id, float x, float y);
+    public static native void touchUp(int id, float x, float y);
+    public static native void touchCancel(int id);
+    public static native void backKey();
+    public static native void pause();
+    public static native void resume();
+}

@@ -1,0 +1,152 @@
+// The library's side of the phone host contract: JNI_OnLoad and the native methods of
+// org.makeover.game.GameLibrary (host/java). docs/phone-host.md says what calls what, on
+// which thread.
+#include <jni.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/Library.h"
+#include "host/AdCall_Jni.h"
+#include "host/jni/JniHost.h"
+#include "phone/PhoneGame.h"
+#include "platform/io/Log.h"
+
+namespace {
+
+// What the loaded library keeps: the VM, the host the game's bridge calls, the game.
+struct Library {
+    JavaVM* vm = nullptr;
+    std::unique_ptr<host::JniHost> host;
+    std::unique_ptr<phone::PhoneGame> game;
+    // The activity may call from its UI thread (touches, lifecycle) and its GL thread
+    // (surface, frames); the game sees one call at a time. Recursive: a host callback made
+    // during a frame may call back in (the game refuses what cannot be done then).
+    std::recursive_mutex calls;
+};
+
+// Never destroyed: the VM's process may end while the activity's threads still call in,
+// and a game torn down by the exit handlers under them would be a crash, not a clean end.
+Library& library() {
+    static auto* lib = new Library();
+    return *lib;
+}
+
+// Every log line, "[tag] message", on standard output (the system log on a phone).
+void printLogToStdout() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    pf::setLogSink([](pf::LogLevel, std::string_view tag, std::string_view message) {
+        std::printf("[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                    static_cast<int>(message.size()), message.data());
+    });
+}
+
+// Runs `call` on the game under the lock; nothing happens once the library is unloading.
+template <typename Call>
+void withGame(Call&& call) {
+    Library& lib = library();
+    std::lock_guard<std::recursive_mutex> lock(lib.calls);
+    if (lib.game) call(*lib.game);
+}
+
+// The string's characters for the length of `use` (null stays null).
+template <typename Use>
+void withChars(JNIEnv* env, jstring text, Use&& use) {
+    if (text == nullptr) {
+        use(nullptr);
+        return;
+    }
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars == nullptr) {  // out of memory: the pending error is the VM's to report
+        env->ExceptionClear();
+        use(nullptr);
+        return;
+    }
+    use(chars);
+    env->ReleaseStringUTFChars(text, chars);
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    printLogToStdout();
+    Library& lib = library();
+    std::lock_guard<std::recursive_mutex> lock(lib.calls);
+    lib.vm = vm;
+    lib.host = std::make_unique<host::JniHost>(vm);
+    AdCall_Jni::setHost(lib.host.get());
+    game::onLibraryLoaded();
+    lib.game = std::make_unique<phone::PhoneGame>(*game::application());
+    return JNI_VERSION_1_6;
+}
+
+JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
+    Library& lib = library();
+    std::lock_guard<std::recursive_mutex> lock(lib.calls);
+    lib.game.reset();
+    game::installApplication(nullptr);
+    AdCall_Jni::setHost(nullptr);
+    lib.host.reset();
+    lib.vm = nullptr;
+}
+
+#define GAME_LIBRARY(name) Java_org_makeover_game_GameLibrary_##name
+
+JNIEXPORT void JNICALL GAME_LIBRARY(setResourceDirectory)(JNIEnv* env, jclass, jstring dir) {
+    withChars(env, dir, [](const char* path) {
+        withGame([path](phone::PhoneGame& g) { g.setResourceDirectory(path); });
+    });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(setWritableDirectory)(JNIEnv* env, jclass, jstring dir) {
+    withChars(env, dir, [](const char* path) {
+        withGame([path](phone::PhoneGame& g) { g.setWritableDirectory(path); });
+    });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(surfaceCreated)(JNIEnv*, jclass, jint width, jint height,
+                                                    jfloat density) {
+    withGame([=](phone::PhoneGame& g) { g.surfaceCreated(width, height, density); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(surfaceChanged)(JNIEnv*, jclass, jint width, jint height) {
+    withGame([=](phone::PhoneGame& g) { g.surfaceChanged(width, height); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(drawFrame)(JNIEnv*, jclass, jfloat seconds) {
+    withGame([=](phone::PhoneGame& g) { g.drawFrame(seconds); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(touchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    withGame([=](phone::PhoneGame& g) { g.touchDown(id, x, y); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(touchMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    withGame([=](phone::PhoneGame& g) { g.touchMove(id, x, y); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(touchUp)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    withGame([=](phone::PhoneGame& g) { g.touchUp(id, x, y); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(touchCancel)(JNIEnv*, jclass, jint id) {
+    withGame([=](phone::PhoneGame& g) { g.touchCancel(id); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(backKey)(JNIEnv*, jclass) {
+    withGame([](phone::PhoneGame& g) { g.backKey(); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(pause)(JNIEnv*, jclass) {
+    withGame([](phone::PhoneGame& g) { g.pause(); });
+}
+
+JNIEXPORT void JNICALL GAME_LIBRARY(resume)(JNIEnv*, jclass) {
+    withGame([](phone::PhoneGame& g) { g.resume(); });
+}
+
+}  // extern "C"
