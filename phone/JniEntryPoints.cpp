@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/Library.h"
+#include "app/launch/Library.h"
 #include "host/AdCall_Jni.h"
 #include "host/jni/JniHost.h"
 #include "phone/PhoneGame.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MakeoverApp.h"
+#include "app/launch/MakeoverApp.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptPlayer.h"
 #include "platform/core/View.h"
