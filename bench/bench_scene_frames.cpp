@@ -1,0 +1,66 @@
+// Frames of the game's own screens with the real GL renderer on an offscreen 768 x 1024
+// context: the main menu (its background, title, girls and buttons, settled) and the
+// dress-up wardrobe (pinky, her clothes and the toolbar, at rest). Each iteration draws the
+// frame from the scene graph and waits for it (glFinish), so the time is Mesa filling
+// pixels plus our code, as in bench_render's sprite frame.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/SharedState.h"
+#include "bench/support/GlStage.h"
+#include "platform/core/Director.h"
+#include "platform/core/Scene.h"
+#include "platform/render/TextureCache.h"
+#include "scenes/dressup/DressUpScene.h"
+#include "screens/HelloWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Runs the director's clock without drawing until the screen's entrance has played out.
+void settle(pf::Director& d, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) d.updateFrame(kFrame);
+    d.textureCache().waitForPreloads();
+    for (int i = 0; i < 60; ++i) d.updateFrame(kFrame);
+}
+
+void timeFrames(benchmark::State& state, pf::Director& d) {
+    d.drawFrame();  // uploads the textures
+    glFinish();
+    for (auto _ : state) {
+        d.drawFrame();
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(d.renderer().drawCallsLastFrame());
+    state.counters["vertices"] = static_cast<double>(d.lastFrame().vertices().size());
+}
+
+// The title dropped, the girls risen and the play button up (it comes at 3 s, in 2 s).
+void BM_MainMenuFrame(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    resetSharedState();
+    d->runWithScene(HelloWorld::createScene());
+    settle(*d, 6.0f);
+    timeFrames(state, *d);
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pinky in the wardrobe with her first clothes on, the toolbar column closed.
+void BM_WardrobeFrame(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    resetSharedState();
+    BRIDGE_CHAR_2 = 1;
+    d->runWithScene(DressUpScene::createScene());
+    settle(*d, 2.0f);
+    timeFrames(state, *d);
+}
+BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
