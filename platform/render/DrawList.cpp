@@ -51,14 +51,16 @@ void DrawList::addShape(const std::shared_ptr<Texture>& texture, BlendFunc blend
         indices_.insert(indices_.end(), triangle, triangle + 3);
     }
     const auto added = static_cast<std::uint32_t>(indices_.size()) - first;
-    const auto frame = static_cast<std::uint32_t>(frames_.size());
+    const auto frame = static_cast<std::uint32_t>(frames_.size() / 4);
     frames_.insert(frames_.end(), quad, quad + 4);
+    const bool tight = corners != quad;
 
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
         if (last.op == DrawOp::Triangles && last.texture == texture && last.blend == blend) {
             last.indexCount += added;
             last.frameCount += 1;
+            last.tight = last.tight || tight;
             return;
         }
     }
@@ -70,6 +72,7 @@ void DrawList::addShape(const std::shared_ptr<Texture>& texture, BlendFunc blend
     command.indexCount = added;
     command.firstFrame = frame;
     command.frameCount = 1;
+    command.tight = tight;
 }
 
 void DrawList::beginStencil(float alphaThreshold) {
@@ -114,7 +117,7 @@ void DrawList::track(DrawOp op) {
 void DrawList::append(const DrawList& other) {
     const auto vertexBase = static_cast<std::uint32_t>(vertices_.size());
     const auto indexBase = static_cast<std::uint32_t>(indices_.size());
-    const auto frameBase = static_cast<std::uint32_t>(frames_.size());
+    const auto frameBase = static_cast<std::uint32_t>(frames_.size() / 4);
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
     frames_.insert(frames_.end(), other.frames_.begin(), other.frames_.end());
     indices_.reserve(indices_.size() + other.indices_.size());

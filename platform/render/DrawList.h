@@ -39,6 +39,7 @@ struct DrawCommand {
     std::uint32_t indexCount = 0;
     std::uint32_t firstFrame = 0;
     std::uint32_t frameCount = 0;
+    bool tight = false;  // some of its shapes are outlines rather than their frames
     float alphaThreshold = 0.0f;
     Color4F clearColor{0, 0, 0, 0};
     std::shared_ptr<Texture> target;  // SetTarget: render-target texture, or null for the window
@@ -63,9 +64,12 @@ class DrawList {
     // Corners in drawing space: bottom-left, bottom-right, top-right, top-left.
     void addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Vertex corners[4]);
     // The quad, or in its place `tight`: a convex polygon inside it (corners in order) that
-    // covers every pixel where the quad's texture is not clear. The polygon is drawn when
-    // that changes no pixel: the blend keeps the target under clear texels, and no clip
-    // mask is being written (a mask takes the shape of the whole quad).
+    // covers every point where the quad's texture is not clear. The polygon goes in the
+    // list when leaving the rest out can change no pixel: the blend keeps the target under
+    // clear texels, and no clip mask is being written (a mask takes the whole quad). The
+    // quad stays as the shape's frame; the backend draws the frames instead wherever the
+    // polygon's own interpolation could round a texture coordinate otherwise than the
+    // quad's does (see GlBackend).
     void addSprite(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Vertex quad[4],
                    std::span<const Vertex> tight);
     // Off: every sprite is its quad, for comparing pictures (on by default).
