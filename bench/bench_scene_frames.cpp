@@ -1,10 +1,13 @@
 // Frames of the game's own screens with the real GL renderer on an offscreen 768 x 1024
 // context: the main menu (its background, title, girls and buttons, settled) and the
-// dress-up wardrobe (pinky, her clothes and the toolbar, at rest). Each iteration draws the
-// frame from the scene graph and waits for it (glFinish), so the time is Mesa filling
-// pixels plus our code, as in bench_render's sprite frame.
+// dress-up wardrobe (pinky, her clothes and the toolbar, at rest). Each iteration of the
+// *Frame benchmarks draws the frame from the scene graph and waits for it (glFinish), so
+// the time is Mesa filling pixels plus our code, as in bench_render's sprite frame. The
+// *AtRest ones play 10 s of game time (600 frames) with unchanged frames drawn (skip 0) or
+// skipped (skip 1), and count the CPU time of the whole process, Mesa's threads included.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -38,28 +41,75 @@ void timeFrames(benchmark::State& state, pf::Director& d) {
     state.counters["vertices"] = static_cast<double>(d.lastFrame().vertices().size());
 }
 
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void timeRest(benchmark::State& state, pf::Director& d) {
+    d.setSkipsUnchangedFrames(state.range(0) != 0);
+    d.step(kFrame);
+    glFinish();
+    const double start = processCpuSeconds();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 600; ++frame) d.step(kFrame);
+        glFinish();
+    }
+    state.counters["process_cpu_s"] =
+        (processCpuSeconds() - start) / static_cast<double>(state.iterations());
+    d.setSkipsUnchangedFrames(false);
+}
+
 // The title dropped, the girls risen and the play button up (it comes at 3 s, in 2 s).
+void runMainMenu(pf::Director& d) {
+    resetSharedState();
+    d.runWithScene(HelloWorld::createScene());
+    settle(d, 6.0f);
+}
+
+// Pinky in the wardrobe with her first clothes on, the toolbar column closed.
+void runWardrobe(pf::Director& d) {
+    resetSharedState();
+    BRIDGE_CHAR_2 = 1;
+    d.runWithScene(DressUpScene::createScene());
+    settle(d, 2.0f);
+}
+
 void BM_MainMenuFrame(benchmark::State& state) {
     pf::Director* d = bench::stage().director(state);
     if (d == nullptr) return;
-    resetSharedState();
-    d->runWithScene(HelloWorld::createScene());
-    settle(*d, 6.0f);
+    runMainMenu(*d);
     timeFrames(state, *d);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Pinky in the wardrobe with her first clothes on, the toolbar column closed.
 void BM_WardrobeFrame(benchmark::State& state) {
     pf::Director* d = bench::stage().director(state);
     if (d == nullptr) return;
-    resetSharedState();
-    BRIDGE_CHAR_2 = 1;
-    d->runWithScene(DressUpScene::createScene());
-    settle(*d, 2.0f);
+    runWardrobe(*d);
     timeFrames(state, *d);
 }
 BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MainMenuAtRest(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runMainMenu(*d);
+    timeRest(state, *d);
+}
+BENCHMARK(BM_MainMenuAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WardrobeAtRest(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runWardrobe(*d);
+    timeRest(state, *d);
+}
+BENCHMARK(BM_WardrobeAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
