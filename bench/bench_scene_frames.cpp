@@ -30,7 +30,9 @@ void settle(pf::Director& d, float seconds) {
     for (int i = 0; i < 60; ++i) d.updateFrame(kFrame);
 }
 
+// Sprites as their outlines (tight 1) or their quads (tight 0).
 void timeFrames(benchmark::State& state, pf::Director& d) {
+    d.setTightShapes(state.range(0) != 0);
     d.drawFrame();  // uploads the textures
     glFinish();
     for (auto _ : state) {
@@ -38,7 +40,9 @@ void timeFrames(benchmark::State& state, pf::Director& d) {
         glFinish();
     }
     state.counters["draw_calls"] = static_cast<double>(d.renderer().drawCallsLastFrame());
-    state.counters["vertices"] = static_cast<double>(d.lastFrame().vertices().size());
+    state.counters["tight_draw_calls"] =
+        static_cast<double>(bench::stage().renderer().tightDrawCallsLastFrame());
+    d.setTightShapes(true);
 }
 
 double processCpuSeconds() {
@@ -85,7 +89,12 @@ void BM_MainMenuFrame(benchmark::State& state) {
     runMainMenu(*d);
     timeFrames(state, *d);
 }
-BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MainMenuFrame)
+    ->ArgName("tight")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_WardrobeFrame(benchmark::State& state) {
     pf::Director* d = bench::stage().director(state);
@@ -93,7 +102,12 @@ void BM_WardrobeFrame(benchmark::State& state) {
     runWardrobe(*d);
     timeFrames(state, *d);
 }
-BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WardrobeFrame)
+    ->ArgName("tight")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_MainMenuAtRest(benchmark::State& state) {
     pf::Director* d = bench::stage().director(state);
