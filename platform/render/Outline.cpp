@@ -119,11 +119,17 @@ double shoelace(std::span<const TexturePoint> corners) {
     return std::fabs(twice) / 2;
 }
 
+// Whether leaving out `saved` texels pays for the polygon's extra triangles.
+bool paysFor(double saved, std::size_t corners) {
+    const double extraTriangles = std::max(1.0, static_cast<double>(corners) - 4.0);
+    return saved >= Outline::kTexelsPerExtraTriangle * extraTriangles;
+}
+
 }  // namespace
 
 Outline Outline::of(const Image& image) {
     Outline outline;
-    if (image.empty() || image.width * image.height < kMinTexels) return outline;
+    if (image.empty()) return outline;
     const Extremes e = extremesOf(image);
     if (!e.any) return outline;
     const std::vector<Point> polygon = octagonOf(e, image.width, image.height);
@@ -133,7 +139,8 @@ Outline Outline::of(const Image& image) {
         outline.corners_[outline.count_++] = {static_cast<float>(p.x / image.width),
                                               static_cast<float>(p.y / image.height)};
     }
-    if (outline.area() > kMaxShareOfQuad) outline.count_ = 0;
+    const double texels = double(image.width) * double(image.height);
+    if (!paysFor(texels * (1 - outline.area()), outline.count_)) outline.count_ = 0;
     return outline;
 }
 

@@ -28,14 +28,17 @@ struct TexturePoint {
 // Corners run around the polygon in order and lie inside the image; corners on the image's
 // edges are exactly 0 or 1, so that the polygon's edges there rasterize as the quad's do.
 // An empty outline means "draw the quad": for images too small or too full for the polygon
-// to save pixels, and for images with no visible texel at all.
+// to save what its extra triangles cost, and for images with no visible texel at all.
 class Outline {
   public:
     static constexpr int kMaxCorners = 8;
     static constexpr double kReach = 1.5;
-    // Below this many texels, or above this share of the quad, the quad is drawn.
-    static constexpr int kMinTexels = 32 * 32;
-    static constexpr double kMaxShareOfQuad = 0.9;
+    // A polygon is kept when it leaves out at least this many texels for each triangle it
+    // has beyond the quad's two (and at least this many in all). Measured with Mesa's
+    // llvmpipe: 300 sprites of a 128 x 128 disc drawn as octagons (17 % fewer texels, six
+    // triangles each) take as long as their quads, so a triangle costs the rasterizer about
+    // as much as 700 texels filled.
+    static constexpr double kTexelsPerExtraTriangle = 1024;
 
     // Reads the alpha of premultiplied (or straight) RGBA pixels: one pass over the rows.
     static Outline of(const Image& image);

@@ -99,8 +99,8 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"centred disc", 128, 128,
-     [](int x, int y) { return std::hypot(x - 63.5, y - 63.5) < 60 ? 200 : 0; }, 0.85},
+    {"centred disc", 256, 256,
+     [](int x, int y) { return std::hypot(x - 127.5, y - 127.5) < 120 ? 200 : 0; }, 0.85},
     {"soft tall figure", 90, 200,
      [](int x, int y) {
          const double d = std::hypot((x - 45) / 30.0, (y - 110) / 80.0);
@@ -110,8 +110,8 @@ const Shape kShapes[] = {
     {"one texel in a corner", 64, 64, [](int x, int y) { return x == 63 && y == 0 ? 1 : 0; }, 0.01},
     {"a diagonal stroke", 100, 100, [](int x, int y) { return std::abs(x - y) < 3 ? 255 : 0; },
      0.25},
-    {"a frame along the sides", 80, 60,
-     [](int x, int y) { return (x == 0 && y < 30) || (y == 59 && x > 40) ? 255 : 0; }, 0.9},
+    {"a frame along the sides", 160, 120,
+     [](int x, int y) { return (x == 0 && y < 60) || (y == 119 && x > 80) ? 255 : 0; }, 0.9},
 };
 
 TEST(Outline, EnclosesEveryVisibleSampleWithEightCornersAtMost) {
@@ -143,12 +143,14 @@ struct QuadCase {
     Alpha alpha;
 };
 
-// Where a polygon would save little or nothing, the quad stays.
+// Where a polygon would save too little for its triangles, the quad stays.
 TEST(Outline, IsEmptyWhereTheQuadIsAsGood) {
     const QuadCase cases[] = {
         {"opaque", 64, 64, [](int, int) { return 255; }},
         {"nearly full", 64, 64, [](int x, int) { return x > 1 ? 255 : 0; }},
         {"tiny", 16, 16, [](int x, int y) { return x == 8 && y == 8 ? 255 : 0; }},
+        {"a disc that fills its square (the triangles cost what it saves)", 128, 128,
+         [](int x, int y) { return std::hypot(x - 63.5, y - 63.5) < 63 ? 255 : 0; }},
         {"nothing visible", 64, 64, [](int, int) { return 0; }},
         {"empty image", 0, 0, [](int, int) { return 0; }},
     };
