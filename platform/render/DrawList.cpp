@@ -46,10 +46,7 @@ void DrawList::addShape(const std::shared_ptr<Texture>& texture, BlendFunc blend
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + count);
     const auto first = static_cast<std::uint32_t>(indices_.size());
-    for (std::uint32_t i = 1; i + 1 < count; ++i) {
-        const std::uint32_t triangle[3] = {base, base + i, base + i + 1};
-        indices_.insert(indices_.end(), triangle, triangle + 3);
-    }
+    addFan(base, count, indices_);
     const auto added = static_cast<std::uint32_t>(indices_.size()) - first;
     const auto frame = static_cast<std::uint32_t>(frames_.size() / 4);
     frames_.insert(frames_.end(), quad, quad + 4);
@@ -73,6 +70,13 @@ void DrawList::addShape(const std::shared_ptr<Texture>& texture, BlendFunc blend
     command.firstFrame = frame;
     command.frameCount = 1;
     command.tight = tight;
+}
+
+void DrawList::addFan(std::uint32_t base, std::uint32_t count, std::vector<std::uint32_t>& out) {
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        const std::uint32_t triangle[3] = {base, base + i, base + i + 1};
+        out.insert(out.end(), triangle, triangle + 3);
+    }
 }
 
 void DrawList::beginStencil(float alphaThreshold) {

@@ -75,6 +75,9 @@ class DrawList {
     // Off: every sprite is its quad, for comparing pictures (on by default).
     void setTightShapes(bool on) { tightShapes_ = on; }
     bool tightShapes() const { return tightShapes_; }
+    // The triangles of a convex shape of `count` corners from vertex `base` (a fan from its
+    // first corner), as the list draws every shape and the backend a shape's frame.
+    static void addFan(std::uint32_t base, std::uint32_t count, std::vector<std::uint32_t>& out);
     void beginStencil(float alphaThreshold);
     void beginClipped();
     void endClip();

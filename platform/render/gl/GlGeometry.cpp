@@ -129,14 +129,12 @@ void GlGeometry::planCommand(std::span<const std::uint32_t> indices, std::uint32
     closeRun(end);
 }
 
-// Two triangles per frame, as DrawList::addQuad makes them.
+// Each frame drawn as the draw list draws a quad.
 void GlGeometry::planFrames(const DrawCommand& c, std::uint32_t framesBase,
                             std::uint32_t vertexCount) {
     frameIndices_.clear();
     for (std::uint32_t f = c.firstFrame; f < c.firstFrame + c.frameCount; ++f) {
-        const std::uint32_t base = framesBase + f * 4;
-        const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-        frameIndices_.insert(frameIndices_.end(), quad, quad + 6);
+        DrawList::addFan(framesBase + f * 4, 4, frameIndices_);
     }
     if (!frameIndices_.empty()) planCommand(frameIndices_, vertexCount);
 }
