@@ -33,6 +33,10 @@ void EventPump::waitBriefly() {
     SDL_WaitEventTimeout(nullptr, 100);
 }
 
+void EventPump::waitAtMost(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void EventPump::enterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
@@ -90,7 +94,13 @@ bool EventPump::handle(const void* sdlEvent) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    director_.redraw();
                     enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    // The system may have lost what the window showed.
+                    director_.redraw();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     int w = 0;

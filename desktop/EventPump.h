@@ -12,7 +12,7 @@ class Window;
 // Turns the window's events into the game's: the mouse (and touches, which SDL also reports
 // as the mouse) into the single touch, Escape into the back key, focus loss and minimising
 // into the background callback and their end into the foreground one, resizes into the
-// view's frame size.
+// view's frame size; a window uncovered or restored has its next frame drawn.
 class EventPump {
   public:
     EventPump(Window& window, pf::Director& director, pf::Application& app);
@@ -21,6 +21,8 @@ class EventPump {
     bool poll();
     // Sleeps until an event comes (or a short timeout), for when nothing animates.
     void waitBriefly();
+    // Sleeps until an event comes or the time is up, for a frame at rest.
+    void waitAtMost(int milliseconds);
 
   private:
     bool handle(const void* sdlEvent);

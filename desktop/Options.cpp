@@ -20,7 +20,7 @@ bool parseSize(const char* text, int& w, int& h) {
 
 const char* usage() {
     return "usage: makeover [--size WxH] [--headless] [--script FILE] [--log]\n"
-           "                [--resources DIR] [--writable DIR]\n";
+           "                [--resources DIR] [--writable DIR] [--quads] [--every-frame]\n";
 }
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
@@ -32,6 +32,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             o.headless = true;
         } else if (std::strcmp(arg, "--log") == 0) {
             o.log = true;
+        } else if (std::strcmp(arg, "--quads") == 0) {
+            o.quads = true;
+        } else if (std::strcmp(arg, "--every-frame") == 0) {
+            o.everyFrame = true;
         } else if (std::strcmp(arg, "--size") == 0 && hasValue) {
             if (!parseSize(argv[++i], o.width, o.height)) {
                 error = std::string("--size wants WIDTHxHEIGHT in pixels, got '") + argv[i] + "'";

@@ -11,6 +11,8 @@ struct Options {
     int height = 0;
     bool headless = false;
     bool log = false;
+    bool quads = false;       // every sprite as its full quad (for comparing pictures)
+    bool everyFrame = false;  // draw frames that show nothing new too
     std::string script;
     std::string resources;
     std::string writable;

@@ -80,18 +80,22 @@ int playScript(Script script, Window& window, EventPump& pump, pf::Director& dir
     ScriptPlayer player(std::move(script), director,
                         [&](const std::string& path) { return saveWindow(renderer, path); });
     while (!quitAsked && pump.poll() && player.beforeFrame()) {
-        director.step(ScriptPlayer::kStep);
+        // A shot reads the frame back, so that frame is drawn even when it shows nothing new.
+        if (player.shotDue()) director.redraw();
+        const bool drawn = director.step(ScriptPlayer::kStep);
         player.afterDraw();
-        window.present();
+        if (drawn) window.present();
     }
     return player.ok() ? 0 : 1;
 }
 
-// Without vsync, sleeps out the rest of a 60 Hz frame instead of spinning.
-void waitForNextFrame(Uint64 frameStart, double frequency) {
+// Without vsync, or for a frame at rest (nothing presented, so nothing waits for the
+// display), sleeps out the rest of a 60 Hz frame instead of spinning; an event ends the
+// sleep, so that a touch is answered at once.
+void waitForNextFrame(EventPump& pump, Uint64 frameStart, double frequency) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     const double left = 1.0 / 60.0 - spent;
-    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    if (left > 0.001) pump.waitAtMost(static_cast<int>(left * 1000.0));
 }
 
 // Real time, measured and clamped so that a stall never makes the game jump far ahead.
@@ -108,9 +112,9 @@ int playInteractive(Window& window, EventPump& pump, pf::Director& director,
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, 0.1);
         last = now;
-        director.step(static_cast<float>(dt));
-        window.present();
-        if (!window.hasVsync()) waitForNextFrame(now, frequency);
+        const bool drawn = director.step(static_cast<float>(dt));
+        if (drawn) window.present();
+        if (!drawn || !window.hasVsync()) waitForNextFrame(pump, now, frequency);
     }
     return 0;
 }
@@ -157,6 +161,8 @@ int runProgram(const Options& options) {
         pf::GlRenderer renderer;
         pf::Director director({&files, sound.player, &renderer});
         director.setView(std::make_unique<pf::View>("makeover"));
+        director.setSkipsUnchangedFrames(!options.everyFrame);
+        director.setTightShapes(!options.quads);
         syncFrameSize(*window, director);
 
         bool quitAsked = false;

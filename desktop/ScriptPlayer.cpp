@@ -124,6 +124,16 @@ void ScriptPlayer::feed(const ScriptCommand& cmd) {
     if (frameInCommand_ >= total) finishCommand();
 }
 
+// As afterDraw goes: past the zero waits, to a shot or not.
+bool ScriptPlayer::shotDue() const {
+    for (size_t i = next_; i < script_.commands.size(); ++i) {
+        const ScriptCommand& cmd = script_.commands[i];
+        if (cmd.kind == Kind::Shot) return true;
+        if (cmd.kind != Kind::Wait || framesFor(cmd.seconds) != 0) return false;
+    }
+    return false;
+}
+
 void ScriptPlayer::afterDraw() {
     skipZeroWaits();
     while (const ScriptCommand* cmd = current()) {

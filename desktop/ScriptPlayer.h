@@ -44,6 +44,8 @@ class ScriptPlayer {
     ~ScriptPlayer();
 
     bool beforeFrame();
+    // After beforeFrame: afterDraw will take a shot of the frame about to be drawn.
+    bool shotDue() const;
     void afterDraw();
     // False once a shot failed; the program then exits with an error.
     bool ok() const { return ok_; }

@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
         error = std::string("cannot get an OpenGL ES 2.0 context: ") + SDL_GetError();
         return nullptr;
     }
+    window->headless_ = config.headless;
     if (!config.headless) {
         window->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
         if (!window->vsync_) SDL_Log("vsync is not available; frames are paced by the clock");
@@ -88,8 +90,21 @@ float Window::pixelRatio() const {
     return ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
 }
 
+// Headless, nothing paces the frames: swapping an offscreen surface returns at once, and a
+// driver that draws on threads of its own (Mesa's llvmpipe) queues frame after frame behind
+// the one being built, hundreds of them, so that memory grows by hundreds of megabytes and
+// the first read-back waits seconds for the backlog. Waiting for the drawing every few
+// frames bounds what is queued as a display's swap would. Waiting at every frame bounds it
+// as well but costs about a third more CPU time with llvmpipe, whose threads then go to
+// sleep and wake up for every frame; every fourth costs little, and a shot then waits for
+// three frames at most.
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+    if (!headless_) return;
+    if (++framesQueued_ >= kFramesInFlight) {
+        glFinish();
+        framesQueued_ = 0;
+    }
 }
 
 }  // namespace desktop

@@ -28,6 +28,7 @@ class Window {
     void drawableSize(int& w, int& h) const;
     // Ratio of drawable pixels to window coordinates (mouse events come in the latter).
     float pixelRatio() const;
+    // Shows the frame drawn; headless, waits until it is drawn (see Window.cpp).
     void present();
     // True when presenting waits for the display (no tearing, no busy loop).
     bool hasVsync() const { return vsync_; }
@@ -38,6 +39,10 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool headless_ = false;
+    // Headless: frames presented since the driver last finished drawing (see present()).
+    static constexpr int kFramesInFlight = 4;
+    int framesQueued_ = 0;
 };
 
 }  // namespace desktop

@@ -27,6 +27,7 @@ class GlStage {
     // Null (and the benchmark skipped with the reason) when no GL context can be had.
     pf::Director* director(benchmark::State& state);
     const std::string& writable() const { return writable_; }
+    pf::GlRenderer& renderer() { return *renderer_; }
 
   private:
     std::string error_;

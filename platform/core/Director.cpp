@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/DirectorImpl.h"
 
@@ -113,10 +114,10 @@ void Director::advanceFade(float dt) {
 
 // --- frame loop ---
 
-void Director::step(float dt) {
-    if (!impl_->animating) return;
+bool Director::step(float dt) {
+    if (!impl_->animating) return false;
     updateFrame(dt);
-    drawFrame();
+    return drawFrame();
 }
 
 void Director::updateFrame(float dt) {
@@ -133,21 +134,54 @@ void Director::updateFrame(float dt) {
     d.time += dt;
 }
 
-void Director::drawFrame() {
+bool Director::drawFrame() {
     Impl& d = *impl_;
-    if (!d.animating) return;
+    if (!d.animating) return false;
     buildFrame(d.frame);
     const Size frameSize = view().frameSize();
-    Renderer& r = renderer();
-    r.beginFrame(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
-    if (!d.pending.empty()) {
-        r.render(d.pending);
-        d.pending.clear();
+    const bool unchanged = frameIsUnchanged(frameSize);
+    if (!unchanged) {
+        Renderer& r = renderer();
+        r.beginFrame(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+        if (!d.pending.empty()) {
+            r.render(d.pending);
+            d.pending.clear();
+        }
+        r.render(d.frame);
+        r.endFrame();
+        std::swap(d.frame, d.shown);
+        d.shownSize = frameSize;
+        d.redrawAsked = false;
+        d.canvasesChanged = false;
     }
-    r.render(d.frame);
-    r.endFrame();
+    // What the built list holds (textures among it) goes now, as when it was drawn.
+    d.frame.clear();
     ++d.frames;
     destroyReleased();
+    return !unchanged;
+}
+
+// The frame shows what the window shows already: nothing moved, appeared, went or
+// changed texture, no canvas that a sprite may show was drawn into, and the window keeps
+// its size. Comparing the lists rather than tracking changes misses no kind of change.
+bool Director::frameIsUnchanged(Size frameSize) const {
+    const Impl& d = *impl_;
+    return d.skipUnchanged && !d.redrawAsked && !d.canvasesChanged && d.pending.empty() &&
+           frameSize == d.shownSize && d.frame.drawsAs(d.shown);
+}
+
+void Director::setSkipsUnchangedFrames(bool on) {
+    impl_->skipUnchanged = on;
+}
+
+void Director::redraw() {
+    impl_->redrawAsked = true;
+}
+
+void Director::setTightShapes(bool on) {
+    for (DrawList* list : {&impl_->frame, &impl_->shown, &impl_->pending}) {
+        list->setTightShapes(on);
+    }
 }
 
 // The window target is the visible area in design units; the backend maps it onto the frame.
@@ -249,6 +283,7 @@ void Director::flushRenderer() {
     if (impl_->pending.empty()) return;
     renderer().render(impl_->pending);
     impl_->pending.clear();
+    impl_->canvasesChanged = true;
 }
 
 DrawList& Director::pendingDrawList() {
@@ -264,7 +299,7 @@ EventDispatcher& Director::events() {
 }
 
 const DrawList& Director::lastFrame() const {
-    return impl_->frame;
+    return impl_->shown;
 }
 
 unsigned long Director::frameCount() const {

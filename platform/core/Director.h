@@ -68,12 +68,25 @@ class Director {
     bool inTransition() const;
 
     // --- frame loop ---
-    void step(float dt);  // one frame: updateFrame then drawFrame
+    // One frame: updateFrame then drawFrame. True when a new picture was drawn (the host
+    // then presents it).
+    bool step(float dt);
     // The two halves of a frame, for hosts and benchmarks that time them apart: scene
     // change, input, timers and actions; then the draw list and the renderer. Nodes
     // released during the frame are destroyed at the end of drawFrame.
     void updateFrame(float dt);
-    void drawFrame();
+    bool drawFrame();
+    // A scene at rest: when on, a frame whose draw list draws exactly as the one last drawn
+    // (same commands, shapes, textures and window size), with no canvas drawn into since,
+    // is not drawn; drawFrame returns false and the picture on screen stays valid. Off by
+    // default: a host that turns it on presents only the frames drawn.
+    void setSkipsUnchangedFrames(bool on);
+    // The next frame is drawn whatever it shows: the host lost its picture (a window
+    // uncovered) or is going to read it back.
+    void redraw();
+    // Off: every sprite is drawn as its full quad rather than its image's outline (for
+    // comparing pictures; on by default).
+    void setTightShapes(bool on);
     void pause();  // timers and actions stop; drawing goes on
     void resume();
     bool isPaused() const;
@@ -113,10 +126,10 @@ class Director {
     // The time machinery and the input dispatcher, for the nodes.
     Scheduler& scheduler();
     EventDispatcher& events();
-    // The list the last frame handed to the renderer (tests read drawing order from it).
+    // The list the last frame drawn handed to the renderer (tests read drawing order from it).
     const DrawList& lastFrame() const;
 
-    // Frames drawn since start; time simulated (sum of steps while animating).
+    // Frames since start (drawn or at rest); time simulated (sum of steps while animating).
     unsigned long frameCount() const;
     double time() const;
 
@@ -130,6 +143,7 @@ class Director {
     void deliverInput();
     Touch makeTouch(int id, Vec2 pixel, bool began, bool hasLocation);
     void buildFrame(DrawList& list);
+    bool frameIsUnchanged(Size frameSize) const;
     void destroyReleased();
     std::unique_ptr<Impl> impl_;
 };

@@ -56,8 +56,13 @@ struct Director::Impl {
     float nextFade = 0.0f;
     Fade fade;
 
-    DrawList frame;
+    DrawList frame;  // being built
+    DrawList shown;  // the last one drawn
+    Size shownSize;  // the window size it was drawn at
     DrawList pending;
+    bool skipUnchanged = false;
+    bool redrawAsked = true;
+    bool canvasesChanged = false;  // drawn into since the last frame drawn
     std::vector<std::unique_ptr<Node>> released;
 
     bool paused = false;

@@ -1,8 +1,11 @@
 #include "platform/core/Sprite.h"
 
+#include <array>
+
 #include "platform/core/Director.h"
 #include "platform/io/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 
 namespace pf {
@@ -54,8 +57,10 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
     texture_ = std::move(texture);
 }
 
-// One quad over the content rectangle. Texture v runs down the image, so the bottom edge
-// takes v = 1 (or 0 when flipped). The colour is the tint times the opacity, premultiplied.
+// One quad over the content rectangle, or the image's outline inside it. Texture v runs
+// down the image, so the bottom edge takes v = 1 (or 0 when flipped). The colour is the
+// tint times the opacity, premultiplied. The outline's corners go through the same
+// transform as the quad's, from the same local points where they lie on its edges.
 void Sprite::draw(DrawList& out, const Affine& nodeToWorld) {
     const Size size = contentSize();
     if (!texture_ || size.width <= 0 || size.height <= 0) return;
@@ -64,15 +69,16 @@ void Sprite::draw(DrawList& out, const Affine& nodeToWorld) {
     const std::uint8_t a = opacity();
     const Color4B tint = color();
     const std::uint8_t r = times(tint.r, a), g = times(tint.g, a), b = times(tint.b, a);
-    const Vec2 p0 = nodeToWorld.apply({0, 0});
-    const Vec2 p1 = nodeToWorld.apply({size.width, 0});
-    const Vec2 p2 = nodeToWorld.apply({size.width, size.height});
-    const Vec2 p3 = nodeToWorld.apply({0, size.height});
-    const Vertex corners[4] = {{p0.x, p0.y, 0, bottom, r, g, b, a},
-                               {p1.x, p1.y, 1, bottom, r, g, b, a},
-                               {p2.x, p2.y, 1, top, r, g, b, a},
-                               {p3.x, p3.y, 0, top, r, g, b, a}};
-    out.addQuad(texture_, blend_, corners);
+    const auto corner = [&](float u, float v) {
+        const float up = flippedY_ ? v : 1.0f - v;  // share of the height above the bottom
+        const Vec2 p = nodeToWorld.apply({u * size.width, up * size.height});
+        return Vertex{p.x, p.y, u, v, r, g, b, a};
+    };
+    const Vertex quad[4] = {corner(0, bottom), corner(1, bottom), corner(1, top), corner(0, top)};
+    std::array<Vertex, Outline::kMaxCorners> tight;
+    const auto outline = texture_->outline().corners();
+    for (size_t i = 0; i < outline.size(); ++i) tight[i] = corner(outline[i].u, outline[i].v);
+    out.addSprite(texture_, blend_, quad, {tight.data(), outline.size()});
 }
 
 }  // namespace pf

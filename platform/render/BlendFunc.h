@@ -12,6 +12,7 @@ struct BlendFunc {
 
     static constexpr std::uint32_t kZero = 0;
     static constexpr std::uint32_t kOne = 1;
+    static constexpr std::uint32_t kOneMinusSrcColor = 0x0301;
     static constexpr std::uint32_t kSrcAlpha = 0x0302;
     static constexpr std::uint32_t kOneMinusSrcAlpha = 0x0303;
     static constexpr std::uint32_t kDstAlpha = 0x0304;
@@ -21,6 +22,12 @@ struct BlendFunc {
     static constexpr BlendFunc additive() { return {kSrcAlpha, kOne}; }
     // Clears what it covers: drawn into a canvas, a brush with this blend erases.
     static constexpr BlendFunc erase() { return {kZero, kOneMinusSrcAlpha}; }
+
+    // True when a clear source (0, 0, 0, 0) leaves the target as it is: any source factor
+    // times zero is zero, so the destination factor must then be one.
+    constexpr bool keepsTargetUnderClear() const {
+        return dst == kOne || dst == kOneMinusSrcAlpha || dst == kOneMinusSrcColor;
+    }
 
     constexpr bool operator==(const BlendFunc&) const = default;
 };

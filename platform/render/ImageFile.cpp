@@ -24,6 +24,7 @@ ImageFile readImageFile(const FileSystem& files, const std::string& name) {
     result.status = ImageFile::Status::Decoded;
     result.image = std::move(*image);
     Texture::premultiply(result.image);
+    result.outline = Outline::of(result.image);
     return result;
 }
 

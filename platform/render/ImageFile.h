@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/io/Image.h"
+#include "platform/render/Outline.h"
 
 namespace pf {
 
@@ -17,11 +18,12 @@ struct ImageFile {
     std::string name;
     Status status = Status::NotFound;
     Image image;        // premultiplied alpha, ready for a texture; set when decoded
+    Outline outline;    // of the image, found with it
     std::string error;  // why a broken file could not be decoded
 };
 
-// Finds, reads, decodes and premultiplies `name`. Reads `files` and nothing else shared, so it may
-// run on any thread as long as nobody changes `files` meanwhile.
+// Finds, reads, decodes and premultiplies `name`, and finds its outline. Reads `files` and nothing
+// else shared, so it may run on any thread as long as nobody changes `files` meanwhile.
 ImageFile readImageFile(const FileSystem& files, const std::string& name);
 
 // The one "texture" line for a file that did not decode.

@@ -25,11 +25,14 @@ std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
 std::shared_ptr<Texture> Texture::fromImage(const Image& straightAlpha, std::string name) {
     Image copy = straightAlpha;
     premultiply(copy);
-    return fromPremultiplied(std::move(copy), std::move(name));
+    const Outline outline = Outline::of(copy);
+    return fromPremultiplied(std::move(copy), std::move(name), outline);
 }
 
-std::shared_ptr<Texture> Texture::fromPremultiplied(Image&& premultiplied, std::string name) {
+std::shared_ptr<Texture> Texture::fromPremultiplied(Image&& premultiplied, std::string name,
+                                                    Outline outline) {
     std::shared_ptr<Texture> texture(new Texture());
+    texture->outline_ = outline;
     texture->id_ = nextTextureId++;
     texture->name_ = std::move(name);
     if (premultiplied.empty()) return texture;

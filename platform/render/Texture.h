@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/io/Image.h"
+#include "platform/render/Outline.h"
 
 namespace pf {
 
@@ -18,9 +19,12 @@ namespace pf {
 // objects by id and drop them when it learns the texture is gone (see releasedIds()).
 class Texture {
   public:
+    // Finds the image's outline too (one pass over its alpha).
     static std::shared_ptr<Texture> fromImage(const Image& straightAlpha, std::string name);
-    // Takes pixels already premultiplied (see premultiply) without copying them.
-    static std::shared_ptr<Texture> fromPremultiplied(Image&& premultiplied, std::string name);
+    // Takes pixels already premultiplied (see premultiply) without copying them, and their
+    // outline, found where they were decoded (Outline::of).
+    static std::shared_ptr<Texture> fromPremultiplied(Image&& premultiplied, std::string name,
+                                                      Outline outline = {});
     // Premultiplies straight-alpha pixels in place. Touches nothing shared: worker threads
     // that decode images ahead do it, so that the frame thread only moves the pixels.
     static void premultiply(Image& image);
@@ -32,6 +36,8 @@ class Texture {
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     bool isRenderTarget() const { return renderTarget_; }
+    // The polygon sprites of this image are drawn as; empty: the full quad.
+    const Outline& outline() const { return outline_; }
     // Premultiplied pixels; empty for render targets. The backend may free them after upload.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     void dropPixels() { std::vector<std::uint8_t>().swap(pixels_); }
@@ -51,6 +57,7 @@ class Texture {
     bool renderTarget_ = false;
     std::string name_;
     std::vector<std::uint8_t> pixels_;
+    Outline outline_;
 };
 
 }  // namespace pf

@@ -40,7 +40,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
 }
 
 std::shared_ptr<Texture> TextureCache::insert(ImageFile& image) {
-    auto texture = Texture::fromPremultiplied(std::move(image.image), image.name);
+    auto texture = Texture::fromPremultiplied(std::move(image.image), image.name, image.outline);
     textures_.emplace(std::move(image.name), texture);
     return texture;
 }

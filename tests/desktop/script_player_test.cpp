@@ -40,15 +40,22 @@ class Session {
         auto script = desktop::parseScript(text, "/s/session.txt", error);
         EXPECT_TRUE(script) << error;
         if (!script) return false;
+        int shots = 0;
         desktop::ScriptPlayer player(std::move(*script), h_.director(),
-                                     [this](const std::string& path) {
+                                     [this, &shots](const std::string& path) {
+                                         ++shots;
                                          note("shot " + path);
                                          return shotResult(path);
                                      });
         while (player.beforeFrame() && frame < kEnough) {
             ++frame;
+            // The program draws a frame at rest when a shot of it is due: the player says
+            // so exactly for the frames it takes shots of.
+            const bool due = player.shotDue();
+            const int shotsBefore = shots;
             h_.director().step(desktop::ScriptPlayer::kStep);
             player.afterDraw();
+            EXPECT_EQ(due, shots > shotsBefore) << "frame " << frame << " of " << text;
         }
         return player.ok();
     }

@@ -81,6 +81,8 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
 void GlBackend::endFrame() {
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
+    tightDrawCallsLastFrame_ = tightDrawCalls_;
+    tightDrawCalls_ = 0;
     reportErrors();
 }
 
@@ -208,10 +210,11 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
         useProgram(colours.white ? untinted_ : tinted_);
     }
     glBindTexture(GL_TEXTURE_2D, image.texture);
+    bool exact = false;
     if (c.texture) {
-        const bool exact = mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
-                                                static_cast<float>(pixelWidth_) / unitWidth_,
-                                                static_cast<float>(pixelHeight_) / unitHeight_);
+        exact = mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
+                                     static_cast<float>(pixelWidth_) / unitWidth_,
+                                     static_cast<float>(pixelHeight_) / unitHeight_);
         textures_.filterBound(image.texture, exact);
     }
     const BlendFunc blend = drawableBlend(c.blend);
@@ -220,9 +223,16 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
     const bool replaces = blend == BlendFunc::normal() && image.opaque && colours.opaque;
     setBlending(!replaces);
     if (!replaces) glBlendFunc(blend.src, blend.dst);
-    for (const GlDrawRange& range : geometry_->rangesOf(index)) {
+    // Tight shapes sample texel centres only where texels land on pixels; elsewhere their
+    // triangles, other than the quad's, would round some interpolated texture coordinates
+    // otherwise, and bilinear weights with them: the frames give the quad's pixels.
+    const bool drawsTight = c.tight && exact;
+    const auto ranges =
+        c.tight && !exact ? geometry_->frameRangesOf(index) : geometry_->rangesOf(index);
+    for (const GlDrawRange& range : ranges) {
         geometry_->draw(range);
         ++drawCalls_;
+        if (drawsTight) ++tightDrawCalls_;
     }
 }
 

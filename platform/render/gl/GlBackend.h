@@ -29,6 +29,7 @@ class GlBackend {
     Image readTarget(const Texture& target);
     Image readWindow();
     size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    size_t tightDrawCallsLastFrame() const { return tightDrawCallsLastFrame_; }
 
   private:
     GlBackend() = default;
@@ -68,6 +69,8 @@ class GlBackend {
 
     size_t drawCalls_ = 0;
     size_t drawCallsLastFrame_ = 0;
+    size_t tightDrawCalls_ = 0;
+    size_t tightDrawCallsLastFrame_ = 0;
     std::set<GLenum> reportedErrors_;
 };
 

@@ -48,10 +48,14 @@ GlGeometry::~GlGeometry() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
+// The vertex buffer holds the list's vertices, then its frames' corners, then the clip-space
+// quad.
 void GlGeometry::upload(const DrawList& list) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    const auto vertexCount = static_cast<std::uint32_t>(vertices.size());
+    const auto& frames = list.frames();
+    const auto framesBase = static_cast<std::uint32_t>(vertices.size());
+    const auto vertexCount = static_cast<std::uint32_t>(vertices.size() + frames.size());
     indices_.clear();
     ranges_.clear();
     commands_.assign(list.commands().size(), {});
@@ -63,18 +67,25 @@ void GlGeometry::upload(const DrawList& list) {
             c.op == DrawOp::Triangles && size_t{c.firstIndex} + c.indexCount <= indices.size();
         if (inside && c.indexCount > 0) {
             const std::span<const std::uint32_t> own(indices.data() + c.firstIndex, c.indexCount);
-            planCommand(own, vertexCount);
+            planCommand(own, framesBase);
             draws.colours = summarise(vertices, own);
         }
         draws.end = static_cast<std::uint32_t>(ranges_.size());
+        draws.frameBegin = draws.frameEnd = draws.end;
+        if (inside && c.tight) {
+            planFrames(c, framesBase, vertexCount);
+            draws.frameEnd = static_cast<std::uint32_t>(ranges_.size());
+        }
     }
     quad_ = {vertexCount, static_cast<std::uint32_t>(indices_.size()), 6};
     indices_.insert(indices_.end(), std::begin(kQuadIndices), std::end(kQuadIndices));
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertices.size() + 4), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertexCount + 4), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytesOf<Vertex>(vertices.size()), vertices.data());
-    glBufferSubData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertices.size()), bytesOf<Vertex>(4),
+    glBufferSubData(GL_ARRAY_BUFFER, bytesOf<Vertex>(framesBase), bytesOf<Vertex>(frames.size()),
+                    frames.data());
+    glBufferSubData(GL_ARRAY_BUFFER, bytesOf<Vertex>(vertexCount), bytesOf<Vertex>(4),
                     kClipSpaceQuad);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytesOf<std::uint16_t>(indices_.size()), indices_.data(),
@@ -118,6 +129,16 @@ void GlGeometry::planCommand(std::span<const std::uint32_t> indices, std::uint32
     closeRun(end);
 }
 
+// Each frame drawn as the draw list draws a quad.
+void GlGeometry::planFrames(const DrawCommand& c, std::uint32_t framesBase,
+                            std::uint32_t vertexCount) {
+    frameIndices_.clear();
+    for (std::uint32_t f = c.firstFrame; f < c.firstFrame + c.frameCount; ++f) {
+        DrawList::addFan(framesBase + f * 4, 4, frameIndices_);
+    }
+    if (!frameIndices_.empty()) planCommand(frameIndices_, vertexCount);
+}
+
 void GlGeometry::addRange(std::span<const std::uint32_t> indices, std::uint32_t base) {
     if (indices.empty()) return;
     ranges_.push_back({base, static_cast<std::uint32_t>(indices_.size()),
@@ -138,6 +159,12 @@ std::span<const GlDrawRange> GlGeometry::rangesOf(size_t commandIndex) const {
     if (commandIndex >= commands_.size()) return {};
     const CommandDraws& draws = commands_[commandIndex];
     return {ranges_.data() + draws.begin, draws.end - draws.begin};
+}
+
+std::span<const GlDrawRange> GlGeometry::frameRangesOf(size_t commandIndex) const {
+    if (commandIndex >= commands_.size()) return {};
+    const CommandDraws& draws = commands_[commandIndex];
+    return {ranges_.data() + draws.frameBegin, draws.frameEnd - draws.frameBegin};
 }
 
 GlVertexColours GlGeometry::coloursOf(size_t commandIndex) const {

@@ -9,6 +9,7 @@
 namespace pf {
 
 class DrawList;
+struct DrawCommand;
 
 // One glDrawElements: `count` 16-bit indices from `firstIndex`, counted from `baseVertex`.
 // What the vertex colours of one command amount to.
@@ -37,24 +38,29 @@ class GlGeometry {
     GlGeometry(const GlGeometry&) = delete;
     GlGeometry& operator=(const GlGeometry&) = delete;
 
-    // Uploads the list, plus a quad covering clip space (for whole-target stencil passes).
-    // Commands whose indices point past the vertices get no draws.
+    // Uploads the list, its frames (for the commands with tight shapes) and a quad covering
+    // clip space (for whole-target stencil passes). Commands whose indices point past the
+    // vertices get no draws.
     void upload(const DrawList& list);
     // Binds the buffers and attribute arrays: once per list, since other code may have
     // changed the bindings in between.
     void bind();
     std::span<const GlDrawRange> rangesOf(size_t commandIndex) const;
+    // The command's shapes drawn as their frames, the quads they lie in.
+    std::span<const GlDrawRange> frameRangesOf(size_t commandIndex) const;
     GlVertexColours coloursOf(size_t commandIndex) const;
     GlDrawRange clipSpaceQuad() const { return quad_; }
     void draw(const GlDrawRange& range);
 
   private:
     struct CommandDraws {
-        std::uint32_t begin = 0, end = 0;  // its ranges
+        std::uint32_t begin = 0, end = 0;            // its ranges
+        std::uint32_t frameBegin = 0, frameEnd = 0;  // its frames' ranges
         GlVertexColours colours;
     };
 
     void planCommand(std::span<const std::uint32_t> indices, std::uint32_t vertexCount);
+    void planFrames(const DrawCommand& c, std::uint32_t framesBase, std::uint32_t vertexCount);
     void addRange(std::span<const std::uint32_t> indices, std::uint32_t base);
     void pointAttributesAt(std::uint32_t baseVertex);
 
@@ -62,6 +68,7 @@ class GlGeometry {
     GLuint indexBuffer_ = 0;
     std::vector<std::uint16_t> indices_;
     std::vector<GlDrawRange> ranges_;
+    std::vector<std::uint32_t> frameIndices_;  // scratch
     std::vector<CommandDraws> commands_;
     GlDrawRange quad_;
     std::uint32_t pointedBase_ = UINT32_MAX;

@@ -40,21 +40,14 @@ bool quadIsExact(const Vertex* q, const Scale& s) {
 
 bool mapsTexelsOntoPixels(const DrawList& list, const DrawCommand& c, int textureWidth,
                           int textureHeight, float pixelsPerUnitX, float pixelsPerUnitY) {
-    const auto& indices = list.indices();
-    const auto& vertices = list.vertices();
-    if (c.indexCount == 0 || c.indexCount % 6 != 0 ||
-        size_t{c.firstIndex} + c.indexCount > indices.size()) {
+    const auto& frames = list.frames();
+    if (c.frameCount == 0 || (size_t{c.firstFrame} + c.frameCount) * 4 > frames.size()) {
         return false;
     }
     const Scale s{static_cast<float>(textureWidth), static_cast<float>(textureHeight),
                   pixelsPerUnitX, pixelsPerUnitY};
-    for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 6) {
-        const std::uint32_t base = indices[i];
-        const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-        for (std::uint32_t k = 0; k < 6; ++k) {
-            if (indices[i + k] != quad[k]) return false;
-        }
-        if (size_t{base} + 4 > vertices.size() || !quadIsExact(&vertices[base], s)) return false;
+    for (std::uint32_t f = c.firstFrame; f < c.firstFrame + c.frameCount; ++f) {
+        if (!quadIsExact(&frames[size_t{f} * 4], s)) return false;
     }
     return true;
 }

@@ -46,4 +46,8 @@ size_t GlRenderer::drawCallsLastFrame() const {
     return backend_ ? backend_->drawCallsLastFrame() : 0;
 }
 
+size_t GlRenderer::tightDrawCallsLastFrame() const {
+    return backend_ ? backend_->tightDrawCallsLastFrame() : 0;
+}
+
 }  // namespace pf

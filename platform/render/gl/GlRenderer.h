@@ -18,7 +18,9 @@ class GlBackend;
 // - textures are uploaded on first use (their pixels are then dropped from memory) and
 //   freed when Texture::takeReleasedIds() reports them; canvases get a framebuffer with a
 //   stencil buffer on first use, cleared to transparent;
-// - one draw call per Triangles command; colours are premultiplied;
+// - one draw call per Triangles command; colours are premultiplied; a command's tight
+//   shapes (image outlines) are drawn where its texels land one to one on pixels, and its
+//   shapes' frames (their quads) elsewhere, so that either way the pixels are the quads';
 // - SetTarget maps the target's size in units onto its pixels: the window's visible size
 //   in design units onto the frame's pixels, a canvas's units 1:1 onto its pixels (canvas
 //   pictures are stored bottom-up, the way GL draws them);
@@ -44,6 +46,8 @@ class GlRenderer final : public Renderer {
     // Opaque: a window shows colours, not alpha.
     Image readWindow() override;
     size_t drawCallsLastFrame() const override;
+    // Draw calls of the last frame that drew tight shapes (for tests and benchmarks).
+    size_t tightDrawCallsLastFrame() const;
 
   private:
     std::unique_ptr<GlBackend> backend_;

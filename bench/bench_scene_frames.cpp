@@ -1,0 +1,130 @@
+// Frames of the game's own screens with the real GL renderer on an offscreen 768 x 1024
+// context: the main menu (its background, title, girls and buttons, settled) and the
+// dress-up wardrobe (pinky, her clothes and the toolbar, at rest). Each iteration of the
+// *Frame benchmarks draws the frame from the scene graph and waits for it (glFinish), so
+// the time is Mesa filling pixels plus our code, as in bench_render's sprite frame. The
+// *AtRest ones play 10 s of game time (600 frames) with unchanged frames drawn (skip 0) or
+// skipped (skip 1), and count the CPU time of the whole process, Mesa's threads included.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+#include "app/SharedState.h"
+#include "bench/support/GlStage.h"
+#include "platform/core/Director.h"
+#include "platform/core/Scene.h"
+#include "platform/render/TextureCache.h"
+#include "scenes/dressup/DressUpScene.h"
+#include "screens/HelloWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Runs the director's clock without drawing until the screen's entrance has played out.
+void settle(pf::Director& d, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) d.updateFrame(kFrame);
+    d.textureCache().waitForPreloads();
+    for (int i = 0; i < 60; ++i) d.updateFrame(kFrame);
+}
+
+// Sprites as their outlines (tight 1) or their quads (tight 0).
+void timeFrames(benchmark::State& state, pf::Director& d) {
+    d.setTightShapes(state.range(0) != 0);
+    d.drawFrame();  // uploads the textures
+    glFinish();
+    for (auto _ : state) {
+        d.drawFrame();
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(d.renderer().drawCallsLastFrame());
+    state.counters["tight_draw_calls"] =
+        static_cast<double>(bench::stage().renderer().tightDrawCallsLastFrame());
+    d.setTightShapes(true);
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void timeRest(benchmark::State& state, pf::Director& d) {
+    d.setSkipsUnchangedFrames(state.range(0) != 0);
+    d.step(kFrame);
+    glFinish();
+    const double start = processCpuSeconds();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 600; ++frame) d.step(kFrame);
+        glFinish();
+    }
+    state.counters["process_cpu_s"] =
+        (processCpuSeconds() - start) / static_cast<double>(state.iterations());
+    d.setSkipsUnchangedFrames(false);
+}
+
+// The title dropped, the girls risen and the play button up (it comes at 3 s, in 2 s).
+void runMainMenu(pf::Director& d) {
+    resetSharedState();
+    d.runWithScene(HelloWorld::createScene());
+    settle(d, 6.0f);
+}
+
+// Pinky in the wardrobe with her first clothes on, the toolbar column closed.
+void runWardrobe(pf::Director& d) {
+    resetSharedState();
+    BRIDGE_CHAR_2 = 1;
+    d.runWithScene(DressUpScene::createScene());
+    settle(d, 2.0f);
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runMainMenu(*d);
+    timeFrames(state, *d);
+}
+BENCHMARK(BM_MainMenuFrame)
+    ->ArgName("tight")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_WardrobeFrame(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runWardrobe(*d);
+    timeFrames(state, *d);
+}
+BENCHMARK(BM_WardrobeFrame)
+    ->ArgName("tight")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_MainMenuAtRest(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runMainMenu(*d);
+    timeRest(state, *d);
+}
+BENCHMARK(BM_MainMenuAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WardrobeAtRest(benchmark::State& state) {
+    pf::Director* d = bench::stage().director(state);
+    if (d == nullptr) return;
+    runWardrobe(*d);
+    timeRest(state, *d);
+}
+BENCHMARK(BM_WardrobeAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
