@@ -17,34 +17,51 @@ constexpr double kLipstickThumb9Waits = 450;
 
 constexpr Point kNoHop[2] = {{0, 0}, {0, 0}};
 
-MakeUpScene::Category touchEnd(int step, int toolSet, Field icon, Index gate,
-                               std::array<Point, 2> hop, int sendsAway, RowField thumbs,
-                               const char* thumbImage, PageField page, double sendAwayTopY,
-                               std::int32_t* shared, Field face, const char* faceImage,
-                               const char* firstImage, bool showsFace, bool stars) {
+// A category chosen where the touch ends: its one face sprite takes the thumbnail's image.
+struct Chooser {
+    int step;
+    int toolSet;
+    Field icon;
+    Index gate;
+    std::array<Point, 2> hop;
+    int sendsAway;
+    RowField thumbs;
+    const char* thumbImage;
+    PageField page;
+    double sendAwayTopY;
+    std::int32_t* shared;
+    Field face;
+    const char* faceImage;
+    const char* firstImage;
+    bool showsFace;
+    bool stars;
+};
+
+MakeUpScene::Category touchEnd(const Chooser& t) {
     MakeUpScene::Category c{};
-    c.itemStep = step;
-    c.toolSet = toolSet;
+    c.itemStep = t.step;
+    c.toolSet = t.toolSet;
     c.kind = Kind::TouchEnd;
-    c.targets = {icon, nullptr};
-    c.gate = gate;
-    c.hopper = icon;
-    c.hop = hop;
-    c.sendsAway = {sendsAway, 0, 0};
-    c.thumbs = thumbs;
-    c.thumbImage = thumbImage;
-    c.page = page;
-    c.sendAwayTopY = sendAwayTopY;
+    c.targets = {t.icon, nullptr};
+    c.gate = t.gate;
+    c.hopper = t.icon;
+    c.hop = t.hop;
+    c.sendsAway = {t.sendsAway, 0, 0};
+    c.thumbs = t.thumbs;
+    c.thumbImage = t.thumbImage;
+    c.page = t.page;
+    c.sendAwayTopY = t.sendAwayTopY;
     c.thumb9WaitY = kThumb9Waits;
-    c.shared = shared;
-    c.face = face;
-    c.faceImage = faceImage;
-    c.firstImage = firstImage;
-    c.showsFace = showsFace;
-    c.stars = stars;
+    c.shared = t.shared;
+    c.face = t.face;
+    c.faceImage = t.faceImage;
+    c.firstImage = t.firstImage;
+    c.showsFace = t.showsFace;
+    c.stars = t.stars;
     return c;
 }
 
+// A brush category, chosen where the touch begins: nine overlays, one shown.
 struct Brush {
     int step;
     int toolSet;
@@ -95,12 +112,12 @@ MakeUpScene::Category touchBegin(const Brush& b) {
 
 // clang-format off
 const std::array<MakeUpScene::Category, MakeUpScene::kCategories> kCategoryTable = {
-    touchEnd(1, 0, &S::hairIcon, nullptr, {{{235, 90}, {235, 80}}}, 2,
+    touchEnd({1, 0, &S::hairIcon, nullptr, {{{235, 90}, {235, 80}}}, 2,
              &S::hairThumbs, "makeup_hair_thumb_%02d.png", &S::hairPage, kHighSendAway,
-             &BRIDGE_HAIR, &S::hair, "makeup_hair_%02d.png", nullptr, false, false),
-    touchEnd(2, 0, &S::lensIcon, nullptr, {{{525, 130}, {525, 120}}}, 1,
+             &BRIDGE_HAIR, &S::hair, "makeup_hair_%02d.png", nullptr, false, false}),
+    touchEnd({2, 0, &S::lensIcon, nullptr, {{{525, 130}, {525, 120}}}, 1,
              &S::lensThumbs, "makeup_eye_thumb_%02d.png", &S::lensPage, kLowSendAway,
-             &BRIDGE_EYES, &S::eyes, "makeup_eyes_%02d.png", nullptr, false, true),
+             &BRIDGE_EYES, &S::eyes, "makeup_eyes_%02d.png", nullptr, false, true}),
     touchBegin({3, 1, {&S::eyelinerIcon, &S::eyelinerTool}, &S::eyelinerIcon,
                 {{{200, 120}, {200, 110}}}, {4, 0, 0},
                 &S::eyelinerThumbs, "makeup_eyeliner_thumb_%02d.png", &S::eyelinerPage,
@@ -131,12 +148,12 @@ const std::array<MakeUpScene::Category, MakeUpScene::kCategories> kCategoryTable
                 &S::lipsThumbs, "makeup_lipstik_thumb_%02d.png", &S::lipsPage,
                 &BRIDGE_LIPS, &S::lipsLayers, "makeup_lips_%02d.png",
                 &S::lipsChoice, &S::baseLips, &S::lipsIcon, {545, 125}}),
-    touchEnd(9, 4, &S::earringIcon, &S::intTools4, {{{384, 130}, {384, 120}}}, 10,
+    touchEnd({9, 4, &S::earringIcon, &S::intTools4, {{{384, 130}, {384, 120}}}, 10,
              &S::earringThumbs, "makeup_earings_thumb_%02d.png", &S::earringPage, kHighSendAway,
-             &BRIDGE_EARINGS, &S::earrings, "makeup_earings_%02d.png", nullptr, true, false),
-    touchEnd(10, 4, &S::tattooIcon, &S::intTools4, {{{500, 130}, {500, 120}}}, 9,
+             &BRIDGE_EARINGS, &S::earrings, "makeup_earings_%02d.png", nullptr, true, false}),
+    touchEnd({10, 4, &S::tattooIcon, &S::intTools4, {{{500, 130}, {500, 120}}}, 9,
              &S::tattooThumbs, "makeup_tatto_thumb_%02d.png", &S::tattooPage, kHighSendAway,
-             &BRIDGE_TATTOO, &S::tattoo, "makeup_tatto_%02d.png", "makeup_tatto_10.png", true, true),
+             &BRIDGE_TATTOO, &S::tattoo, "makeup_tatto_%02d.png", "makeup_tatto_10.png", true, true}),
 };
 // clang-format on
 

@@ -1,4 +1,6 @@
 // The trays' rules: pages in the three slots, the others waiting to the right.
+#include <array>
+
 #include "MakeUpFixture.h"
 
 namespace {
@@ -11,7 +13,7 @@ constexpr float kSlotY[3] = {700, 525, 340};
 
 struct Family {
     int step;
-    Op page[3];
+    std::array<Op, 3> page;
     Op sendAway;
     float sendAwayTopY;
 };
