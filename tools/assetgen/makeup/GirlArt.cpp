@@ -219,7 +219,7 @@ cairo_pattern_t* everyStyleCovers(cairo_t* cr) {
 }
 
 // Her own hair over her face, as the character screen shows her; the first hair layer only
-// adds a shine and a bow to it.
+// adds a shine to it.
 void ownHair(cairo_t* cr, const Girl& who) {
     cairo_pattern_t* reach = everyStyleCovers(cr);
     cairo_pattern_t* own = asLayer(cr, [cr, &who] { hair::drawOwn(cr, who); });

@@ -238,10 +238,9 @@ void rainbowCurls(cairo_t* cr, const HairLook& look) {
     sparkle(cr, 250, 700, 8);
 }
 
-// Where no girl's own ties and puffs are: just right of the crown.
-void ownTrim(cairo_t* cr, const HairLook& look) {
+// Each girl's own hair already has its bow or ties: the first layer adds only a shine.
+void ownTrim(cairo_t* cr, const HairLook&) {
     shine(cr);
-    bow(cr, look.accent, 432, 770, 30, -0.3);
 }
 
 void drawCut(cairo_t* cr, const HairLook& look) {

@@ -166,7 +166,7 @@ inline constexpr Sticker kStickers[kVariants] = {
 };
 
 enum class HairCut {
-    OwnTrim,  // only a shine and a bow, over the hair her own image carries
+    OwnTrim,  // only a shine, over the hair her own image carries
     LongBangs,
     Pigtails,
     CurlyPuffs,
@@ -181,8 +181,8 @@ struct HairLook {
     HairCut cut;
     Rgb hair, shade, accent;
 };
-// The first is every girl's own hair: her image carries it, and the layer only adds a shine and
-// a bow. The others each cover all three girls' own hair completely.
+// The first is every girl's own hair: her image carries it, and the layer only adds a shine.
+// The others each cover all three girls' own hair completely.
 inline constexpr HairLook kHairs[kVariants] = {
     {HairCut::OwnTrim, kDolly.hair, kDolly.hairShade, rgb(0xFF8FB8)},
     {HairCut::Pigtails, kPinky.hair, kPinky.hairShade, rgb(0xFFE066)},
