@@ -3,7 +3,6 @@
 //
 // The tests of one handler run one after another, none chained with "else": one touch can
 // satisfy several of them, and each satisfied test does its part.
-#include <cstdio>
 
 #include "app/SharedState.h"
 #include "app/Sound.h"

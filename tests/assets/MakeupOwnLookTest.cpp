@@ -90,8 +90,9 @@ TEST(MakeupOwnLook, EveryGirlWearsHerOwnHairAndEveryOtherStyleHidesIt) {
                 if (alphaAt(style, *picture, p.first, p.second) >= kHiding) continue;
                 if (showing++ == 0) first = p;
             }
-            EXPECT_EQ(showing, 0u) << own.girl << "'s own hair shows beside " << style.file
-                                   << " at " << showing << " points, first at (" << first.first << ", " << first.second << ")";
+            EXPECT_EQ(showing, 0u)
+                << own.girl << "'s own hair shows beside " << style.file << " at " << showing
+                << " points, first at (" << first.first << ", " << first.second << ")";
         }
     }
 }
