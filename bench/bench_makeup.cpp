@@ -106,8 +106,8 @@ void BM_MakeUpTrayAndDeskSlideIn(benchmark::State& state) {
     choosePinky();
     d->replaceScene(MakeUpScene::createScene());
     for (int i = 0; i < framesIn(1.0); ++i) d->step(kFrame);
-    double sum = 0;
-    int frames = 0;
+    double sum = 0, stillSum = 0;
+    int frames = 0, stillFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         tap(*d, 525, 130);  // the lens tray: the hair tray waits off screen again
@@ -123,10 +123,16 @@ void BM_MakeUpTrayAndDeskSlideIn(benchmark::State& state) {
             ++frames;
             if (i == 0) d->touchUp(0, icon);
         }
+        // The same number of frames with nothing moving, under the same load of the machine.
+        for (int i = 0; i < framesIn(0.25); ++i) {
+            stillSum += timedStep(*d);
+            ++stillFrames;
+        }
         state.SetIterationTime(longest);
         state.ResumeTiming();
     }
     state.counters["mean_frame_ms"] = frames > 0 ? sum / frames * 1000 : 0;
+    state.counters["still_mean_ms"] = stillFrames > 0 ? stillSum / stillFrames * 1000 : 0;
 }
 BENCHMARK(BM_MakeUpTrayAndDeskSlideIn)
     ->UseManualTime()
