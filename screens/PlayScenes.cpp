@@ -5,6 +5,7 @@
 
 #include "scenes/common/ToolbarLayout.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "scenes/makeup/MakeUpScene.h"
 
 namespace game {
 namespace {
@@ -21,9 +22,9 @@ struct Entry {
 // A play scene joins the game by naming its createScene and images here (and its header
 // above), in the order of PlayScene.
 constexpr Entry kPlayScenes[] = {
-    // Not built yet: only their toolbars' images.
+    // Not built yet: only its toolbar's images.
     {"SpaScene", nullptr, [] { return toolbarImages(kSpaToolbar); }},
-    {"MakeUpScene", nullptr, [] { return toolbarImages(kMakeUpToolbar); }},
+    {"MakeUpScene", &MakeUpScene::createScene, &MakeUpScene::images},
     {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images},
 };
 static_assert(std::size(kPlayScenes) == std::size(kAllPlayScenes));

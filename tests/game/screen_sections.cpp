@@ -1,6 +1,7 @@
 // Section selection: an advertisement on every visit, tiles that answer while they slide,
 // and tiles whose play scene is not in the game yet.
 #include "ShellFixture.h"
+#include "scenes/makeup/MakeUpScene.h"
 #include "screens/Level_Screen.h"
 #include "screens/PlayScenes.h"
 #include "screens/Select_Charcter.h"
@@ -55,6 +56,16 @@ TEST_F(SectionTest, ATileOpensItsSceneOrSaysItIsMissing) {
         harness().advance(0.6);
         EXPECT_EQ(running<Level_Screen>() != nullptr, !built);
     }
+}
+
+TEST_F(SectionTest, TheMakeupTileOpensTheMakeupTable) {
+    boot();
+    harness().run(Level_Screen::createScene());
+    harness().advance(1.0);
+    tapNode("makeupTile");
+    harness().advance(0.6);
+    EXPECT_NE(running<MakeUpScene>(), nullptr);
+    EXPECT_FALSE(logged("game: MakeUpScene is not in this build yet"));
 }
 
 TEST_F(SectionTest, BackButtonAndBackKeyReturnToTheCharacters) {

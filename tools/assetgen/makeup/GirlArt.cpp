@@ -5,6 +5,7 @@
 
 #include "makeup/FaceModel.h"
 #include "makeup/Features.h"
+#include "makeup/HairArt.h"
 #include "makeup/Ink.h"
 
 namespace assetgen::makeup::girl {
@@ -21,12 +22,6 @@ Outfit outfitOf(const Girl& who) {
     if (std::strcmp(who.name, "pinky") == 0) return {rgb(0xCDB6F6), rgb(0xFFFFFF), rgb(0xFF7FB0)};
     if (std::strcmp(who.name, "sweety") == 0) return {rgb(0xFFD36A), rgb(0xFFF6DA), rgb(0xB77CF0)};
     return {rgb(0x92CDF4), rgb(0xFFFFFF), rgb(0xFF8FB8)};
-}
-
-void hairCap(cairo_t* cr, const Girl& who) {
-    shape::skull(cr);
-    fillVertical(cr, who.hair, who.hairShade, 776, 540);
-    outline(cr);
 }
 
 // The shoulders (skin) or the top she wears over them, as one path mirrored about kMid.
@@ -198,10 +193,50 @@ void mouth(cairo_t* cr, const Girl& who) {
     outline(cr, 2.0, 0.45);
 }
 
+// A layer drawn on its own, so that what it clears (the face under a style's back hair)
+// clears nothing of the girl.
+template <typename Draw>
+cairo_pattern_t* asLayer(cairo_t* cr, Draw&& draw) {
+    cairo_push_group(cr);
+    draw();
+    return cairo_pop_group(cr);
+}
+
+// Where every hairstyle but the first is solid: her own hair is kept inside it, so any style
+// the child chooses hides all of it.
+cairo_pattern_t* everyStyleCovers(cairo_t* cr) {
+    return asLayer(cr, [cr] {
+        hair::drawStyle(cr, kHairs[1]);
+        for (int v = 2; v < kVariants; ++v) {
+            cairo_pattern_t* style = asLayer(cr, [cr, v] { hair::drawStyle(cr, kHairs[v]); });
+            cairo_set_operator(cr, CAIRO_OPERATOR_IN);
+            cairo_set_source(cr, style);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_pattern_destroy(style);
+        }
+    });
+}
+
+// Her own hair over her face, as the character screen shows her; the first hair layer only
+// adds a shine to it.
+void ownHair(cairo_t* cr, const Girl& who) {
+    cairo_pattern_t* reach = everyStyleCovers(cr);
+    cairo_pattern_t* own = asLayer(cr, [cr, &who] { hair::drawOwn(cr, who); });
+    cairo_set_source(cr, own);
+    cairo_mask(cr, reach);
+    // Where the round cuts her hair off, its edge gets the soft outline hair has elsewhere.
+    cairo_pattern_t* edge = asLayer(cr, [cr] { hair::outlineVolume(cr); });
+    cairo_set_source(cr, edge);
+    cairo_mask(cr, own);
+    cairo_pattern_destroy(edge);
+    cairo_pattern_destroy(own);
+    cairo_pattern_destroy(reach);
+}
+
 }  // namespace
 
 void draw(cairo_t* cr, const Girl& who) {
-    hairCap(cr, who);
     body(cr, who);
     neckAndEars(cr, who);
     faceSkin(cr, who);
@@ -209,6 +244,7 @@ void draw(cairo_t* cr, const Girl& who) {
     lids(cr, who);
     nose(cr, who);
     mouth(cr, who);
+    ownHair(cr, who);
 }
 
 }  // namespace assetgen::makeup::girl

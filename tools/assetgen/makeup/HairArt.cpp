@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "makeup/FaceModel.h"
 #include "makeup/Features.h"
 #include "makeup/HairKit.h"
 #include "makeup/Ink.h"
@@ -33,8 +34,20 @@ void pigtailLeft(cairo_t* cr, const HairLook& look) {
     strand(cr, look, 200, 690, 150, 470, -16);
 }
 
-void pigtails(cairo_t* cr, const HairLook& look) {
-    bothSides(cr, kMid, [&] { pigtailLeft(cr, look); });
+// Her own pigtails hang shorter and closer to her head than the pigtails of the tray, so that
+// every other style hides them.
+constexpr Point kPigtailTie{246, 716};
+constexpr double kOwnPigtailScale = 0.68;
+
+void pigtails(cairo_t* cr, const HairLook& look, double scale = 1.0) {
+    bothSides(cr, kMid, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, kPigtailTie.x, kPigtailTie.y);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -kPigtailTie.x, -kPigtailTie.y);
+        pigtailLeft(cr, look);
+        cairo_restore(cr);
+    });
     clearHead(cr);
     cap(cr, look, false);
     straightBangs(cr, look, 656);
@@ -43,8 +56,15 @@ void pigtails(cairo_t* cr, const HairLook& look) {
     bothSides(cr, kMid, [&] { bobbles(cr, look.accent, 236, 706, 11); });
 }
 
-void curlyPuffs(cairo_t* cr, const HairLook& look) {
-    bothSides(cr, kMid, [&] { puff(cr, look, 236, 744, 66, true); });
+// Her own puffs sit a little smaller and nearer the crown than those of the tray.
+struct Puff {
+    double x, y, r;
+};
+constexpr Puff kTrayPuff{236, 744, 66};
+constexpr Puff kOwnPuff{262, 748, 52};
+
+void curlyPuffs(cairo_t* cr, const HairLook& look, Puff top = kTrayPuff) {
+    bothSides(cr, kMid, [&] { puff(cr, look, top.x, top.y, top.r, true); });
     bothSides(cr, kMid, [&] { puff(cr, look, 212, 600, 36, true); });
     clearHead(cr);
     cap(cr, look, false);
@@ -218,10 +238,15 @@ void rainbowCurls(cairo_t* cr, const HairLook& look) {
     sparkle(cr, 250, 700, 8);
 }
 
-}  // namespace
+// Each girl's own hair already has its bow or ties: the first layer adds only a shine.
+void ownTrim(cairo_t* cr, const HairLook&) {
+    shine(cr);
+}
 
-void drawStyle(cairo_t* cr, const HairLook& look) {
+void drawCut(cairo_t* cr, const HairLook& look) {
     switch (look.cut) {
+        case HairCut::OwnTrim:
+            return ownTrim(cr, look);
         case HairCut::LongBangs:
             return longBangs(cr, look);
         case HairCut::Pigtails:
@@ -241,6 +266,86 @@ void drawStyle(cairo_t* cr, const HairLook& look) {
         case HairCut::RainbowCurls:
             return rainbowCurls(cr, look);
     }
+}
+
+HairCut ownCut(const Girl& who) {
+    switch (who.style) {
+        case HairStyle::TwinPigtails:
+            return HairCut::Pigtails;
+        case HairStyle::CurlyPuffs:
+            return HairCut::CurlyPuffs;
+        case HairStyle::LongStraightBangs:
+            break;
+    }
+    return HairCut::LongBangs;
+}
+
+constexpr double kFringeOverlap = 6.0;
+
+// A style drawn on its own, so that what it clears (the face under its back hair) clears
+// nothing drawn before it.
+void asLayer(cairo_t* cr, const HairLook& look, bool withVolume) {
+    cairo_push_group(cr);
+    if (withVolume) volume(cr, look);
+    drawCut(cr, look);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+// Under a style's own fringe, the three girls' fringes in its colours, so that where it
+// parts or sweeps aside, the forehead shows its hair and not a girl's own. They reach a
+// little past the face, under the style's hair, so no seam opens where the two meet.
+void ownFringesIn(cairo_t* cr, const HairLook& look) {
+    cairo_push_group(cr);
+    for (const Girl* girl : kGirls) {
+        asLayer(cr, {ownCut(*girl), look.hair, look.shade, look.accent}, false);
+    }
+    cairo_pattern_t* fringes = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    shape::faceOutline(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, kFringeOverlap);
+    cairo_stroke(cr);
+    cairo_pattern_t* face = cairo_pop_group(cr);
+    cairo_set_source(cr, fringes);
+    cairo_mask(cr, face);
+    cairo_pattern_destroy(face);
+    cairo_pattern_destroy(fringes);
+}
+
+}  // namespace
+
+void drawStyle(cairo_t* cr, const HairLook& look) {
+    if (look.cut == HairCut::OwnTrim) return drawCut(cr, look);
+    ownFringesIn(cr, look);
+    asLayer(cr, look, true);
+}
+
+// Her image and the hair layers lie on pixel grids a fraction of a pixel apart: round the
+// ears, where every style's hair ends too, hers stops a pixel earlier.
+constexpr double kOwnEarMargin = 1.5;
+
+void drawOwn(cairo_t* cr, const Girl& who) {
+    switch (who.style) {
+        case HairStyle::LongStraightBangs:
+            longBangs(cr, {HairCut::LongBangs, who.hair, who.hairShade, kHairs[0].accent});
+            break;
+        case HairStyle::TwinPigtails:
+            pigtails(cr, {HairCut::Pigtails, who.hair, who.hairShade, kHairs[1].accent},
+                     kOwnPigtailScale);
+            break;
+        case HairStyle::CurlyPuffs:
+            curlyPuffs(cr, {HairCut::CurlyPuffs, who.hair, who.hairShade, kHairs[2].accent},
+                       kOwnPuff);
+            break;
+    }
+    clearEars(cr, kOwnEarMargin);
+}
+
+void outlineVolume(cairo_t* cr) {
+    volumePath(cr);
+    outline(cr, 3.0, 0.55);
 }
 
 }  // namespace assetgen::makeup::hair

@@ -98,12 +98,12 @@ void clearHead(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void clearEars(cairo_t* cr) {
+void clearEars(cairo_t* cr, double margin) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     bothSides(cr, kMid, [&] {
         shape::earLeft(cr);
-        cairo_set_line_width(cr, 4);
+        cairo_set_line_width(cr, 4 + 2 * margin);
         cairo_fill_preserve(cr);
         cairo_stroke(cr);
     });
@@ -145,6 +145,25 @@ void cap(cairo_t* cr, const HairLook& look, bool parted) {
     }
     if (parted) strand(cr, look, kMid, 790, kMid, 738, 0);
     cairo_restore(cr);
+}
+
+// Wider than it is tall: it reaches down beside the cheeks to where the ears end, and out to
+// where the girls' own pigtails and puffs sit.
+constexpr double kVolumeRx = 246.0;
+constexpr double kVolumeRy = 236.0;
+
+void volumePath(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, kSkull.x, kSkull.y);
+    cairo_scale(cr, kVolumeRx, kVolumeRy);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void volume(cairo_t* cr, const HairLook& look) {
+    volumePath(cr);
+    fillHair(cr, look);
 }
 
 void shine(cairo_t* cr) {

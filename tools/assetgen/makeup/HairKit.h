@@ -19,9 +19,14 @@ void strand(cairo_t* cr, const HairLook& look, double x0, double y0, double x1, 
             double bend);
 
 void clearHead(cairo_t* cr);  // face and neck: hair behind them must not show
-void clearEars(cairo_t* cr);  // hair goes behind the ears, so earrings hang in view
+// Hair goes behind the ears, so earrings hang in view; `margin` clears that much more round
+// them.
+void clearEars(cairo_t* cr, double margin = 0);
 
 void cap(cairo_t* cr, const HairLook& look, bool parted);
+// A round of hair all around the head, under everything else of a style.
+void volume(cairo_t* cr, const HairLook& look);
+void volumePath(cairo_t* cr);
 void shine(cairo_t* cr);
 
 enum class Edge { Straight, Wavy, Curly };

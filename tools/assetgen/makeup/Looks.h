@@ -15,8 +15,11 @@ struct LensLook {
     Rgb iris, deep;
     Glint glint;
 };
+// The first is the one every girl starts with. The lenses lie under the girl's image and show
+// only through her eye openings, so no image of hers can carry her own iris; a deep natural
+// brown suits all three.
 inline constexpr LensLook kLenses[kVariants] = {
-    {rgb(0x3F8FE0), rgb(0x1C4C96), Glint::Round},  // sky blue
+    {rgb(0x6A4330), rgb(0x2A160C), Glint::Round},  // natural deep brown
     {rgb(0x3FAE6A), rgb(0x1D6A3C), Glint::Round},  // green
     {rgb(0x9A5B1E), rgb(0x55300E), Glint::Round},  // warm brown
     {rgb(0x8E5BD9), rgb(0x4B278C), Glint::Round},  // violet
@@ -163,6 +166,7 @@ inline constexpr Sticker kStickers[kVariants] = {
 };
 
 enum class HairCut {
+    OwnTrim,  // only a shine, over the hair her own image carries
     LongBangs,
     Pigtails,
     CurlyPuffs,
@@ -177,9 +181,10 @@ struct HairLook {
     HairCut cut;
     Rgb hair, shade, accent;
 };
-// The first three are the girls' own hairstyles, so each can wear hers.
+// The first is every girl's own hair: her image carries it, and the layer only adds a shine.
+// The others each cover all three girls' own hair completely.
 inline constexpr HairLook kHairs[kVariants] = {
-    {HairCut::LongBangs, kDolly.hair, kDolly.hairShade, rgb(0xFF8FB8)},
+    {HairCut::OwnTrim, kDolly.hair, kDolly.hairShade, rgb(0xFF8FB8)},
     {HairCut::Pigtails, kPinky.hair, kPinky.hairShade, rgb(0xFFE066)},
     {HairCut::CurlyPuffs, kSweety.hair, kSweety.hairShade, rgb(0xFF9ED0)},
     {HairCut::Bob, rgb(0x9A6234), rgb(0x653A1A), rgb(0x7FD3F7)},

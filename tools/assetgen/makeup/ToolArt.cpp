@@ -139,7 +139,7 @@ void hairIcon(cairo_t* cr, double w, double h) {
 
 void lensIcon(cairo_t* cr, double w, double h) {
     badge(cr, w, h, rgb(0x8EC5FF));
-    almondEye(cr, 0, -4, 38, kLenses[0].iris);
+    almondEye(cr, 0, -4, 38, kDolly.eyes);
     for (int i = 0; i < 4; ++i) {
         const double x = -24 + i * 14.0;
         cairo_move_to(cr, x, 20);

@@ -1,0 +1,159 @@
+// Groups that move together: the side desk with its arrows, the tool sets that the phase
+// changes swap on the panel, and the star bursts at the eyes.
+#include "app/Sound.h"
+#include "platform/core/Actions.h"
+#include "platform/render/ParticleEmitter.h"
+#include "scenes/makeup/MakeUpTables.h"
+
+using makeup::Field;
+using makeup::Index;
+using makeup::S;
+
+// One phase change: a 0.1 s move of each node in the order listed and one flag written
+// before or after them. A few X values carry an offset of 1000 units that is added after
+// scaling, so on a narrow screen the node lands nearer than 1000 design units away.
+struct MakeUpScene::PhaseMove {
+    struct Move {
+        Field node;
+        double x;
+        double y;
+        float unscaledOffset = 0;
+    };
+    Index flag;
+    std::int32_t value;
+    bool flagBefore;
+    bool logsTools3;            // "INT_TOOLS_3 = %d" after the flag
+    std::array<Move, 8> moves;  // unused entries have a null node
+};
+
+namespace {
+
+using Move = MakeUpScene::PhaseMove::Move;
+constexpr float kFar = 1000;
+constexpr double kPhaseMoveSeconds = 0.1;
+constexpr double kDeskSeconds = 0.2;
+
+// clang-format off
+const MakeUpScene::PhaseMove kRemovePhase[4] = {
+    {&S::intTools1, 1, false, false, {{
+        {&S::hairIcon, -780, 90}, {&S::lensIcon, -480, 130}, {&S::eyelinerIcon, 200, 120},
+        {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100}, {&S::eyeshadowBrush, 590, 120}}}},
+    {&S::intTools2, 1, false, false, {{
+        {&S::eyelinerIcon, -820, 135}, {&S::eyelinerTool, -721, 120}, {&S::eyeshadowIcon, -510, 125},
+        {&S::eyeshadowBrush, -405, 135}, {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115},
+        {&S::eyebrowIcon, 490, 115}, {&S::eyebrowBrush, 560, 115}}}},
+    {&S::intTools3, 1, false, true, {{
+        {&S::eyelashIcon, -810, 140}, {&S::eyelashBrush, -705, 145}, {&S::eyebrowIcon, -510, 115},
+        {&S::eyebrowBrush, -455, 115}, {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100},
+        {&S::lipsIcon, 545, 125}}}},
+    {&S::intTools4, 1, false, true, {{
+        {&S::blushIcon, 227, 80, -kFar}, {&S::blushBrush, 310, 100, -kFar},
+        {&S::lipsIcon, 545, 125, -kFar}, {&S::earringIcon, 384, 120}, {&S::tattooIcon, 500, 1500}}}},
+};
+const MakeUpScene::PhaseMove kReturnPhase[4] = {
+    {&S::intTools1, 0, true, false, {{
+        {&S::hairIcon, 235, 90}, {&S::lensIcon, 525, 130}, {&S::eyelinerIcon, 1200, 120},
+        {&S::eyelinerTool, 1200, 120}, {&S::eyeshadowIcon, 1200, 125}, {&S::eyeshadowBrush, 1200, 135}}}},
+    {&S::intTools1, 1, true, false, {{
+        {&S::eyelinerIcon, 200, 120}, {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100},
+        {&S::eyeshadowBrush, 590, 120}, {&S::eyelashIcon, 1200, 140}, {&S::eyelashBrush, 1200, 145},
+        {&S::eyebrowIcon, 1200, 115}, {&S::eyebrowBrush, 1200, 115}}}},
+    {&S::intTools2, 1, true, false, {{
+        {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115}, {&S::eyebrowIcon, 490, 115},
+        {&S::eyebrowBrush, 560, 115}, {&S::blushIcon, 1200, 75}, {&S::blushBrush, 1200, 85},
+        {&S::lipsIcon, 1200, 125}}}},
+    {&S::intTools3, 1, false, false, {{
+        {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100}, {&S::lipsIcon, 545, 125},
+        {&S::earringIcon, 384, 148, kFar}, {&S::tattooIcon, 500, 1548, kFar}}}},
+};
+// clang-format on
+
+// The desk and its arrows, in and out.
+struct DeskPlace {
+    Field node;
+    makeup::Point in;
+    makeup::Point out;
+};
+const DeskPlace kDesk[] = {
+    {&S::sideDesk, {695.464355, 522}, {1200, 522}},
+    {&S::upArrow, {709.465027, 830.476929}, {1200, 808}},
+    {&S::downArrow, {709.465027, 212.491959}, {1200, 250}},
+};
+constexpr std::uint8_t kUpArrowIn = 100;
+constexpr std::uint8_t kDownArrowIn = 255;
+
+// Star bursts at the two eyes.
+constexpr makeup::Point kStars[2] = {{296.199249, 547.87677}, {468.883087, 547.87677}};
+constexpr double kStarScale = 1.7;
+constexpr int kStarZ = 100;
+
+}  // namespace
+
+void MakeUpScene::changePhase(const PhaseMove& phaseMove) {
+    if (phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
+    for (const Move& m : phaseMove.moves) {
+        if (m.node == nullptr) continue;
+        pf::Vec2 to = game::placeAt(sx, sy, m.x, m.y);
+        to.x += m.unscaledOffset;
+        (n_.*m.node)->runAction(pf::moveTo(kPhaseMoveSeconds, to));
+    }
+    if (!phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
+    if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", n_.intTools3);
+}
+
+void MakeUpScene::Remove_Phase_1() {
+    changePhase(kRemovePhase[0]);
+}
+void MakeUpScene::Remove_Phase_2() {
+    changePhase(kRemovePhase[1]);
+}
+void MakeUpScene::Remove_Phase_3() {
+    changePhase(kRemovePhase[2]);
+}
+void MakeUpScene::Remove_Phase_4() {
+    changePhase(kRemovePhase[3]);
+}
+void MakeUpScene::Return_Phase_1() {
+    changePhase(kReturnPhase[0]);
+}
+void MakeUpScene::Return_Phase_2() {
+    changePhase(kReturnPhase[1]);
+}
+void MakeUpScene::Return_Phase_3() {
+    changePhase(kReturnPhase[2]);
+}
+void MakeUpScene::Return_Phase_4() {
+    changePhase(kReturnPhase[3]);
+}
+
+// Each call plays the slide and starts new moves, wherever the desk is.
+void MakeUpScene::moveDesk(bool in) {
+    game::playEffect("Slide.mp3");
+    for (const DeskPlace& d : kDesk) {
+        const makeup::Point p = in ? d.in : d.out;
+        (n_.*d.node)->runAction(pf::moveTo(kDeskSeconds, game::placeAt(sx, sy, p.x, p.y)));
+    }
+}
+
+void MakeUpScene::SideDeskIn() {
+    moveDesk(true);
+    n_.upArrow->setOpacity(kUpArrowIn);
+    n_.downArrow->setOpacity(kDownArrowIn);
+}
+
+// Opacities stay as they are.
+void MakeUpScene::SideDeskOut() {
+    moveDesk(false);
+}
+
+// Two new emitters each time; the earlier ones stay in the scene until it is left.
+void MakeUpScene::Particaleyes() {
+    pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
+    for (int eye = 0; eye < 2; ++eye) {
+        std::unique_ptr<pf::ParticleEmitter> emitter =
+            pf::ParticleEmitter::create("star_earring.plist");
+        emitter->setPosition(game::placeAt(sx, sy, kStars[eye].x, kStars[eye].y));
+        emitter->setScale(static_cast<float>(kStarScale * sy));
+        n_.*fields[eye] = add(std::move(emitter), kStarZ);
+    }
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Screen.h"
+#include "scenes/common/NodeTable.h"
+#include "scenes/common/Pager.h"
+#include "scenes/common/Toolbar.h"
+
+namespace pf {
+class ParticleEmitter;
+}
+namespace game {
+enum class PlayScene;
+}
+
+// The makeup table: the chosen girl in the middle, a tool panel along the bottom that shows
+// one of five tool sets (phases 0 to 4, stepped with a next and a previous button), and a
+// side desk that slides in from the right with a tray of nine thumbnails of the category
+// whose icon was tapped, three at a time. A choice changes one face layer and is recorded
+// in the shared state, from which the wardrobe dresses the girl later.
+class MakeUpScene final : public game::Screen<MakeUpScene> {
+  public:
+    ~MakeUpScene() override;
+    bool init() override;
+
+    bool onTouchBegan(pf::Touch& touch);
+    void onTouchMoved(pf::Touch& touch);
+    void onTouchEnded(pf::Touch& touch);
+    void onKeyReleased(pf::KeyCode key);
+
+    // Toolbar items.
+    void settings_Action(pf::Node* sender);
+    void IsSound(pf::Node* sender);
+    void HomeMethod(pf::Node* sender);
+    void restartgame(pf::Node* sender);
+    void Prev_MakeUp(pf::Node* sender);
+    void Next_MakeUp(pf::Node* sender);
+
+    // The tray operations, one family per category (MakeUpTrays.cpp).
+    void Show_Hair1();
+    void Show_Hair2();
+    void Show_Hair3();
+    void remove_Hair();
+    void Show_Eyelance1();
+    void Show_Eyelance2();
+    void Show_Eyelance3();
+    void remove_Eyelance();
+    void Show_EyeLine1();
+    void Show_EyeLine2();
+    void Show_EyeLine3();
+    void remove_EyeLine();
+    void Show_EyeShadow1();
+    void Show_EyeShadow2();
+    void Show_EyeShadow3();
+    void remove_eyeshadow();
+    void Show_EyeLash1();
+    void Show_EyeLash2();
+    void Show_EyeLash3();
+    void remove_eyelesh();
+    void Show_EyeBrow1();
+    void Show_EyeBrow2();
+    void Show_EyeBrow3();
+    void remove_Eyebrow();
+    void Show_Blush1();
+    void Show_Blush2();
+    void Show_Blush3();
+    void remove_blush();
+    void Show_Lips1();
+    void Show_Lips2();
+    void Show_Lips3();
+    void remove_lips();
+    void Show_Earings1();
+    void Show_Earings2();
+    void Show_Earings3();
+    void remove_Earings();
+    void Show_Tattoo1();
+    void Show_Tattoo2();
+    void Show_Tattoo3();
+    void remove_Tattoo();
+
+    // The side desk, the phase changes and the star bursts (MakeUpPhases.cpp).
+    void SideDeskIn();
+    void SideDeskOut();
+    void Remove_Phase_1();
+    void Remove_Phase_2();
+    void Remove_Phase_3();
+    void Remove_Phase_4();
+    void Return_Phase_1();
+    void Return_Phase_2();
+    void Return_Phase_3();
+    void Return_Phase_4();
+    void Particaleyes();
+
+    const game::Toolbar& toolbar() const { return toolbar_; }
+
+    // Every image the scene loads: its tables, the images a choice sets, the star texture
+    // and the toolbar.
+    static std::vector<std::string> images();
+
+    static constexpr int kVariants = 9;
+    static constexpr int kCategories = 10;
+    // Indexed 1 to 9 by variant; [0] is unused.
+    using Row = std::array<pf::Sprite*, kVariants + 1>;
+
+    struct Category;   // one row of the category table (MakeUpCategories.cpp)
+    struct PhaseMove;  // one row of the phase-change table (MakeUpPhases.cpp)
+    enum class Tray { Page1 = 1, Page2 = 2, Page3 = 3, SendAway = 0 };
+
+    // The scene's nodes (the scene graph owns them) and its counters, grouped by category.
+    struct State {
+        pf::Sprite* background = nullptr;
+        pf::Sprite* toolPanel = nullptr;
+        pf::Sprite* girl = nullptr;
+        pf::Sprite* teeth = nullptr;
+        pf::Sprite* baseLips = nullptr;
+        pf::Sprite* baseEyebrow = nullptr;
+        pf::Sprite* eyes = nullptr;
+        pf::Sprite* backEye = nullptr;
+        pf::Sprite* hair = nullptr;
+        pf::Sprite* sideDesk = nullptr;
+        pf::Sprite* earrings = nullptr;
+        pf::Sprite* tattoo = nullptr;
+        pf::Sprite* nextButton = nullptr;
+        pf::Sprite* prevButton = nullptr;
+        pf::Sprite* upArrow = nullptr;
+        pf::Sprite* downArrow = nullptr;
+        Row hairThumbs{};
+        Row lensThumbs{};
+        Row eyelinerThumbs{};
+        Row eyelinerLayers{};
+        std::int32_t eyelinerChoice = 0;
+        Row eyeshadowThumbs{};
+        Row eyeshadowLayers{};
+        std::int32_t eyeshadowChoice = 0;
+        Row eyelashThumbs{};
+        Row eyelashLayers{};
+        std::int32_t eyelashChoice = 0;
+        Row eyebrowThumbs{};
+        Row eyebrowLayers{};
+        std::int32_t eyebrowChoice = 0;
+        Row blushThumbs{};
+        Row blushLayers{};
+        std::int32_t blushChoice = 0;
+        Row lipsThumbs{};
+        Row lipsLayers{};
+        std::int32_t lipsChoice = 0;
+        Row earringThumbs{};
+        Row tattooThumbs{};
+        std::int32_t activeTool = 0;
+        std::int32_t itemStep = 0;
+        game::Pager phase;  // 0 to 4: the tool set on the panel
+        pf::Sprite* hairIcon = nullptr;
+        pf::Sprite* lensIcon = nullptr;
+        game::Pager hairPage;  // each tray's page: 0 = closed, 1 to 3 = on the desk
+        game::Pager lensPage;
+        pf::Sprite* eyelinerIcon = nullptr;
+        pf::Sprite* eyelinerTool = nullptr;
+        pf::Sprite* eyeshadowIcon = nullptr;
+        pf::Sprite* eyeshadowBrush = nullptr;
+        game::Pager eyeshadowPage;
+        game::Pager eyelinerPage;
+        pf::Sprite* eyelashIcon = nullptr;
+        pf::Sprite* eyelashBrush = nullptr;
+        pf::Sprite* eyebrowIcon = nullptr;
+        pf::Sprite* eyebrowBrush = nullptr;
+        game::Pager eyelashPage;
+        game::Pager eyebrowPage;
+        pf::Sprite* blushIcon = nullptr;
+        pf::Sprite* blushBrush = nullptr;
+        pf::Sprite* lipsIcon = nullptr;
+        game::Pager blushPage;
+        game::Pager lipsPage;
+        pf::Sprite* earringIcon = nullptr;
+        game::Pager earringPage;
+        pf::Sprite* tattooIcon = nullptr;
+        game::Pager tattooPage;
+        std::int32_t intTools1 = 0;  // 1 while that tool set is on the panel and answers
+        std::int32_t intTools2 = 0;
+        std::int32_t intTools3 = 0;
+        std::int32_t intTools4 = 0;
+        pf::ParticleEmitter* leftEyeStars = nullptr;
+        pf::ParticleEmitter* rightEyeStars = nullptr;
+    };
+    const State& state() const { return n_; }
+    // The category whose `itemStep` is `step` (1 to 10), for tests and tools.
+    static const Category& category(int step);
+
+  private:
+    // Construction (MakeUpScene.cpp).
+    static game::NodeTable girlRows(State& n, bool everyGirl);
+    static game::NodeTable sceneRows(State& n);
+    void buildPagers();
+    void buildToolbar();
+
+    // Interaction (MakeUpTouches.cpp).
+    void pressNext();
+    void pressPrevious();
+    void openCategory(const Category& c);
+    void brushBlock(const Category& c);
+    void pageForward();
+    void pageBack();
+    void chooseAtTouchEnd(const Category& c);
+    void putToolBack();
+    void resetPages();
+    void setToolFlags(int phase);
+    void buttonPulse(pf::Node* button) const;
+    void hop(const Category& c);
+    void openScene(game::PlayScene which);
+
+    // Trays (MakeUpTrays.cpp).
+    void moveTray(const Category& c, Tray op);
+
+    // Phases and desk (MakeUpPhases.cpp).
+    void changePhase(const PhaseMove& move);
+    void moveDesk(bool in);
+
+    State n_;
+    game::Toolbar toolbar_;
+};

@@ -1,0 +1,290 @@
+// What the makeup table does with a touch: the phase buttons, the category icons, the brush
+// categories' choices at touch begin, the desk's arrows, and the choices at touch end.
+//
+// The tests of one handler run one after another, none chained with "else": one touch can
+// satisfy several of them, and each satisfied test does its part.
+
+#include "app/SharedState.h"
+#include "app/Sound.h"
+#include "host/AdCall_Jni.h"
+#include "platform/core/Actions.h"
+#include "scenes/makeup/MakeUpTables.h"
+#include "screens/HelloWorld.h"
+#include "screens/Level_Screen.h"
+#include "screens/PlayScenes.h"
+
+using makeup::kCategoryTable;
+using makeup::S;
+using Category = MakeUpScene::Category;
+
+namespace {
+
+constexpr const char* kTapSound = "Tap_Sound.mp3";
+constexpr const char* kItemSound = "MakeUp_Items.mp3";
+
+constexpr double kPulseSeconds = 0.1;
+constexpr double kHopSeconds = 0.1;
+constexpr double kPutBackSeconds = 0.2;
+constexpr double kBrushSettleSeconds = 0.5;
+
+// The other trays sent away and the phase change of each step of the phase buttons, by the
+// phase reached (by itemStep; Remove_Phase_N going forward, Return_Phase_N going back).
+struct PhaseStep {
+    void (MakeUpScene::*change)();
+    int sendsAway[2];
+};
+const PhaseStep kForward[5] = {
+    {nullptr, {0, 0}},
+    {&MakeUpScene::Remove_Phase_1, {1, 2}},
+    {&MakeUpScene::Remove_Phase_2, {3, 4}},
+    {&MakeUpScene::Remove_Phase_3, {5, 6}},
+    {&MakeUpScene::Remove_Phase_4, {7, 8}},
+};
+const PhaseStep kBack[4] = {
+    {&MakeUpScene::Return_Phase_1, {3, 4}},
+    {&MakeUpScene::Return_Phase_2, {5, 6}},
+    {&MakeUpScene::Return_Phase_3, {8, 7}},
+    {&MakeUpScene::Return_Phase_4, {9, 10}},
+};
+
+const makeup::Index kToolFlags[] = {&S::intTools1, &S::intTools2, &S::intTools3, &S::intTools4};
+
+bool inPage(int page) {
+    return page >= 1 && page <= 3;
+}
+
+pf::Sprite* thumb(S& n, const Category& c, int k) {
+    return (n.*c.thumbs)[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+// --- touches ---
+
+bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
+    convertTouch(touch);
+    if (hits(n_.nextButton)) pressNext();
+    if (hits(n_.prevButton)) pressPrevious();
+    for (const Category& c : kCategoryTable) {
+        if (c.gate != nullptr && n_.*c.gate != 1) continue;
+        bool touched = false;
+        for (makeup::Field target : c.targets) {
+            if (target != nullptr && hits(n_.*target)) touched = true;
+        }
+        if (touched) openCategory(c);
+        if (c.kind == Category::Kind::TouchBegin) brushBlock(c);
+    }
+    if (hits(n_.downArrow)) pageForward();
+    if (hits(n_.upArrow)) pageBack();
+    return true;
+}
+
+void MakeUpScene::onTouchMoved(pf::Touch& touch) {
+    convertTouch(touch);
+}
+
+// A touch-end choice looks only at its tray's page, not at the open category. The tool of a
+// brush category goes back between the lens and the earring choices.
+void MakeUpScene::onTouchEnded(pf::Touch& touch) {
+    convertTouch(touch);
+    pf::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
+    chooseAtTouchEnd(category(1));
+    chooseAtTouchEnd(category(2));
+    putToolBack();
+    chooseAtTouchEnd(category(9));
+    chooseAtTouchEnd(category(10));
+}
+
+void MakeUpScene::onKeyReleased(pf::KeyCode key) {
+    if (isBackKey(key)) fadeTo(Level_Screen::createScene());
+}
+
+// --- the phase buttons ---
+
+void MakeUpScene::pressNext() {
+    game::playEffect(kTapSound);
+    resetPages();
+    n_.activeTool = 0;
+    n_.itemStep = 0;
+    const game::Pager::Step step = n_.phase.forward();
+    buttonPulse(n_.nextButton);
+    if (!step.moved) {
+        n_.intTools4 = 1;  // already in the last phase
+        return;
+    }
+    const PhaseStep& change = kForward[step.to];
+    (this->*change.change)();
+    for (int away : change.sendsAway) moveTray(category(away), Tray::SendAway);
+    SideDeskOut();
+    n_.phase.showEnds();
+    setToolFlags(step.to);
+}
+
+// Unlike next, previous leaves the open category and the held tool alone: at phase 0 an
+// open tray stays on the desk with its page at 0.
+void MakeUpScene::pressPrevious() {
+    const game::Pager::Step step = n_.phase.back();
+    game::playEffect(kTapSound);
+    resetPages();
+    buttonPulse(n_.prevButton);
+    pf::log("Next : %d", step.attempted);
+    if (!step.moved) return;
+    const PhaseStep& change = kBack[step.to];
+    (this->*change.change)();
+    for (int away : change.sendsAway) moveTray(category(away), Tray::SendAway);
+    SideDeskOut();
+    n_.phase.showEnds();
+    setToolFlags(step.to);
+}
+
+// Exactly the flag of the tool set on the panel is 1; tool set 0 has none.
+void MakeUpScene::setToolFlags(int phase) {
+    for (int set = 1; set <= 4; ++set) n_.*kToolFlags[set - 1] = set == phase ? 1 : 0;
+}
+
+void MakeUpScene::resetPages() {
+    for (const Category& c : kCategoryTable) (n_.*c.page).setIndex(0);
+}
+
+void MakeUpScene::buttonPulse(pf::Node* button) const {
+    const float sum = sx + sy;
+    button->runAction(pf::sequence(pf::scaleTo(kPulseSeconds, static_cast<float>(1.2 * sum * 0.5)),
+                                   pf::scaleTo(kPulseSeconds, sum * 0.5f)));
+}
+
+// --- opening a category ---
+
+void MakeUpScene::openCategory(const Category& c) {
+    hop(c);
+    game::playEffect(kTapSound);
+    resetPages();
+    n_.itemStep = c.itemStep;
+    (n_.*c.page).setIndex(1);
+    SideDeskIn();
+    moveTray(c, Tray::Page1);
+    for (int away : c.sendsAway) {
+        if (away != 0) moveTray(category(away), Tray::SendAway);
+    }
+}
+
+void MakeUpScene::hop(const Category& c) {
+    if (c.hopper == nullptr) return;
+    const auto to = [this](makeup::Point p) {
+        return pf::moveTo(kHopSeconds, game::placeAt(sx, sy, p.x, p.y));
+    };
+    (n_.*c.hopper)->runAction(pf::sequence(to(c.hop[0]), to(c.hop[1])));
+}
+
+// While a brush category is open, every touch takes up its tool and re-asserts its chosen
+// overlay; a touch on one of its thumbnails chooses first.
+void MakeUpScene::brushBlock(const Category& c) {
+    if (n_.itemStep != c.itemStep) return;
+    n_.activeTool = c.activeTool();
+    std::int32_t& choice = n_.*c.choice;
+    for (int k = 1; k <= kVariants; ++k) {
+        if (!hits(thumb(n_, c, k))) continue;
+        choice = k;
+        game::playEffect(kItemSound);
+        if (!c.writesOnEveryTouch) *c.shared = k;
+    }
+    if (choice < 1 || choice > kVariants) return;
+    if (c.writesOnEveryTouch) *c.shared = choice;
+    if (c.base != nullptr) (n_.*c.base)->setVisible(false);
+    for (int k = 1; k <= kVariants; ++k)
+        (n_.*c.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
+}
+
+// --- the desk's arrows ---
+
+void MakeUpScene::pageForward() {
+    game::playEffect(kTapSound);
+    if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
+    game::Pager& page = n_.*category(n_.itemStep).page;
+    page.forward();
+    page.showEnds();
+}
+
+void MakeUpScene::pageBack() {
+    game::playEffect(kTapSound);
+    if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
+    if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
+    game::Pager& page = n_.*category(n_.itemStep).page;
+    page.back();
+    page.showEnds();
+}
+
+// --- touch end ---
+
+void MakeUpScene::chooseAtTouchEnd(const Category& c) {
+    if (!inPage((n_.*c.page).index())) return;
+    pf::Sprite* face = n_.*c.face;
+    for (int k = 1; k <= kVariants; ++k) {
+        if (!hits(thumb(n_, c, k))) continue;
+        if (c.showsFace) face->setVisible(true);
+        face->setTexture(k == 1 && c.firstImage != nullptr ? std::string(c.firstImage)
+                                                           : game::numbered(c.faceImage, k));
+        if (c.stars) Particaleyes();
+        game::playEffect(kItemSound);
+        *c.shared = k;
+    }
+}
+
+// Nothing moves the tools while a touch lasts; the eye-shadow brush alone settles to the
+// uniform scale 1.0 instead of (sx, sy).
+void MakeUpScene::putToolBack() {
+    if (n_.activeTool < 1 || n_.activeTool > 6) return;
+    const Category& c = category(n_.activeTool + 2);
+    pf::Sprite* tool = n_.*c.tool;
+    tool->runAction(pf::easeSineIn(
+        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, c.toolRest.x, c.toolRest.y))));
+    if (c.toolScalesBack) {
+        tool->runAction(pf::scaleTo(kBrushSettleSeconds, 1.0f));
+    } else {
+        tool->setRotation(0);
+    }
+    n_.activeTool = 0;
+}
+
+// --- toolbar items and the ways out ---
+
+void MakeUpScene::settings_Action(pf::Node*) {
+    toolbar_.settingsAction();
+}
+
+void MakeUpScene::IsSound(pf::Node*) {
+    toolbar_.toggleSound();
+}
+
+void MakeUpScene::HomeMethod(pf::Node*) {
+    game::playEffect(kTapSound);
+    fadeTo(HelloWorld::createScene());
+}
+
+void MakeUpScene::restartgame(pf::Node*) {
+    game::playEffect(kTapSound);
+    pf::director().resume();
+    fadeTo(MakeUpScene::createScene());
+}
+
+void MakeUpScene::Prev_MakeUp(pf::Node*) {
+    game::playEffect(kTapSound);
+    openScene(game::PlayScene::Spa);
+}
+
+// The advertisement is asked for first, with the sound on or off.
+void MakeUpScene::Next_MakeUp(pf::Node*) {
+    AdCall_Jni::showFullScreenAd();
+    game::playEffect(kTapSound);
+    openScene(game::PlayScene::DressUp);
+}
+
+// Through the registry: a scene that is not in this build yet leaves the makeup table
+// where it is, with one line, as the section screen does.
+void MakeUpScene::openScene(game::PlayScene which) {
+    std::unique_ptr<pf::Scene> scene = game::openPlayScene(which);
+    if (!scene) {
+        pf::log("%s is not in this build yet", game::playSceneName(which));
+        return;
+    }
+    fadeTo(std::move(scene));
+}

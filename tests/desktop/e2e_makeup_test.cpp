@@ -1,0 +1,136 @@
+// The real program, headless: pinky at the makeup table, one choice in each category a finger
+// can reach across the five phases, then the wardrobe through the toolbar's next item and the
+// photo. Every choice shows on her at the table, and the photo shows them in the wardrobe.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Pictures.h"
+#include "PngFile.h"
+#include "Sessions.h"
+
+namespace {
+
+using desktop_test::Placed;
+using desktop_test::readPng;
+using desktop_test::readResource;
+
+// A layer the session chooses, where its scene places it.
+struct Layer {
+    const char* file;
+    float x, y;
+    double least;  // share of its opaque pixels that must show in its own colours
+};
+
+// makeup_to_photo.txt's choices, at the makeup table. The lenses show only through her eye
+// openings and the eye shadow partly under the lines and lashes drawn over it.
+const Layer kAtTheTable[] = {
+    {"makeup_hair_08.png", 384.997955f, 559.921265f, 0.8},
+    {"makeup_eyes_05.png", 386.512695f, 549.236035f, 0.6},
+    {"makeup_eyeliner_02.png", 386.016083f, 555.931702f, 0.6},
+    {"makeup_eye_shadow_03.png", 386.08316f, 561.873352f, 0.3},
+    {"makeup_eyelash_03.png", 386.512695f, 561.919678f, 0.45},
+    {"makeup_eyebrow_02.png", 386.084839f, 605.827332f, 0.45},
+    {"makeup_blusher_05.png", 387.416083f, 440.055817f, 0.8},
+    {"makeup_lips_02.png", 390.003876f, 395.694458f, 0.7},
+    {"makeup_earings_03.png", 387.014099f, 393.210968f, 0.6},
+};
+
+// The same choices on the wardrobe's face layers.
+constexpr int kVisible = 96;
+constexpr int kTolerance = 16;
+
+const Layer kInThePhoto[] = {
+    {"dressup_lips_02.png", 336.078308f, 771.573669f, 0.3},
+    {"dressup_eyeshad_03.png", 335.079926f, 815.501465f, 0.12},
+    {"dressup_hair_08.png", 331.086487f, 773.570374f, 0.7},
+    {"dressup_eyes_05.png", 335.079926f, 812.506409f, 0.4},
+    {"dressup_earings_03.png", 335.079926f, 772.572021f, 0.35},
+};
+
+// Share of the layer's visible pixels (alpha 96 and more) at which `picture` shows the layer
+// laid over what `without` shows there: the same scene without that choice.
+double shownOver(const pf::Image& picture, const pf::Image& without, Placed layer) {
+    const int left =
+        static_cast<int>(std::lround(layer.x - static_cast<float>(layer.image->width) / 2));
+    const int top =
+        picture.height -
+        static_cast<int>(std::lround(layer.y + static_cast<float>(layer.image->height) / 2));
+    long all = 0, shown = 0;
+    for (int j = 0; j < layer.image->height; ++j) {
+        for (int i = 0; i < layer.image->width; ++i) {
+            const int px = left + i, py = top + j;
+            const pf::Color4B art = layer.image->pixel(i, j);
+            if (art.a < kVisible || px < 0 || py < 0 || px >= picture.width || py >= picture.height)
+                continue;
+            const pf::Color4B under = without.pixel(px, py);
+            const auto mix = [&art](std::uint8_t a, std::uint8_t u) {
+                return static_cast<std::uint8_t>(
+                    std::lround((a * art.a + u * (255 - art.a)) / 255.0));
+            };
+            const pf::Color4B expected{mix(art.r, under.r), mix(art.g, under.g),
+                                       mix(art.b, under.b), 255};
+            ++all;
+            if (desktop_test::near(picture.pixel(px, py), expected, kTolerance)) ++shown;
+        }
+    }
+    return all > 0 ? static_cast<double>(shown) / static_cast<double>(all) : 0.0;
+}
+
+// It shows over the scene without it, where the scene without it looked otherwise.
+void expectShown(const pf::Image& with, const pf::Image& without, const Layer& layer) {
+    const auto art = readResource(layer.file);
+    ASSERT_TRUE(art) << layer.file;
+    const Placed at{&*art, layer.x, layer.y};
+    const double shown = shownOver(with, without, at);
+    // The scene without the choice would pass only where the layer looks like what is there.
+    const double anyway = shownOver(without, without, at);
+    EXPECT_GE(shown, layer.least) << layer.file << " shows at " << shown << " of its pixels";
+    EXPECT_LT(anyway, shown / 2) << layer.file << ": " << anyway << " without the choice";
+}
+
+// The toolbar's next item asks for the advertisement first, then plays its tap and builds
+// the wardrobe, whose toolbar applies the sound state.
+void expectTheAdvertisementBeforeTheWardrobe(const desktop_test::ProgramRun& run) {
+    const std::vector<std::string> lines = run.lines();
+    std::vector<std::size_t> ads;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[host] showInterstitial") ads.push_back(i);
+    }
+    ASSERT_EQ(ads.size(), 2u) << "the section screen's and the makeup table's\n" << run.describe();
+    const std::size_t ad = ads[1];
+    ASSERT_LT(ad + 3, lines.size());
+    EXPECT_EQ(lines[ad + 1].rfind("[audio] playEffect Tap_Sound.mp3 ", 0), 0u) << lines[ad + 1];
+    EXPECT_EQ(lines[ad + 2], "[audio] resumeBackgroundMusic");
+    EXPECT_EQ(lines[ad + 3], "[audio] setEffectsVolume 5.00");
+}
+
+TEST(MakeUpSessionTest, EveryChoiceShowsAtTheTableAndInTheWardrobesPhoto) {
+    REQUIRE_OFFSCREEN_GL();
+    const auto s = desktop_test::playSession("makeup_to_photo.txt");
+    ASSERT_EQ(s->run.exitCode, 0) << s->run.describe();
+    // The same wardrobe with no makeup chosen: pinky's photo session.
+    const auto plain = desktop_test::playSession("photo.txt");
+    ASSERT_EQ(plain->run.exitCode, 0) << plain->run.describe();
+
+    const auto start = readPng(s->file("makeup_start.png"));
+    const auto done = readPng(s->file("makeup_done.png"));
+    const auto photo = readPng(s->writable + "/Image_Save.png");
+    const auto plainPhoto = readPng(plain->writable + "/Image_Save.png");
+    ASSERT_TRUE(start && done && photo && plainPhoto);
+    for (const Layer& layer : kAtTheTable) expectShown(*done, *start, layer);
+    for (const Layer& layer : kInThePhoto) expectShown(*photo, *plainPhoto, layer);
+
+    // Nine choices, each with its sound; the photo shared once.
+    std::size_t itemSounds = 0;
+    for (const std::string& line : s->run.lines())
+        itemSounds += line.rfind("[audio] playEffect MakeUp_Items.mp3 ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(itemSounds, 9u) << s->run.describe();
+    EXPECT_EQ(s->run.count("[host] ShareDialog Image_Save.png"), 1u) << s->run.describe();
+    expectTheAdvertisementBeforeTheWardrobe(s->run);
+}
+
+}  // namespace

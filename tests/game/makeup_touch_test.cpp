@@ -1,0 +1,337 @@
+// Touches at the makeup table: the phase buttons, opening categories, choices at touch begin
+// and at touch end, the desk's arrows, the tools put back, and the shared makeup values.
+#include <cstdint>
+
+#include "MakeUpFixture.h"
+#include "platform/render/ParticleEmitter.h"
+
+namespace {
+
+using TouchTest = MakeUpTest;
+
+std::int32_t* const kShared[] = {
+    &BRIDGE_HAIR,    &BRIDGE_EYES,   &BRIDGE_EYELINER, &BRIDGE_EYESHADOW, &BRIDGE_EYELESH,
+    &BRIDGE_EYEBROW, &BRIDGE_BLUZER, &BRIDGE_LIPS,     &BRIDGE_EARINGS,   &BRIDGE_TATTOO};
+
+std::vector<std::int32_t> sharedValues() {
+    std::vector<std::int32_t> v;
+    for (std::int32_t* p : kShared) v.push_back(*p);
+    return v;
+}
+
+int emitters(const pf::Node& scene) {
+    int n = 0;
+    for (const auto& c : scene.children())
+        n += dynamic_cast<pf::ParticleEmitter*>(c.get()) != nullptr;
+    return n;
+}
+
+TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
+    open();
+    const struct {
+        int phase;
+        std::uint8_t prev, next;
+        pf::Sprite* S::*onPanel;
+    } steps[] = {{1, 255, 255, &S::eyelinerIcon},
+                 {2, 255, 255, &S::eyelashIcon},
+                 {3, 255, 255, &S::blushIcon},
+                 {4, 255, 100, &S::earringIcon}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.phase);
+        harness().audioPlayer().clear();
+        next();
+        harness().advance(0.2);
+        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(st().prevButton->opacity(), c.prev);
+        EXPECT_EQ(st().nextButton->opacity(), c.next);
+        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
+                                      st().intTools4};
+        for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
+        EXPECT_LT((st().*c.onPanel)->position().x, 768.0f);
+        EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
+        EXPECT_EQ(effects("Slide.mp3"), 1u);
+    }
+    EXPECT_EQ(loggedTimes("INT_TOOLS_3 = 1"), 2u);
+
+    // In phase 4 next clears the open category but changes no tool set.
+    openCategory(9);
+    ASSERT_EQ(st().itemStep, 9);
+    harness().audioPlayer().clear();
+    const pf::Vec2 desk = st().sideDesk->position();
+    next();
+    EXPECT_EQ(st().phase.index(), 4);
+    EXPECT_EQ(st().itemStep, 0);
+    EXPECT_EQ(page(9), 0);
+    EXPECT_EQ(st().intTools4, 1);
+    EXPECT_EQ(st().nextButton->opacity(), 100);
+    EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
+    EXPECT_EQ(effects("Slide.mp3"), 0u);
+    EXPECT_GT(st().nextButton->scaleX(), 1.0f);  // the pulse runs
+    harness().advance(0.3);
+    EXPECT_EQ(st().sideDesk->position(), desk);
+    EXPECT_FLOAT_EQ(st().nextButton->scaleX(), 1.0f);
+}
+
+TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
+    open();
+    for (int i = 0; i < 4; ++i) next();
+    const struct {
+        int phase;
+        std::uint8_t prev, next;
+    } steps[] = {{3, 255, 255}, {2, 255, 255}, {1, 255, 255}, {0, 100, 255}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.phase);
+        previous();
+        EXPECT_TRUE(logged("Next : " + std::to_string(c.phase)));
+        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(st().prevButton->opacity(), c.prev);
+        EXPECT_EQ(st().nextButton->opacity(), c.next);
+        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
+                                      st().intTools4};
+        for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
+    }
+    harness().advance(0.2);
+    EXPECT_EQ(st().hairIcon->position(), pf::Vec2(235, 90));
+    EXPECT_EQ(st().eyelinerIcon->position(), pf::Vec2(1200, 120));
+}
+
+// The quirk a child can reach: previous in phase 0 leaves the open tray on the desk with its
+// page at 0, where a touch-end choice is off until an arrow sets the page again.
+TEST_F(TouchTest, PreviousInPhaseZeroLeavesAnOpenTrayWithItsPageAtZero) {
+    open();
+    openCategory(1);
+    const pf::Vec2 desk = st().sideDesk->position();
+    harness().audioPlayer().clear();
+    previous();
+    harness().advance(0.3);
+    EXPECT_TRUE(logged("Next : -1"));
+    EXPECT_EQ(st().phase.index(), 0);
+    EXPECT_EQ(st().itemStep, 1);
+    EXPECT_EQ(page(1), 0);
+    EXPECT_EQ(st().sideDesk->position(), desk);
+    EXPECT_EQ(effects("Slide.mp3"), 0u);
+    EXPECT_EQ(st().prevButton->opacity(), 50);
+
+    tapNode(thumb(1, 2));
+    EXPECT_EQ(BRIDGE_HAIR, 0);
+    EXPECT_EQ(st().hair->file(), "makeup_hair_01.png");
+
+    tapNode(st().downArrow);  // from page 0 forward lands on 3, moving nothing
+    harness().advance(0.3);
+    EXPECT_EQ(page(1), 3);
+    EXPECT_EQ(st().upArrow->opacity(), 255);
+    EXPECT_EQ(st().downArrow->opacity(), 100);
+    EXPECT_EQ(thumb(1, 2)->position().x, 710.0f);
+    tapNode(thumb(1, 2));
+    EXPECT_EQ(BRIDGE_HAIR, 2);
+    EXPECT_EQ(st().hair->file(), "makeup_hair_02.png");
+}
+
+TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
+    open();
+    harness().audioPlayer().clear();
+    tapNode(st().lensIcon);
+    EXPECT_EQ(st().itemStep, 2);
+    EXPECT_EQ(page(2), 1);
+    EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
+    EXPECT_EQ(effects("Slide.mp3"), 1u);
+    harness().advance(0.3);
+    EXPECT_EQ(st().lensIcon->position(), pf::Vec2(525, 120));  // stays 10 below its rest
+    EXPECT_EQ(st().sideDesk->position(), pf::Vec2(695.464355f, 522));
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 710.0f);
+    for (int k = 4; k <= 9; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
+    // Opening hair sends the lens tray away.
+    tapNode(st().hairIcon);
+    harness().advance(0.3);
+    EXPECT_EQ(page(2), 0);
+    EXPECT_EQ(page(1), 1);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
+}
+
+TEST_F(TouchTest, ATouchFromTheIconToASlidInThumbnailChoosesIt) {
+    open();
+    const pf::Vec2 icon = middle(st().hairIcon);
+    harness().down(icon.x, icon.y);
+    harness().advance(0.3);
+    const pf::Vec2 third = middle(thumb(1, 3));
+    harness().move(third.x, third.y);
+    harness().up(third.x, third.y);
+    harness().step();
+    EXPECT_EQ(BRIDGE_HAIR, 3);
+    EXPECT_EQ(st().hair->file(), "makeup_hair_03.png");
+    EXPECT_EQ(effects("MakeUp_Items.mp3"), 1u);
+}
+
+TEST_F(TouchTest, ALipstickChosenAtTouchBeginHoldsWhenTheTouchEndsElsewhere) {
+    open();
+    openCategory(8);
+    while (page(8) < 2) tapNode(st().downArrow);
+    harness().advance(0.3);
+    const pf::Vec2 fifth = middle(thumb(8, 5));
+    harness().down(fifth.x, fifth.y);
+    harness().step();
+    EXPECT_EQ(BRIDGE_LIPS, 5);  // written at touch begin
+    EXPECT_EQ(st().activeTool, 6);
+    harness().move(300, 600);
+    harness().up(300, 600);
+    harness().step();
+    EXPECT_EQ(st().lipsChoice, 5);
+    EXPECT_EQ(st().activeTool, 0);
+    EXPECT_FALSE(st().baseLips->isVisible());
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(overlay(8, k)->isVisible(), k == 5) << k;
+}
+
+TEST_F(TouchTest, AnEyebrowChoiceIsReassertedByAnyLaterTouchInItsCategory) {
+    open();
+    openCategory(6);
+    choose(6, 4);
+    // Something else showing the base again; a touch on the face puts overlay 4 back.
+    pf::Sprite* base = st().baseEyebrow;
+    base->setVisible(true);
+    overlay(6, 4)->setVisible(false);
+    harness().audioPlayer().clear();
+    tapNode(st().girl);
+    EXPECT_FALSE(base->isVisible());
+    EXPECT_TRUE(overlay(6, 4)->isVisible());
+    EXPECT_EQ(effects("MakeUp_Items.mp3"), 0u);
+}
+
+TEST_F(TouchTest, TheFirstTattooShowsItsOwnImageWithStars) {
+    open();
+    openCategory(10);
+    ASSERT_EQ(st().itemStep, 10);
+    choose(10, 1);
+    EXPECT_TRUE(st().tattoo->isVisible());
+    EXPECT_EQ(st().tattoo->file(), "makeup_tatto_10.png");
+    EXPECT_EQ(BRIDGE_TATTOO, 1);
+    EXPECT_NE(st().leftEyeStars, nullptr);
+    choose(10, 7);
+    EXPECT_EQ(st().tattoo->file(), "makeup_tatto_07.png");
+}
+
+TEST_F(TouchTest, TwoLensChoicesLeaveFourEmitters) {
+    MakeUpScene& s = open();
+    openCategory(2);
+    choose(2, 2);
+    const pf::ParticleEmitter* firstLeft = st().leftEyeStars;
+    choose(2, 3);
+    EXPECT_EQ(emitters(s), 4);
+    EXPECT_NE(st().leftEyeStars, firstLeft);
+    EXPECT_EQ(st().eyes->file(), "makeup_eyes_03.png");
+    EXPECT_FLOAT_EQ(st().leftEyeStars->scaleX(), 1.7f);
+    EXPECT_EQ(st().leftEyeStars->localZOrder(), 100);
+}
+
+TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
+    open();
+    openCategory(4);
+    const struct {
+        bool forward;
+        int page;
+        std::uint8_t up, down;
+    } presses[] = {{true, 2, 255, 255},  {true, 3, 255, 100},  {true, 3, 255, 100},
+                   {false, 2, 255, 255}, {false, 1, 100, 255}, {false, 1, 100, 255}};
+    for (const auto& p : presses) {
+        tapNode(p.forward ? st().downArrow : st().upArrow);
+        EXPECT_EQ(page(4), p.page);
+        EXPECT_EQ(st().upArrow->opacity(), p.up);
+        EXPECT_EQ(st().downArrow->opacity(), p.down);
+    }
+    EXPECT_EQ(loggedTimes("ITEM_STEP = 4"), 3u);
+    // Hair logs nothing when paged back; with nothing open the arrows only click.
+    openCategory(1);
+    tapNode(st().upArrow);
+    EXPECT_FALSE(logged("ITEM_STEP = 1"));
+}
+
+TEST_F(TouchTest, TheToolIsTakenUpForTheTouchAndPutBackAfter) {
+    open();
+    openCategory(4);
+    const pf::Vec2 face = middle(st().girl);
+    harness().down(face.x, face.y);
+    harness().step();
+    EXPECT_EQ(st().activeTool, 2);
+    harness().up(face.x, face.y);
+    harness().step();
+    EXPECT_EQ(st().activeTool, 0);
+    harness().advance(0.6);
+    EXPECT_EQ(st().eyeshadowBrush->position(), pf::Vec2(590, 120));
+    EXPECT_FLOAT_EQ(st().eyeshadowBrush->scaleX(), 1.0f);
+}
+
+// Each shared value is written by its own category's choice, at the moment its kind says,
+// and by nothing else: opening, paging and touches elsewhere write nothing.
+TEST_F(TouchTest, EachChoiceWritesOnlyItsOwnSharedValue) {
+    for (int step = 1; step <= MakeUpScene::kCategories; ++step) {
+        SCOPED_TRACE(step);
+        resetSharedState();
+        BRIDGE_CHAR_1 = 1;
+        open();
+        openCategory(step);
+        tapNode(st().downArrow);
+        tapNode(st().girl);
+        EXPECT_EQ(sharedValues(), std::vector<std::int32_t>(10, 0));
+        harness().advance(0.3);
+        const pf::Vec2 at = middle(thumb(step, 5));
+        harness().down(at.x, at.y);
+        harness().step();
+        const bool atBegin = cat(step).kind == MakeUpScene::Category::Kind::TouchBegin;
+        EXPECT_EQ(*cat(step).shared, atBegin ? 5 : 0);
+        harness().up(at.x, at.y);
+        harness().step();
+        std::vector<std::int32_t> expected(10, 0);
+        expected[static_cast<size_t>(step - 1)] = 5;
+        EXPECT_EQ(sharedValues(), expected);
+    }
+}
+
+// The eyeliner's value follows its choice at every touch while the category is open.
+TEST_F(TouchTest, TheEyelinerIsWrittenAgainAtEveryTouch) {
+    open();
+    openCategory(3);
+    choose(3, 2);
+    EXPECT_EQ(BRIDGE_EYELINER, 2);
+    BRIDGE_EYELINER = 7;
+    tapNode(st().girl);
+    EXPECT_EQ(BRIDGE_EYELINER, 2);
+    BRIDGE_EYESHADOW = 7;
+    openCategory(4);  // a touch that opens eye shadow is no longer in the eyeliner
+    BRIDGE_EYELINER = 7;
+    tapNode(st().girl);
+    EXPECT_EQ(BRIDGE_EYELINER, 7);
+    EXPECT_EQ(BRIDGE_EYESHADOW, 7);
+}
+
+TEST_F(TouchTest, WithSoundOffEverythingRunsTheSameInSilence) {
+    MUSIC = 0;
+    open();
+    openCategory(1);
+    choose(1, 8);
+    next();
+    openCategory(4);
+    choose(4, 3);
+    previous();
+    tapNode(st().downArrow);
+    tapNode(st().upArrow);
+    EXPECT_EQ(BRIDGE_HAIR, 8);
+    EXPECT_EQ(BRIDGE_EYESHADOW, 3);
+    EXPECT_EQ(effects(), 0u);
+}
+
+TEST_F(TouchTest, FastTapsAndDragsOffTheScreenBreakNothing) {
+    open();
+    for (int i = 0; i < 12; ++i) {
+        next();
+        tapNode(st().downArrow);
+        previous();
+    }
+    openCategory(7);
+    harness().drag(700, 700, 2000, -500, 0.1);
+    harness().drag(-100, 2000, 710, 525, 0.05);
+    harness().advance(1.0);
+    EXPECT_GE(st().phase.index(), 0);
+    EXPECT_LE(st().phase.index(), 4);
+    EXPECT_EQ(st().activeTool, 0);
+}
+
+}  // namespace
