@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dressup/Paint.h"
@@ -23,9 +24,15 @@ Edge scallops(double y, double depth);  // little curls
 // down to sideY at the temples.
 Path cap(double rx, double ry, double sideY, const Edge& hairline);
 
-// Hair that lies behind the head: everything in front of it (face, neck, body, arms) is cut
-// away, so that it shows only around them.
-void behind(cairo_t* cr, const std::function<void()>& draw);
+// Hair that lies behind the head: the face and neck are cut away, but for a band of
+// kHairOnCheeks down the sides of the face (where dolly's locks frame it), and the body but
+// for a band of kHairOnShoulders along its edges, where the hair falls over her shoulders.
+inline constexpr double kHairOnCheeks = 12, kHairOnShoulders = 9;
+// `edge`: the outline colour drawn along the cuts (none: the cuts stay bare).
+void behind(cairo_t* cr, const std::function<void()>& draw, std::optional<Rgb> edge = {});
+
+// The head's half-width at height y (0 above and below it).
+double headHalfWidth(double y);
 
 // Shade lines clipped to a shape.
 void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<Point>> lines);
