@@ -58,7 +58,7 @@ inline constexpr Point kLobeL{276, 795}, kLobeR{397, 795};
 // Neck and torso: the body's outline is symmetric about kFaceX; kSide lists its half-width at
 // each height, from the neck down to the hips. A child's soft shape: round shoulders, a
 // tummy as wide as the chest.
-inline constexpr double kNeckTop = 760, kNeckBase = 724, kNeckHalf = 11;
+inline constexpr double kNeckTop = 760, kNeckBase = 724, kNeckHalf = 12.5;
 inline constexpr double kShoulderY = 716;
 struct Side {
     double y, half;

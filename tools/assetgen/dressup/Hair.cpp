@@ -201,7 +201,7 @@ void spaceBuns(cairo_t* cr, const Style& s) {
     strands(cr, c, lighter(s.hair, 0.25),
             {{{314, 884}, {304, 842}}, {{336, 888}, {336, 842}}, {{359, 884}, {369, 842}}});
     for (double side : {-1.0, 1.0}) {
-        const Point at{kFaceX + side * 50, 904};
+        const Point at{kFaceX + side * 56, 914};
         piece(cr, circle(at, 28), s.hair, [&] {
             setColour(cr, lighter(s.hair, 0.25), 0.9);
             cairo_set_line_width(cr, 1.8);

@@ -27,10 +27,10 @@ Path dollyFall() {
                             {79, 780},
                             {78, 730},
                             {76, 682},
-                            {70, 640},
-                            {60, 624},
-                            {46, 620},
-                            {34, 628}}));
+                            {68, 646},
+                            {56, 628},
+                            {42, 622},
+                            {30, 628}}));
 }
 
 void dollyBehind(cairo_t* cr, const Girl& g) {
@@ -78,7 +78,7 @@ void dollyFront(cairo_t* cr, const Girl& g) {
 Path pigtail(double side) {
     std::vector<Point> pts;
     for (Point p : {Point{56, 872}, Point{74, 880}, Point{90, 860}, Point{94, 818}, Point{92, 770},
-                    Point{87, 716}, Point{80, 672}, Point{70, 650}, Point{64, 676}, Point{62, 730},
+                    Point{87, 716}, Point{80, 674}, Point{69, 655}, Point{64, 678}, Point{62, 730},
                     Point{62, 790}, Point{58, 840}})
         pts.push_back({kFaceX + side * p.x, p.y});
     return smooth(pts);
@@ -128,11 +128,11 @@ void curls(cairo_t* cr, Rgb colour, Point at, double r, int count) {
 void sweetyBehind(cairo_t* cr, const Girl& g) {
     const Rgb light = curlsOf(g);
     for (double side : {-1.0, 1.0}) {
-        const Point at{kFaceX + side * 50, 884};
-        piece(cr, puff(at, 27, 9), g.hair, [&] { curls(cr, light, at, 27, 7); });
+        const Point at{kFaceX + side * 54, 886};
+        piece(cr, puff(at, 33, 10), g.hair, [&] { curls(cr, light, at, 33, 9); });
     }
-    const Point cloud{kFaceX, 818};
-    piece(cr, puff(cloud, 82, 18), g.hair, [&] { curls(cr, light, cloud, 82, 40); });
+    const Point cloud{kFaceX, 820};
+    piece(cr, puff(cloud, 85, 18), g.hair, [&] { curls(cr, light, cloud, 85, 40); });
 }
 
 void sweetyFront(cairo_t* cr, const Girl& g) {
@@ -174,18 +174,19 @@ void drawOwnHairFront(cairo_t* cr, const Girl& g) {
 std::vector<Point> ownHairReach() {
     // Over sweety's puffs and curls, out round pinky's pigtails, then in along dolly's fall.
     return mirrored({{0, 916},
-                     {44, 914},
-                     {66, 906},
-                     {82, 886},
-                     {92, 860},
-                     {97, 822},
+                     {40, 924},
+                     {62, 924},
+                     {82, 908},
+                     {93, 884},
+                     {98, 850},
+                     {99, 822},
                      {97, 776},
                      {93, 726},
                      {86, 682},
-                     {76, 648},
-                     {62, 624},
-                     {46, 612},
-                     {30, 618}});
+                     {76, 652},
+                     {60, 628},
+                     {42, 614},
+                     {24, 616}});
 }
 
 }  // namespace dressup
