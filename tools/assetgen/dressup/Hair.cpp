@@ -27,8 +27,10 @@ struct Style {
 constexpr double kStyleRx = 71, kStyleRy = 73, kStyleSideY = 788;
 
 struct Mass {
-    double grow = 2, ripple = 0, period = 1;
+    double grow = 2, ripple = 0, period = 1, rippleBelow = 2000;
 };
+// Straight hair: smooth over the head, ending in soft locks.
+constexpr Mass kStraight{2, 4, 15, 690};
 
 // The base of every style: its mass behind the head and its cap over it, in one piece (the
 // cap's outline stays only where it meets her face). `colour` paints over the plain hair
@@ -37,9 +39,19 @@ struct Mass {
 Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
           const std::function<void()>& colour = nullptr,
           const std::function<void()>& falls = nullptr) {
-    const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period);
+    const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period, m.rippleBelow);
+    // Unless the style brings its own colouring: light on the crown, deeper towards the ends.
+    const std::function<void()> tone = colour ? colour : std::function<void()>([&] {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 900, 0, 620);
+        addStop(g, 0, lighter(s.hair, 0.1));
+        addStop(g, 0.5, s.hair);
+        addStop(g, 1, mix(s.hair, s.shade, 0.45));
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    });
     const auto paint = [&] {
-        if (colour) colour();
+        tone();
         for (double side : {-1.0, 1.0})
             line(cr,
                  {{kFaceX + side * 80, 850},
@@ -52,7 +64,7 @@ Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
         cr, [&] { piece(cr, shape, s.hair, paint); }, outlineFor(s.hair));
     if (falls) falls();
     const Path c = cap(kStyleRx, kStyleRy, kStyleSideY, hairline);
-    piece(cr, c, s.hair, colour);
+    piece(cr, c, s.hair, tone);
     behind(cr, [&] { piece(cr, shape, s.hair, paint, 0); });
     return c;
 }
@@ -95,7 +107,7 @@ Path tail(Point tie, double side, double length, double width) {
 }
 
 void pigtails(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, swept(836, 840));
+    const Path c = base(cr, s, kStraight, swept(836, 840));
     strands(cr, c, s.shade, {{{322, 884}, {312, 846}}, {{352, 886}, {360, 846}}});
     for (double side : {-1.0, 1.0}) {
         const Point tie{kFaceX + side * 70, 870};
@@ -139,7 +151,7 @@ void curlyPuffs(cairo_t* cr, const Style& s) {
 
 // A long sleek cut with a headband.
 void bob(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {3}, blunt(838));
+    const Path c = base(cr, s, {3, 4, 15, 690}, blunt(838));
     strands(cr, c, s.shade,
             {{{336, 888}, {336, 842}}, {{312, 882}, {302, 842}}, {{361, 882}, {371, 842}}});
     cairo_new_path(cr);
@@ -176,7 +188,7 @@ void longWaves(cairo_t* cr, const Style& s) {
 }
 
 void sidePonytail(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, swept(834, 840));
+    const Path c = base(cr, s, kStraight, swept(834, 840));
     strands(cr, c, s.shade, {{{294, 844}, {336, 878}, {384, 874}}, {{298, 832}, {330, 864}}});
     const Point tie{kFaceX + 74, 878};
     const Path t = smooth({{tie.x - 6, tie.y + 6},
@@ -197,7 +209,7 @@ void sidePonytail(cairo_t* cr, const Style& s) {
 }
 
 void spaceBuns(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, blunt(838));
+    const Path c = base(cr, s, kStraight, blunt(838));
     strands(cr, c, lighter(s.hair, 0.25),
             {{{314, 884}, {304, 842}}, {{336, 888}, {336, 842}}, {{359, 884}, {369, 842}}});
     for (double side : {-1.0, 1.0}) {
@@ -217,7 +229,7 @@ void spaceBuns(cairo_t* cr, const Style& s) {
 }
 
 void braids(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, swept(834, 838));
+    const Path c = base(cr, s, kStraight, swept(834, 838));
     strands(cr, c, s.shade, {{{300, 842}, {336, 878}, {382, 872}}, {{298, 832}, {330, 864}}});
     for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < 12; ++i) {

@@ -170,7 +170,8 @@ std::vector<Point> mirrored(const std::vector<Point>& rightHalf) {
     return pts;
 }
 
-Path grown(const std::vector<Point>& outline, double grow, double ripple, double period) {
+Path grown(const std::vector<Point>& outline, double grow, double ripple, double period,
+           double rippleBelow) {
     const std::vector<Point> dense = densify(outline);
     const double outward = signedArea(dense) > 0 ? 1 : -1;  // counter-clockwise: normal is right
     std::vector<Point> pts;
@@ -181,8 +182,9 @@ Path grown(const std::vector<Point>& outline, double grow, double ripple, double
         const Point& next = dense[(i + 1) % n];
         const double tx = next.x - prev.x, ty = next.y - prev.y;
         const double len = std::max(std::hypot(tx, ty), 1e-9);
+        const double fade = 1 - smoothstep(rippleBelow - 30, rippleBelow, dense[i].y);
         const double push =
-            grow + (ripple > 0 ? ripple * std::abs(std::sin(kPi * along / period)) : 0);
+            grow + (ripple > 0 ? fade * ripple * std::abs(std::sin(kPi * along / period)) : 0);
         pts.push_back(
             {dense[i].x + outward * ty / len * push, dense[i].y - outward * tx / len * push});
         along += std::hypot(next.x - dense[i].x, next.y - dense[i].y);

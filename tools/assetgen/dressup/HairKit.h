@@ -48,6 +48,8 @@ std::vector<Point> mirrored(const std::vector<Point>& rightHalf);
 
 // The outline through the points pushed outward by `grow` plus a ripple of `ripple` every
 // `period` units along it (0: a smooth edge); the ripple is |sin|, so curls meet in dents.
-Path grown(const std::vector<Point>& outline, double grow, double ripple = 0, double period = 1);
+// The ripple fades in below `rippleBelow`, for hair that is smooth on top and ends in locks.
+Path grown(const std::vector<Point>& outline, double grow, double ripple = 0, double period = 1,
+           double rippleBelow = 2000);
 
 }  // namespace dressup
