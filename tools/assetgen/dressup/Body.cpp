@@ -126,9 +126,9 @@ void drawFace(cairo_t* cr, const Girl& g) {
     });
     for (Point c : {kCheekL, kCheekR}) {
         cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 12);
-        addStop(p, 0, rgb(0xFF7F9E), 0.42);
-        addStop(p, 0.6, rgb(0xFF7F9E), 0.3);
-        addStop(p, 1, rgb(0xFF7F9E), 0);
+        addStop(p, 0, assetgen::kCheekBlush, 0.42);
+        addStop(p, 0.6, assetgen::kCheekBlush, 0.3);
+        addStop(p, 1, assetgen::kCheekBlush, 0);
         cairo_set_source(cr, p);
         ellipse(c, 12, 8.5)(cr);
         cairo_fill(cr);

@@ -54,7 +54,7 @@ void dollyFront(cairo_t* cr, const Girl& g) {
     strands(cr, c, g.hairShade,
             {{{314, 878}, {306, 846}}, {{338, 884}, {337, 846}}, {{362, 878}, {370, 846}}});
     // Headband over the crown, with a heart on her right.
-    const Rgb band = rgb(0xFF8FB8);
+    const Rgb band = g.hairTrim;
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, kHeadCentre.x, kHeadCentre.y + 2);
@@ -99,7 +99,7 @@ void pinkyFront(cairo_t* cr, const Girl& g) {
     const Path c = cap(kCapRx, kCapRy, kCapSideY + 4, swept(848, 854));
     piece(cr, c, g.hair);
     strands(cr, c, g.hairShade, {{{322, 880}, {312, 850}}, {{352, 882}, {358, 852}}});
-    const Rgb star = rgb(0xFFD84A);
+    const Rgb star = g.hairTrim;
     for (double side : {-1.0, 1.0}) {
         const Point tie{kFaceX + side * 60, 868};
         setColour(cr, outlineFor(star));
@@ -146,7 +146,7 @@ void sweetyFront(cairo_t* cr, const Girl& g) {
                   2.6);
         cairo_stroke(cr);
     }
-    flower(cr, {kFaceX + 46, 872}, 9, rgb(0xFF8FB8), rgb(0xFFE066));
+    flower(cr, {kFaceX + 46, 872}, 9, g.hairTrim, rgb(0xFFE066));
 }
 
 }  // namespace
