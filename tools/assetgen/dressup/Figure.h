@@ -64,8 +64,8 @@ struct Side {
     double y, half;
 };
 inline constexpr Side kSide[] = {
-    {724, 15}, {721, 31}, {715, 40}, {703, 44}, {682, 43}, {660, 41}, {635, 38},
-    {610, 35}, {590, 34}, {565, 36}, {535, 41}, {505, 45}, {485, 45},
+    {724, 16}, {721, 33}, {715, 43}, {703, 47}, {682, 46}, {660, 44}, {635, 41},
+    {610, 39}, {590, 38}, {565, 40}, {535, 44}, {505, 48}, {485, 48},
 };
 inline constexpr double kWaistY = 590, kHipY = 505, kCrotchY = 462;
 
@@ -75,20 +75,20 @@ struct Joint {
     Point p;
     double half;
 };
-inline constexpr Joint kLegL[] = {{{316, 482}, 25}, {{313, 290}, 17}, {{309, 104}, 12.5}};
-inline constexpr Joint kLegR[] = {{{357, 482}, 25}, {{361, 290}, 17}, {{366, 104}, 12.5}};
+inline constexpr Joint kLegL[] = {{{315, 482}, 27}, {{312, 290}, 18.5}, {{308, 104}, 13.5}};
+inline constexpr Joint kLegR[] = {{{358, 482}, 27}, {{362, 290}, 18.5}, {{367, 104}, 13.5}};
 inline constexpr Joint kArmL[] = {
-    {{298, 703}, 14.5}, {{285, 650}, 13}, {{276, 600}, 12}, {{269, 536}, 10.5}};
+    {{296, 703}, 15.5}, {{282, 650}, 14}, {{273, 600}, 13}, {{266, 536}, 11.5}};
 inline constexpr Joint kArmR[] = {
-    {{375, 703}, 14.5}, {{407, 654}, 13}, {{430, 620}, 12}, {{452, 668}, 10.5}};
+    {{377, 703}, 15.5}, {{409, 654}, 14}, {{432, 620}, 13}, {{454, 668}, 11.5}};
 inline constexpr double kKneeY = 290, kAnkleY = 106;
 
 // Hands and feet.
-inline constexpr Point kHandL{267, 520}, kHandR{456, 684};
+inline constexpr Point kHandL{264, 520}, kHandR{458, 684};
 inline constexpr double kHandRadius = 13;
-inline constexpr Point kWristL{269, 536}, kWristR{452, 668};
-inline constexpr Point kFootL{305, 93}, kFootR{371, 93};
-inline constexpr double kFootRx = 19, kFootRy = 12;
+inline constexpr Point kWristL{266, 536}, kWristR{454, 668};
+inline constexpr Point kFootL{304, 93}, kFootR{372, 93};
+inline constexpr double kFootRx = 20, kFootRy = 12.5;
 inline constexpr double kFootTiltL = -0.18, kFootTiltR = 0.18;  // radians, toes turned out
 
 }  // namespace dressup
