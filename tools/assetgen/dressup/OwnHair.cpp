@@ -173,9 +173,9 @@ void drawOwnHairFront(cairo_t* cr, const Girl& g) {
 
 std::vector<Point> ownHairReach() {
     // Over sweety's puffs and curls, out round pinky's pigtails, then in along dolly's fall.
-    return mirrored({{0, 916},
-                     {40, 924},
-                     {62, 924},
+    return mirrored({{0, 930},
+                     {40, 928},
+                     {64, 922},
                      {82, 908},
                      {93, 884},
                      {98, 850},
