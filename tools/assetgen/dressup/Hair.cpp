@@ -110,8 +110,8 @@ void pigtails(cairo_t* cr, const Style& s) {
     const Path c = base(cr, s, kStraight, swept(836, 840));
     strands(cr, c, s.shade, {{{322, 884}, {312, 846}}, {{352, 886}, {360, 846}}});
     for (double side : {-1.0, 1.0}) {
-        const Point tie{kFaceX + side * 70, 870};
-        const Path t = tail(tie, side, 230, 34);
+        const Point tie{kFaceX + side * 68, 876};
+        const Path t = tail(tie, side, 250, 42);
         piece(cr, t, s.hair);
         strands(cr, t, s.shade,
                 {{{tie.x + side * 16, tie.y - 4},
