@@ -75,19 +75,19 @@ struct Joint {
     Point p;
     double half;
 };
-inline constexpr Joint kLegL[] = {{{315, 482}, 27}, {{312, 290}, 18.5}, {{308, 104}, 13.5}};
-inline constexpr Joint kLegR[] = {{{358, 482}, 27}, {{362, 290}, 18.5}, {{367, 104}, 13.5}};
+inline constexpr Joint kLegL[] = {{{315, 482}, 27}, {{312, 323}, 18.5}, {{308, 172}, 13.5}};
+inline constexpr Joint kLegR[] = {{{358, 482}, 27}, {{362, 323}, 18.5}, {{367, 172}, 13.5}};
 inline constexpr Joint kArmL[] = {
     {{296, 703}, 15.5}, {{282, 650}, 14}, {{273, 600}, 13}, {{266, 536}, 11.5}};
 inline constexpr Joint kArmR[] = {
     {{377, 703}, 15.5}, {{409, 654}, 14}, {{432, 620}, 13}, {{454, 668}, 11.5}};
-inline constexpr double kKneeY = 290, kAnkleY = 106;
+inline constexpr double kKneeY = 323, kAnkleY = 174;
 
 // Hands and feet.
 inline constexpr Point kHandL{264, 520}, kHandR{458, 684};
 inline constexpr double kHandRadius = 13;
 inline constexpr Point kWristL{266, 536}, kWristR{454, 668};
-inline constexpr Point kFootL{304, 93}, kFootR{372, 93};
+inline constexpr Point kFootL{304, 163}, kFootR{372, 163};
 inline constexpr double kFootRx = 20, kFootRy = 12.5;
 inline constexpr double kFootTiltL = -0.18, kFootTiltR = 0.18;  // radians, toes turned out
 

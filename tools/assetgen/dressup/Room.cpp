@@ -15,6 +15,9 @@ constexpr double kPi = std::numbers::pi;
 
 // ---- Backdrop ------------------------------------------------------------------------------
 
+// The rug she stands on, her feet a little behind its middle.
+constexpr Point kRugCentre{kFaceX, kFootL.y - 6};
+
 void hanger(cairo_t* cr, double x, double y, Rgb colour, double w, double h) {
     line(cr, {{x, y + 10}, {x, y + 16}}, rgb(0x9A8A9A), 2);
     line(cr, {{x - 16, y}, {x, y + 10}, {x + 16, y}}, rgb(0x9A8A9A), 2);
@@ -77,8 +80,8 @@ void drawRoom(cairo_t* cr) {
     cairo_fill(cr);
     for (double y = 40; y < 250; y += 42) line(cr, {{0, y}, {768, y}}, rgb(0xD4A97F), 2);
     line(cr, {{0, 250}, {768, 250}}, rgb(0xFFFFFF), 8);
-    piece(cr, ellipse({400, 92}, 190, 52), rgb(0xC6A8F0), 2.5);
-    piece(cr, ellipse({400, 92}, 160, 40), rgb(0xE2D2FB), 0);
+    piece(cr, ellipse(kRugCentre, 180, 50), rgb(0xC6A8F0), 2.5);
+    piece(cr, ellipse(kRugCentre, 150, 38), rgb(0xE2D2FB), 0);
     // A potted plant bottom left.
     for (int i = 0; i < 5; ++i)
         piece(cr,
