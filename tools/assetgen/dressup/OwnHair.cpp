@@ -132,7 +132,7 @@ void sweetyBehind(cairo_t* cr, const Girl& g) {
         piece(cr, puff(at, 33, 10), g.hair, [&] { curls(cr, light, at, 33, 9); });
     }
     const Point cloud{kFaceX, 820};
-    piece(cr, puff(cloud, 85, 18), g.hair, [&] { curls(cr, light, cloud, 85, 40); });
+    piece(cr, puff(cloud, 91, 19), g.hair, [&] { curls(cr, light, cloud, 91, 44); });
 }
 
 void sweetyFront(cairo_t* cr, const Girl& g) {

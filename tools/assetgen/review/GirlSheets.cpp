@@ -163,6 +163,9 @@ std::vector<std::string> renderRows(const std::string& resourceDir, const std::s
     return missing;
 }
 
+// The wardrobe girl from the top of her hair to her feet, her bag and her curls.
+constexpr Box kWardrobeFigure{190, 1024 - 948, 340, 838};
+
 Box splashBox(int k) {
     using namespace assetgen::shell;
     const double s = kSplashGirlScale;
@@ -234,7 +237,7 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
                    "spa_" + name + ".png"),
             framed(resourceDir, "makeup", readLayout(sourceDir + "/" + kLayouts[i].makeup),
                    "makeup_" + name + ".png"),
-            framed(resourceDir, "wardrobe", wardrobeGirl(name), "dressup_" + name + ".png"),
+            {"wardrobe", wardrobeGirl(name), kWardrobeFigure},
             {"photo",
              photoOf(readLayout(sourceDir + "/dressup/" + name + ".layout")),
              {0, 0, 768, kDesignHeight}},
@@ -249,7 +252,7 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
 std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
                                               const std::string& outDir) {
     std::vector<std::string> missing;
-    const Box headBox{186, 1024 - 944, 300, 380}, bodyBox{196, 1024 - 944, 372, 920};
+    const Box headBox{186, 1024 - 944, 300, 380}, bodyBox = kWardrobeFigure;
     for (const WardrobeCategory& c : wardrobeCategories()) {
         std::vector<std::string> items;
         for (int n = 1; n <= 20; ++n) {
