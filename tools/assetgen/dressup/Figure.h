@@ -42,10 +42,10 @@ inline constexpr double kFaceX = 336.5;
 inline constexpr Point kHeadCentre{kFaceX, 819};
 inline constexpr double kHeadRx = 64, kHeadRy = 66;
 inline constexpr Point kEyeL{311.5, 811}, kEyeR{361.5, 811};
-inline constexpr double kEyeRx = 12, kEyeRy = 13.5;
+inline constexpr double kEyeRx = 13, kEyeRy = 13.5;
 // The iris is a tall oval that fills the eye from lid to lid, leaving white only at the
 // corners: soft, not staring.
-inline constexpr double kIrisR = 9.4, kIrisRy = 12.6, kIrisDrop = 0.6, kPupilR = 4.6;
+inline constexpr double kIrisR = 10.2, kIrisRy = 12.6, kIrisDrop = 0.6, kPupilR = 4.8;
 inline constexpr Point kBrowL{310.5, 833}, kBrowR{362.5, 833};
 inline constexpr double kBrowHalf = 10;
 inline constexpr Point kMouth{kFaceX, 771.5};
