@@ -253,23 +253,23 @@ const OwnLook kOwnLooks[] = {
      {0xF6, 0xC9, 0x4E, 255},
      {0xD9, 0xA2, 0x2E, 255},
      {0x3F, 0x8F, 0xE0, 255},
-     {{300, 760}, {373, 760}, {305, 846}, {296, 730}}},
+     {{262, 740}, {411, 740}, {326, 864}, {274, 760}}},
     {"pinky",
      {0xF4, 0x7F, 0xB5, 255},
      {0xD0, 0x55, 0x8F, 255},
      {0x3F, 0xAE, 0x6A, 255},
-     {{282.5, 808}, {390.5, 808}, {305, 846}}},
+     {{268.5, 760}, {404.5, 760}, {336, 870}}},
     {"sweety",
      {0x3A, 0x24, 0x18, 255},
      {0x22, 0x14, 0x0C, 255},
      {0x9A, 0x5B, 0x1E, 255},
-     {{305.5, 864}, {367.5, 864}, {305, 844}}},
+     {{276, 770}, {397, 770}, {336, 872}}},
 };
 
 // The eyes of the wardrobe figure, and points of each iris clear of the pupil, the glints and
 // the shade under the lid.
-const DesignPoint kEyeCentres[] = {{319, 811}, {354, 811}};
-const DesignPoint kIrisOffsets[] = {{-5.5, -2}, {5.5, -2}, {0, -6.3}};
+const DesignPoint kEyeCentres[] = {{311.5, 811}, {361.5, 811}};
+const DesignPoint kIrisOffsets[] = {{-7, 1.3}, {7, 1.3}, {-4, 4}};
 constexpr double kIrisRadius = 7.5;  // every lens covers at least this much of the iris
 
 // An image of the figure, placed at the girl's node ("dressup_" + name + ".png").
@@ -338,7 +338,7 @@ std::vector<DesignPoint> ownHairPoints(const OwnLook& look) {
         for (int col = 0; col < body->width; ++col) {
             const DesignPoint p{girl.x - body->width / 2.0 + col + 0.5,
                                 girl.y + body->height / 2.0 - row - 0.5};
-            if (p.y < 690) continue;  // her hair ends at her shoulders
+            if (p.y < 600) continue;  // her hair ends above her waist
             const Pixel c = pixelAt(girl, *body, p.x, p.y);
             if (c.a >= kHidingAlpha && isHairColour(c, look) &&
                 alphaAt(arms, *armPicture, p.x, p.y) < kHidingAlpha)

@@ -89,13 +89,17 @@ constexpr BraceletSpec kBracelets[] = {
     {0x3FA9F5, 0xFFFFFF, Band::Bangle}, {0xFF8A3D, 0xFFF3A0, Band::Double},
 };
 
+// Chunky bands, wider than the wrist and twice as tall as a thin bangle, so that a child sees
+// at a glance which one she wears.
+constexpr double kBand = 7;  // half the band's height
+
 void drawBracelet(cairo_t* cr, const BraceletSpec& b) {
     const Rgb main = rgb(b.main), accent = rgb(b.accent);
     for (size_t i = 0; i < 2; ++i) {
         const Joint w = along(kArms[i], 0.9);
         const Joint prev = along(kArms[i], 0.8);
         const double angle = std::atan2(w.p.y - prev.p.y, w.p.x - prev.p.x) + kPi / 2;
-        const double half = w.half + 3;
+        const double half = w.half + 5;
         cairo_save(cr);
         cairo_translate(cr, w.p.x, w.p.y);
         cairo_rotate(cr, angle);
@@ -104,40 +108,42 @@ void drawBracelet(cairo_t* cr, const BraceletSpec& b) {
             case Band::Pearls: {
                 std::vector<Path> beads;
                 for (int k = -2; k <= 2; ++k)
-                    beads.push_back(
-                        circle({k * half / 2.3, 0}, b.kind == Band::Pearls ? 3.6 : 3.2));
-                piece(cr, beads, main, 1.0);
-                if (b.kind == Band::Beads) {
-                    setColour(cr, accent);
-                    circle({-half / 2.3, 0}, 2)(cr);
-                    circle({half / 2.3, 0}, 2)(cr);
-                    cairo_fill(cr);
+                    beads.push_back(circle({k * half / 2.3, 0}, b.kind == Band::Pearls ? 6 : 5.6));
+                piece(cr, beads, main, 1.2);
+                setColour(cr, b.kind == Band::Beads ? accent : rgb(0xFFFFFF));
+                for (int k = -2; k <= 2; ++k) {
+                    if (b.kind == Band::Beads && k % 2 == 0) continue;
+                    circle({k * half / 2.3 - 1.5, 1.5}, b.kind == Band::Beads ? 3 : 1.8)(cr);
                 }
+                cairo_fill(cr);
                 break;
             }
             case Band::Double:
-                piece(cr, roundRect(-half, -6, 2 * half, 5, 2.5), main, 1.0);
-                piece(cr, roundRect(-half, 1, 2 * half, 5, 2.5), accent, 1.0);
-                piece(cr, roundRect(-half, -2.5, 2 * half, 5, 2.5), main, 1.0);
+                piece(cr, roundRect(-half, 0.5, 2 * half, kBand, kBand / 2), accent, 1.2);
+                piece(cr, roundRect(-half, -kBand - 0.5, 2 * half, kBand, kBand / 2), main, 1.2);
                 break;
             default:
-                piece(cr, roundRect(-half, -3.5, 2 * half, 7, 3.5), main, 1.2);
+                piece(cr, roundRect(-half, -kBand, 2 * half, 2 * kBand, kBand), main, 1.4);
                 break;
         }
         if (b.kind == Band::Charm) {
             setColour(cr, outlineFor(accent));
-            heart(cr, {0, -7}, 5.2);
+            heart(cr, {0, -kBand - 6}, 9);
             setColour(cr, accent);
-            heart(cr, {0, -7}, 4.2);
+            heart(cr, {0, -kBand - 6}, 7.5);
         }
         if (b.kind == Band::Ribbon) {
-            piece(cr, polygon({{0, 0}, {-7, 6}, {-7, -6}}), accent, 1.0);
-            piece(cr, polygon({{0, 0}, {7, 6}, {7, -6}}), accent, 1.0);
+            piece(cr, polygon({{0, 0}, {-11, 9}, {-11, -9}}), accent, 1.2);
+            piece(cr, polygon({{0, 0}, {11, 9}, {11, -9}}), accent, 1.2);
+            piece(cr, circle({0, 0}, 3.5), accent, 1.0);
         }
         if (b.kind == Band::Bangle) {
+            // A shine, and three little gems.
             setColour(cr, lighter(main, 0.6));
-            cairo_rectangle(cr, -half + 3, 0.6, 2 * half - 6, 1.4);
+            cairo_rectangle(cr, -half + 4, 2, 2 * half - 8, 2);
             cairo_fill(cr);
+            for (int k = -1; k <= 1; ++k)
+                piece(cr, circle({k * half * 0.6, -3.8}, 2.2), accent, 0.8);
         }
         cairo_restore(cr);
     }
@@ -171,7 +177,7 @@ constexpr BagSpec kBags[] = {
     {0x8B5A3C, 0xF5C542, BagShape::Tote, Motif::None},
 };
 
-constexpr Point kBagCentre{468, 626};
+constexpr Point kBagCentre{460, 623};
 
 Path bagBody(BagShape s) {
     const Point c = kBagCentre;
@@ -314,18 +320,26 @@ Category gloves() {
             node::kGloves,
             [](cairo_t* cr, int i) { drawGlove(cr, kGloves[i]); },
             [](int i) { return rgb(kGloves[i].main); },
-            {{248, 508}, {248, 500}, {252, 520}, {246, 514}, {465, 684}, {254, 540}}};
+            {kHandL,
+             {kHandL.x, kHandL.y - 6},
+             {kHandL.x + 3, kHandL.y + 8},
+             {kHandL.x - 3, kHandL.y + 2},
+             kHandR,
+             along(kArmL, 0.93).p}};
 }
 
 Category bracelets() {
+    const Point w = along(kArmL, 0.9).p;
+    std::vector<Point> probes;
+    for (Point d : {Point{0, 0}, Point{-8.5, 0.5}, Point{8.5, -0.5}, Point{0, -4}, Point{-14, 0},
+                    Point{14, 0}, Point{-14, -4}, Point{14, -4}})
+        probes.push_back({w.x + d.x, w.y + d.y});
     return {"dressup_baslet_",
             oneTo(10),
             node::kBracelet,
             [](cairo_t* cr, int i) { drawBracelet(cr, kBracelets[i]); },
             [](int i) { return rgb(kBracelets[i].main); },
-            {{along(kArmL, 0.9).p},
-             {along(kArmL, 0.9).p.x - 8.5, along(kArmL, 0.9).p.y + 0.5},
-             {along(kArmL, 0.9).p.x + 8.5, along(kArmL, 0.9).p.y - 0.5}}};
+            probes};
 }
 
 Category bags() {
@@ -334,7 +348,13 @@ Category bags() {
             node::kBag,
             [](cairo_t* cr, int i) { drawBag(cr, kBags[i]); },
             [](int i) { return rgb(kBags[i].main); },
-            {{468, 620}, {460, 610}, {476, 610}, {468, 640}, {456, 630}, {480, 630}, {468, 600}}};
+            {{kBagCentre.x, kBagCentre.y - 6},
+             {kBagCentre.x - 8, kBagCentre.y - 16},
+             {kBagCentre.x + 8, kBagCentre.y - 16},
+             {kBagCentre.x, kBagCentre.y + 14},
+             {kBagCentre.x - 12, kBagCentre.y + 4},
+             {kBagCentre.x + 12, kBagCentre.y + 4},
+             {kBagCentre.x, kBagCentre.y - 26}}};
 }
 
 }  // namespace dressup

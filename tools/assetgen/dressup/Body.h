@@ -13,8 +13,11 @@ namespace dressup {
 // below the hips the outline closes through the crotch.
 Path torso(double yTop, double yBottom, double extra = 0);
 
-// The lips, centred on the mouth; `scale` widens them for bolder lipsticks.
+// The lips, a smile centred on the mouth; `scale` widens them for bolder lipsticks.
 Path lips(double scale = 1);
+// An eye's iris and its whole opening, grown by `grow` on every side.
+Path iris(Point eye, double grow = 0);
+Path eyeShape(Point eye, double grow = 0);
 
 // Body, head, natural face and her own hair (left out only to find where that hair shows).
 enum class OwnHairShown { Yes, No };

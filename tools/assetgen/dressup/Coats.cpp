@@ -18,15 +18,15 @@ struct Coat {
 };
 
 constexpr Coat kCoats[] = {
-    {0xD62F45, 0xF5C542, 380, 16, Trim::Buttons, true},
+    {0xD62F45, 0xF5C542, 396, 16, Trim::Buttons, true},
     {0x5A8FD6, 0xF5C542, 548, 4, Trim::Pockets, true},
-    {0xFFD23F, 0xFFFFFF, 420, 18, Trim::Hood, true},
+    {0xFFD23F, 0xFFFFFF, 428, 18, Trim::Hood, true},
     {0xA070E0, 0xFFFFFF, 480, 6, Trim::Knit, true},
-    {0xC8925A, 0x7A4A2A, 350, 20, Trim::Belt, true},
+    {0xC8925A, 0x7A4A2A, 371, 20, Trim::Belt, true},
     {0xFF7BB0, 0xFFFFFF, 520, 6, Trim::Quilt, true},
     {0x3E9B4F, 0xFFFFFF, 490, 6, Trim::Buttons, true},
-    {0xB48CE0, 0xFFE066, 190, 80, Trim::Stars, false},
-    {0x2C3A7A, 0xF5C542, 430, 12, Trim::Fur, true},
+    {0xB48CE0, 0xFFE066, 242, 80, Trim::Stars, false},
+    {0x2C3A7A, 0xF5C542, 436, 12, Trim::Fur, true},
     {0xFF8A3D, 0xFFFFFF, 500, 6, Trim::Zip, true},
 };
 

@@ -36,34 +36,37 @@ void drawEyes(cairo_t* cr, int variant) {
     const bool lens = variant > 1;
     const Rgb lensColour = looks::kLenses[variant - 1].iris;
     for (Point e : kEyes) {
+        const Point c{e.x, e.y - kIrisDrop};
+        cairo_save(cr);
+        eyeShape(e, 0.5)(cr);
+        cairo_clip(cr);
         if (lens) {
-            const Rgb c = lensColour;
-            cairo_pattern_t* p = cairo_pattern_create_radial(e.x, e.y + 2, 1, e.x, e.y, kIrisR);
-            const Rgb light = lighter(c, 0.4), deep = darker(c, 0.2);
-            addStop(p, 0, light);
-            addStop(p, 1, deep);
+            cairo_pattern_t* p =
+                cairo_pattern_create_linear(e.x, e.y + kIrisRy, e.x, e.y - kIrisRy);
+            addStop(p, 0, darker(lensColour, 0.25));
+            addStop(p, 0.45, lensColour);
+            addStop(p, 1, lighter(lensColour, 0.4));
             cairo_set_source(cr, p);
-            circle(e, kIrisR + 0.4)(cr);
+            iris(e, 0.6)(cr);
             cairo_fill(cr);
             cairo_pattern_destroy(p);
-            setColour(cr, rgb(0x22161C), 0.18);
-            cairo_new_path(cr);
-            cairo_arc(cr, e.x, e.y, kIrisR, 0.25, kPi - 0.25);
-            cairo_close_path(cr);
-            cairo_fill(cr);
         }
-        // Rim, pupil and two glints.
-        setColour(cr, rgb(0x3A2430), 0.55);
-        cairo_set_line_width(cr, 1.4);
-        circle(e, kIrisR)(cr);
+        // A soft rim, the pupil, and the glints that make the eyes sparkle.
+        setColour(cr, rgb(0x3A2430), 0.3);
+        cairo_set_line_width(cr, 1.2);
+        iris(e, 0)(cr);
         cairo_stroke(cr);
-        setColour(cr, rgb(0x22161C));
-        circle({e.x, e.y - 0.3}, kPupilR)(cr);
+        setColour(cr, rgb(0x22161C), 0.92);
+        ellipse({c.x, c.y - 1}, kPupilR, kPupilR * 1.25)(cr);
         cairo_fill(cr);
+        cairo_restore(cr);
         setColour(cr, rgb(0xFFFFFF));
-        circle({e.x + 2.8, e.y + 2.8}, 2.4)(cr);
+        ellipse({c.x + 3.4, c.y + 4.6}, 3.4, 3.8)(cr);
         cairo_fill(cr);
-        circle({e.x - 2.6, e.y - 2.4}, 1.1)(cr);
+        circle({c.x - 3.2, c.y - 5}, 1.7)(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0xFFFFFF), 0.45);
+        ellipse({c.x - 1, c.y - 7.5}, 4.5, 2)(cr);
         cairo_fill(cr);
     }
 }

@@ -3,8 +3,7 @@
 // The one standing figure that dolly, pinky and sweety share in the wardrobe, in design
 // coordinates (768 x 1024, origin bottom-left, y up). Every body part, face layer and garment
 // is drawn from these points, so that a dress drawn once fits all three girls and every layer
-// lands on the feature it belongs to. She stands with her left hand relaxed at her side, her
-// right hand raised to hold a bag, and her right foot stepped out.
+// lands on the feature it belongs to.
 
 #include "common/Point.h"
 
@@ -37,51 +36,59 @@ inline constexpr Point kUpArrow{695, 820};
 inline constexpr Point kDownArrow{695, 110};
 }  // namespace node
 
-// Face.
+// Face: a round head a little wider than tall, the eyes low on it and wide apart, the
+// mouth close under them, so that she reads as the same girl as on the opening screens.
 inline constexpr double kFaceX = 336.5;
-inline constexpr Point kHeadCentre{kFaceX, 800};
-inline constexpr double kHeadRx = 43, kHeadRy = 49;
-inline constexpr Point kEyeL{319, 811}, kEyeR{354, 811};
-inline constexpr double kEyeRx = 12.5, kEyeRy = 11, kIrisR = 8.3, kPupilR = 4;
-inline constexpr Point kBrowL{318, 830}, kBrowR{355, 830};
-inline constexpr double kBrowHalf = 12;
+inline constexpr Point kHeadCentre{kFaceX, 819};
+inline constexpr double kHeadRx = 64, kHeadRy = 66;
+inline constexpr Point kEyeL{311.5, 811}, kEyeR{361.5, 811};
+inline constexpr double kEyeRx = 13, kEyeRy = 13.5;
+// The iris is a tall oval that fills the eye from lid to lid, leaving white only at the
+// corners: soft, not staring.
+inline constexpr double kIrisR = 10.2, kIrisRy = 12.6, kIrisDrop = 0.6, kPupilR = 4.8;
+inline constexpr Point kBrowL{310.5, 833}, kBrowR{362.5, 833};
+inline constexpr double kBrowHalf = 10;
 inline constexpr Point kMouth{kFaceX, 771.5};
-inline constexpr double kMouthHalf = 10.5;
-inline constexpr Point kNose{kFaceX, 792};
-inline constexpr Point kCheekL{311, 786}, kCheekR{362, 786};
-inline constexpr Point kEarL{294, 791}, kEarR{379, 791};
-inline constexpr Point kLobeL{295, 779}, kLobeR{378, 779};
+inline constexpr double kMouthHalf = 11;
+inline constexpr Point kNose{kFaceX, 791};
+inline constexpr Point kCheekL{297, 787}, kCheekR{376, 787};
+inline constexpr Point kEarL{274, 806}, kEarR{399, 806};
+inline constexpr Point kLobeL{276, 795}, kLobeR{397, 795};
 
 // Neck and torso: the body's outline is symmetric about kFaceX; kSide lists its half-width at
-// each height, from the neck down to the hips.
-inline constexpr double kNeckTop = 756, kNeckBase = 724, kNeckHalf = 10;
+// each height, from the neck down to the hips. A child's soft shape: round shoulders, a
+// tummy as wide as the chest.
+inline constexpr double kNeckTop = 760, kNeckBase = 724, kNeckHalf = 12.5;
 inline constexpr double kShoulderY = 716;
 struct Side {
     double y, half;
 };
 inline constexpr Side kSide[] = {
-    {724, 14}, {720, 33}, {713, 43}, {700, 45}, {680, 42}, {660, 39}, {635, 33},
-    {610, 28}, {590, 27}, {565, 31}, {535, 39}, {505, 44}, {485, 44},
+    {724, 16}, {721, 33}, {715, 43}, {703, 47}, {682, 46}, {660, 44}, {635, 41},
+    {610, 39}, {590, 38}, {565, 40}, {535, 44}, {505, 48}, {485, 48},
 };
 inline constexpr double kWaistY = 590, kHipY = 505, kCrotchY = 462;
 
-// Limbs: polylines with a half-width at each point.
+// Limbs: polylines with a half-width at each point. She stands at ease, feet a little apart,
+// her left arm relaxed at her side, her right arm bent to hold a bag.
 struct Joint {
     Point p;
     double half;
 };
-inline constexpr Joint kLegL[] = {{{315, 482}, 24}, {{318, 290}, 14}, {{321, 100}, 9}};
-inline constexpr Joint kLegR[] = {{{358, 482}, 24}, {{414, 290}, 14}, {{478, 100}, 9}};
-inline constexpr Joint kArmL[] = {{{299, 702}, 12.5}, {{259, 604}, 10}, {{250, 530}, 8}};
-inline constexpr Joint kArmR[] = {{{374, 702}, 12.5}, {{444, 606}, 10}, {{461, 670}, 8}};
-inline constexpr double kKneeY = 290, kAnkleY = 102;
+inline constexpr Joint kLegL[] = {{{315, 482}, 27}, {{312, 323}, 18.5}, {{308, 172}, 13.5}};
+inline constexpr Joint kLegR[] = {{{358, 482}, 27}, {{362, 323}, 18.5}, {{367, 172}, 13.5}};
+inline constexpr Joint kArmL[] = {
+    {{296, 703}, 15.5}, {{282, 650}, 14}, {{273, 600}, 13}, {{266, 536}, 11.5}};
+inline constexpr Joint kArmR[] = {
+    {{377, 703}, 15.5}, {{409, 654}, 14}, {{432, 620}, 13}, {{454, 668}, 11.5}};
+inline constexpr double kKneeY = 323, kAnkleY = 174;
 
 // Hands and feet.
-inline constexpr Point kHandL{248, 512}, kHandR{465, 687};
-inline constexpr double kHandRadius = 11;
-inline constexpr Point kWristL{250, 530}, kWristR{461, 670};
-inline constexpr Point kFootL{313, 90}, kFootR{487, 88};
-inline constexpr double kFootRx = 18, kFootRy = 10.5;
-inline constexpr double kFootTiltL = -0.35, kFootTiltR = 0.35;  // radians, toes turned out
+inline constexpr Point kHandL{264, 520}, kHandR{458, 684};
+inline constexpr double kHandRadius = 13;
+inline constexpr Point kWristL{266, 536}, kWristR{454, 668};
+inline constexpr Point kFootL{304, 163}, kFootR{372, 163};
+inline constexpr double kFootRx = 20, kFootRy = 12.5;
+inline constexpr double kFootTiltL = -0.18, kFootTiltR = 0.18;  // radians, toes turned out
 
 }  // namespace dressup

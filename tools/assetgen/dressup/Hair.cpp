@@ -21,13 +21,16 @@ struct Style {
 };
 
 // Every style below hides whichever girl wears it: its cap reaches over her own cap (a larger
-// ellipse, lower sides, a hairline no higher than y 835) and its mass, behind her head, fills
-// the outline of the three girls' own hair grown by `grow`, with a ripple for curls and waves.
-constexpr double kStyleRx = 54, kStyleRy = 60, kStyleSideY = 772;
+// ellipse, lower sides, a hairline no higher than y 840) and its mass, behind her head and
+// over her shoulders, fills the outline of the three girls' own hair grown by `grow`, with a
+// ripple for curls and waves.
+constexpr double kStyleRx = 71, kStyleRy = 73, kStyleSideY = 788;
 
 struct Mass {
-    double grow = 2, ripple = 0, period = 1;
+    double grow = 2, ripple = 0, period = 1, rippleBelow = 2000;
 };
+// Straight hair: smooth over the head, ending in soft locks.
+constexpr Mass kStraight{2, 4, 15, 690};
 
 // The base of every style: its mass behind the head and its cap over it, in one piece (the
 // cap's outline stays only where it meets her face). `colour` paints over the plain hair
@@ -36,174 +39,206 @@ struct Mass {
 Path base(cairo_t* cr, const Style& s, Mass m, const Edge& hairline,
           const std::function<void()>& colour = nullptr,
           const std::function<void()>& falls = nullptr) {
-    const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period);
+    const Path shape = grown(ownHairReach(), m.grow, m.ripple, m.period, m.rippleBelow);
+    // Unless the style brings its own colouring: light on the crown, deeper towards the ends.
+    const std::function<void()> tone = colour ? colour : std::function<void()>([&] {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 900, 0, 620);
+        addStop(g, 0, lighter(s.hair, 0.1));
+        addStop(g, 0.5, s.hair);
+        addStop(g, 1, mix(s.hair, s.shade, 0.45));
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
+    });
     const auto paint = [&] {
-        if (colour) colour();
+        tone();
         for (double side : {-1.0, 1.0})
             line(cr,
-                 {{kFaceX + side * 56, 800}, {kFaceX + side * 60, 760}, {kFaceX + side * 52, 722}},
-                 s.shade, 1.6, 0.6);
+                 {{kFaceX + side * 80, 850},
+                  {kFaceX + side * 86, 780},
+                  {kFaceX + side * 80, 700},
+                  {kFaceX + side * 64, 630}},
+                 s.shade, 1.8, 0.55);
     };
-    behind(cr, [&] { piece(cr, shape, s.hair, paint); });
+    behind(
+        cr, [&] { piece(cr, shape, s.hair, paint); }, outlineFor(s.hair));
     if (falls) falls();
     const Path c = cap(kStyleRx, kStyleRy, kStyleSideY, hairline);
-    piece(cr, c, s.hair, colour);
+    piece(cr, c, s.hair, tone);
     behind(cr, [&] { piece(cr, shape, s.hair, paint, 0); });
     return c;
+}
+
+// A shine across the crown.
+void shine(cairo_t* cr, double rx, double ry) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, kHeadCentre.x, kHeadCentre.y + 2);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, kPi * 0.56, kPi * 0.74);
+    cairo_restore(cr);
+    setColour(cr, rgb(0xFFFFFF), 0.5);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
 }
 
 // Variant 1: her own hair, which her body image carries, with a shine on the crown and a
 // little blue bow clipped on the right.
 void ownHairTrim(cairo_t* cr, const Style&) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_translate(cr, kFaceX, 806);
-    cairo_scale(cr, 40, 46);
-    cairo_arc(cr, 0, 0, 1, kPi * 100 / 180, kPi * 124 / 180);
-    cairo_restore(cr);
-    setColour(cr, rgb(0xFFFFFF), 0.55);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
-    bow(cr, kOwnHairClip, 6.5, rgb(0x8FD3FF), -0.2);
+    shine(cr, 58, 62);
+    bow(cr, kOwnHairClip, 8, rgb(0x8FD3FF), -0.2);
 }
 
 void bobbles(cairo_t* cr, Point tie, Rgb colour) {
-    piece(cr, circle({tie.x - 3.5, tie.y + 1}, 4.2), colour, 1.4);
-    piece(cr, circle({tie.x + 3.5, tie.y - 1}, 4.2), colour, 1.4);
+    piece(cr, circle({tie.x - 4.5, tie.y + 1}, 5.5), colour, 1.4);
+    piece(cr, circle({tie.x + 4.5, tie.y - 1}, 5.5), colour, 1.4);
+}
+
+// A tail of hair hanging from a tie, swinging out to `side` and ending in a soft point.
+Path tail(Point tie, double side, double length, double width) {
+    return smooth({{tie.x - side * 4, tie.y + 4},
+                   {tie.x + side * width * 0.9, tie.y + 8},
+                   {tie.x + side * width * 1.3, tie.y - length * 0.3},
+                   {tie.x + side * width * 1.1, tie.y - length * 0.7},
+                   {tie.x + side * width * 0.5, tie.y - length},
+                   {tie.x + side * width * 0.1, tie.y - length * 0.7},
+                   {tie.x - side * width * 0.1, tie.y - length * 0.3}});
 }
 
 void pigtails(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, blunt(833));
-    strands(cr, c, s.shade, {{{326, 866}, {316, 838}}, {{348, 866}, {356, 838}}});
+    const Path c = base(cr, s, kStraight, swept(836, 840));
+    strands(cr, c, s.shade, {{{322, 884}, {312, 846}}, {{352, 886}, {360, 846}}});
     for (double side : {-1.0, 1.0}) {
-        const Point tie{kFaceX + side * 54, 858};
-        const Path tail = smooth({tie,
-                                  {tie.x + side * 22, tie.y + 6},
-                                  {tie.x + side * 36, tie.y - 30},
-                                  {tie.x + side * 32, tie.y - 84},
-                                  {tie.x + side * 18, tie.y - 114},
-                                  {tie.x + side * 12, tie.y - 74},
-                                  {tie.x + side * 4, tie.y - 30}});
-        piece(cr, tail, s.hair);
-        strands(cr, tail, s.shade,
-                {{{tie.x + side * 18, tie.y - 8},
-                  {tie.x + side * 25, tie.y - 60},
-                  {tie.x + side * 18, tie.y - 100}}});
+        const Point tie{kFaceX + side * 68, 876};
+        const Path t = tail(tie, side, 250, 42);
+        piece(cr, t, s.hair);
+        strands(cr, t, s.shade,
+                {{{tie.x + side * 16, tie.y - 4},
+                  {tie.x + side * 30, tie.y - 100},
+                  {tie.x + side * 20, tie.y - 200}}});
+        bobbles(cr, tie, s.accent);
     }
-    for (double side : {-1.0, 1.0}) bobbles(cr, {kFaceX + side * 54, 858}, s.accent);
+    shine(cr, 62, 66);
 }
 
 void curlyPuffs(cairo_t* cr, const Style& s) {
-    base(cr, s, {1, 5, 14}, scallops(835, 4));
-    const auto curls = [&](Point at, double r) {
+    const Path c = base(cr, s, {2, 6, 16}, scallops(840, 4));
+    const auto curls = [&](Point at, double r, int n) {
         setColour(cr, s.shade, 0.8);
-        cairo_set_line_width(cr, 1.4);
-        for (int i = 0; i < 5; ++i) {
-            const double a = i * 1.3;
+        cairo_set_line_width(cr, 1.5);
+        for (int i = 0; i < n; ++i) {
+            const double a = i * 2.4, d = r * (0.3 + 0.6 * ((i * 7) % 10) / 10.0);
             cairo_new_path(cr);
-            cairo_arc(cr, at.x + r * 0.5 * std::cos(a), at.y + r * 0.5 * std::sin(a), 3.2, 0.3,
-                      2.6);
+            cairo_arc(cr, at.x + d * std::cos(a), at.y + d * std::sin(a), 3.6, 0.3, 2.6);
             cairo_stroke(cr);
         }
     };
     for (double side : {-1.0, 1.0}) {
-        const Point low{kFaceX + side * 62, 780}, high{kFaceX + side * 40, 876};
-        piece(cr, puff(low, 18, 8), s.hair, [&] { curls(low, 18); });
-        piece(cr, puff(high, 27, 10), s.hair, [&] { curls(high, 27); });
+        const Point high{kFaceX + side * 56, 896};
+        piece(cr, puff(high, 30, 10), s.hair, [&] { curls(high, 30, 8); });
     }
     setColour(cr, s.shade, 0.8);
-    cairo_set_line_width(cr, 1.4);
-    for (int i = 0; i < 10; ++i) {
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 12; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, kFaceX - 40 + i * 9, 852 - (i % 2) * 4, 3, 0.3, 2.6);
+        cairo_arc(cr, kFaceX - 52 + i * 9.5, 856 + (i % 2) * 6, 3.4, 0.3, 2.6);
         cairo_stroke(cr);
     }
-    for (double side : {-1.0, 1.0}) bobbles(cr, {kFaceX + side * 30, 856}, s.accent);
+    strands(cr, c, s.shade, {});
+    flower(cr, {kFaceX + 50, 874}, 9, s.accent, rgb(0xFFE066));
 }
 
+// A long sleek cut with a headband.
 void bob(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {3}, blunt(832));
+    const Path c = base(cr, s, {3, 4, 15, 690}, blunt(838));
     strands(cr, c, s.shade,
-            {{{336, 866}, {336, 840}}, {{312, 862}, {304, 840}}, {{361, 862}, {369, 840}}});
-    // A headband.
+            {{{336, 888}, {336, 842}}, {{312, 882}, {302, 842}}, {{361, 882}, {371, 842}}});
     cairo_new_path(cr);
     cairo_save(cr);
-    cairo_translate(cr, kFaceX, 806);
-    cairo_scale(cr, kStyleRx - 4, kStyleRy - 4);
-    cairo_arc(cr, 0, 0, 1, 0.62, kPi - 0.62);
+    cairo_translate(cr, kHeadCentre.x, kHeadCentre.y + 2);
+    cairo_scale(cr, kStyleRx - 6, kStyleRy - 6);
+    cairo_arc(cr, 0, 0, 1, 0.55, kPi - 0.55);
     cairo_restore(cr);
     setColour(cr, outlineFor(s.accent));
-    cairo_set_line_width(cr, 8);
+    cairo_set_line_width(cr, 11);
     cairo_stroke_preserve(cr);
     setColour(cr, s.accent);
-    cairo_set_line_width(cr, 5.5);
+    cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
+    shine(cr, 62, 66);
 }
 
 void longWaves(cairo_t* cr, const Style& s) {
     const auto falls = [&] {
         for (double side : {-1.0, 1.0}) {
-            const Path fall = curtain(side, 630, 30, 5);
+            const Path fall = curtain(side, 640, 30, 5);
             piece(cr, fall, s.hair);
             strands(cr, fall, s.shade,
-                    {{{kFaceX + side * 56, 800},
-                      {kFaceX + side * 62, 740},
-                      {kFaceX + side * 54, 690},
-                      {kFaceX + side * 60, 640}}});
+                    {{{kFaceX + side * 64, 820},
+                      {kFaceX + side * 66, 760},
+                      {kFaceX + side * 58, 700},
+                      {kFaceX + side * 64, 650}}});
         }
     };
-    const Path c = base(cr, s, {1.5, 3, 22}, swept(818, 831), nullptr, falls);
-    strands(cr, c, s.shade, {{{300, 830}, {330, 854}, {372, 852}}, {{304, 820}, {326, 844}}});
-    flower(cr, {kFaceX + 38, 842}, 7, s.accent, rgb(0xFFC93C));
+    const Path c = base(cr, s, {2, 4, 24}, swept(834, 840), nullptr, falls);
+    strands(cr, c, s.shade, {{{294, 842}, {328, 874}, {380, 870}}, {{300, 832}, {326, 862}}});
+    flower(cr, {kFaceX + 50, 862}, 9, s.accent, rgb(0xFFC93C));
+    flower(cr, {kFaceX + 38, 878}, 6, s.accent, rgb(0xFFC93C));
 }
 
 void sidePonytail(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, swept(822, 830));
-    strands(cr, c, s.shade, {{{300, 832}, {336, 860}, {380, 858}}, {{302, 820}, {330, 848}}});
-    const Path tail = smooth({{378, 864},
-                              {410, 874},
-                              {434, 850},
-                              {444, 796},
-                              {436, 738},
-                              {420, 700},
-                              {414, 742},
-                              {412, 800},
-                              {398, 846}});
-    piece(cr, tail, s.hair);
-    strands(cr, tail, s.shade, {{{406, 864}, {428, 818}, {428, 750}}, {{420, 856}, {436, 800}}});
-    bow(cr, {392, 862}, 11, s.accent, -0.5);
+    const Path c = base(cr, s, kStraight, swept(834, 840));
+    strands(cr, c, s.shade, {{{294, 844}, {336, 878}, {384, 874}}, {{298, 832}, {330, 864}}});
+    const Point tie{kFaceX + 74, 878};
+    const Path t = smooth({{tie.x - 6, tie.y + 6},
+                           {tie.x + 26, tie.y + 14},
+                           {tie.x + 50, tie.y - 14},
+                           {tie.x + 58, tie.y - 80},
+                           {tie.x + 48, tie.y - 170},
+                           {tie.x + 30, tie.y - 232},
+                           {tie.x + 20, tie.y - 170},
+                           {tie.x + 24, tie.y - 90},
+                           {tie.x + 10, tie.y - 30}});
+    piece(cr, t, s.hair);
+    strands(cr, t, s.shade,
+            {{{tie.x + 18, tie.y}, {tie.x + 42, tie.y - 70}, {tie.x + 36, tie.y - 180}},
+             {{tie.x + 34, tie.y - 6}, {tie.x + 52, tie.y - 90}}});
+    bow(cr, tie, 14, s.accent, -0.5);
+    shine(cr, 62, 66);
 }
 
 void spaceBuns(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, blunt(833));
+    const Path c = base(cr, s, kStraight, blunt(838));
     strands(cr, c, lighter(s.hair, 0.25),
-            {{{320, 862}, {310, 838}}, {{336, 866}, {336, 838}}, {{353, 862}, {363, 838}}});
+            {{{314, 884}, {304, 842}}, {{336, 888}, {336, 842}}, {{359, 884}, {369, 842}}});
     for (double side : {-1.0, 1.0}) {
-        const Point at{kFaceX + side * 37, 884};
-        piece(cr, circle(at, 22), s.hair, [&] {
+        const Point at{kFaceX + side * 56, 914};
+        piece(cr, circle(at, 28), s.hair, [&] {
             setColour(cr, lighter(s.hair, 0.25), 0.9);
-            cairo_set_line_width(cr, 1.6);
+            cairo_set_line_width(cr, 1.8);
             cairo_new_path(cr);
             for (double a = 0; a < 4 * kPi; a += 0.2) {
-                const double r = 3 + a * 1.3;
+                const double r = 4 + a * 1.6;
                 cairo_line_to(cr, at.x + r * std::cos(side * a), at.y + r * std::sin(side * a));
             }
             cairo_stroke(cr);
         });
-        piece(cr, ellipse({at.x - side * 4, at.y - 19}, 14, 4.5, side * 0.45), s.accent, 1.4);
+        piece(cr, ellipse({at.x - side * 6, at.y - 24}, 17, 5.5, side * 0.45), s.accent, 1.4);
     }
 }
 
 void braids(cairo_t* cr, const Style& s) {
-    const Path c = base(cr, s, {}, swept(826, 830));
-    strands(cr, c, s.shade, {{{312, 832}, {340, 858}, {376, 852}}, {{306, 822}, {332, 846}}});
+    const Path c = base(cr, s, kStraight, swept(834, 838));
+    strands(cr, c, s.shade, {{{300, 842}, {336, 878}, {382, 872}}, {{298, 832}, {330, 864}}});
     for (double side : {-1.0, 1.0}) {
-        for (int i = 0; i < 10; ++i) {
-            const Point p{kFaceX + side * (60 - i * 0.6) + (i % 2 ? 3 : -3), 792 - i * 15.0};
-            piece(cr, ellipse(p, 10, 9.5, side * (i % 2 ? 0.5 : -0.5)), s.hair, 1.8);
+        for (int i = 0; i < 12; ++i) {
+            const Point p{kFaceX + side * (84 - i * 1.2) + (i % 2 ? 3.5 : -3.5), 800 - i * 16.0};
+            piece(cr, ellipse(p, 12, 11, side * (i % 2 ? 0.5 : -0.5)), s.hair, 1.8);
         }
-        bow(cr, {kFaceX + side * 57, 640}, 9, s.accent);
+        bow(cr, {kFaceX + side * 70, 616}, 12, s.accent);
     }
+    shine(cr, 62, 66);
 }
 
 // Pastel rainbow curls: pink at the crown fading through lilac to blue at the ends.
@@ -219,13 +254,13 @@ void rainbowCurls(cairo_t* cr, const Style& s) {
             cairo_pattern_destroy(g);
         };
     };
-    base(cr, s, {2, 6, 16}, scallops(835, 5), rainbow(880, 690));
+    base(cr, s, {3, 7, 18}, scallops(840, 5), rainbow(900, 620));
     for (double side : {-1.0, 1.0}) {
-        for (int i = 0; i < 7; ++i) {
-            const Point p{kFaceX + side * (62 + (i % 2) * 6), 800 - i * 24.0};
-            piece(cr, puff(p, 15, 11), s.hair, rainbow(880, 650), 1.8);
+        for (int i = 0; i < 9; ++i) {
+            const Point p{kFaceX + side * (84 + (i % 2) * 7), 800 - i * 22.0};
+            piece(cr, puff(p, 17, 11), s.hair, rainbow(900, 600), 1.8);
             cairo_new_path(cr);
-            cairo_arc(cr, p.x, p.y, 6, 0.5, 4.2);
+            cairo_arc(cr, p.x, p.y, 7, 0.5, 4.2);
             setColour(cr, darker(s.shade, 0.2), 0.7);
             cairo_set_line_width(cr, 1.4);
             cairo_stroke(cr);
@@ -235,10 +270,10 @@ void rainbowCurls(cairo_t* cr, const Style& s) {
     piece(
         cr,
         polygon(
-            {{310, 856}, {316, 876}, {324, 864}, {336.5, 886}, {349, 864}, {357, 876}, {363, 856}}),
+            {{306, 870}, {313, 894}, {323, 880}, {336.5, 906}, {350, 880}, {360, 894}, {367, 870}}),
         rgb(0xF5C542), 1.6);
     setColour(cr, s.accent);
-    circle({336.5, 870}, 3.4)(cr);
+    circle({336.5, 886}, 4)(cr);
     cairo_fill(cr);
 }
 

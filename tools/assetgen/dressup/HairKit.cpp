@@ -64,7 +64,7 @@ Edge scallops(double y, double depth) {
 }
 
 Path cap(double rx, double ry, double sideY, const Edge& hairline) {
-    const Point c{kFaceX, 806};
+    const Point c = kHeadCentre;
     const double s = std::clamp((sideY - c.y) / ry, -1.0, 1.0);
     const double a = std::asin(s);  // angle of the side ends
     std::vector<Point> edge;
@@ -85,19 +85,29 @@ Path cap(double rx, double ry, double sideY, const Edge& hairline) {
     };
 }
 
-void behind(cairo_t* cr, const std::function<void()>& draw) {
+void behind(cairo_t* cr, const std::function<void()>& draw, std::optional<Rgb> edge) {
+    const Path cuts[] = {
+        ellipse(kHeadCentre, kHeadRx - kHairOnCheeks, kHeadRy),
+        roundRect(kFaceX - kNeckHalf, kNeckBase - 6, 2 * kNeckHalf, kNeckTop - kNeckBase + 8, 6),
+        torso(kNeckBase - 6, 470, -kHairOnShoulders)};
     cairo_push_group(cr);
     draw();
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    ellipse(kHeadCentre, kHeadRx, kHeadRy)(cr);
-    roundRect(kFaceX - kNeckHalf, kNeckBase - 6, 2 * kNeckHalf, kNeckTop - kNeckBase + 8, 6)(cr);
-    torso(726, 470)(cr);
-    limb(kArmL)(cr);
-    limb(kArmR)(cr);
+    for (const Path& c : cuts) c(cr);
     cairo_fill(cr);
+    if (edge) {
+        // The cut edges get the hair's outline, where there is hair.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        setColour(cr, *edge);
+        cairo_set_line_width(cr, 4.8);
+        for (const Path& c : cuts) {
+            c(cr);
+            cairo_stroke(cr);
+        }
+    }
     cairo_pop_group_to_source(cr);
     // Painting a group is unbounded: keep it to the region around the head.
-    cairo_rectangle(cr, kFaceX - 120, 560, 240, 360);
+    cairo_rectangle(cr, kFaceX - 140, 560, 280, 400);
     cairo_fill(cr);
 }
 
@@ -130,15 +140,24 @@ Path puff(Point c, double r, int bumps) {
     return smooth(pts);
 }
 
+double headHalfWidth(double y) {
+    const double t = std::clamp((y - kHeadCentre.y) / kHeadRy, -1.0, 1.0);
+    return kHeadRx * std::sqrt(1 - t * t);
+}
+
 Path curtain(double side, double bottom, double width, double wave) {
     // The inner edge hugs the cheek, then falls straight over the shoulder.
+    constexpr double kTop = 850, kJaw = 776, kFall = 46, kOnCheek = 4;
     std::vector<Point> pts;
     auto inner = [&](double y) {
-        const double cheek = y > 752 ? 40 - 10 * std::pow((812 - std::min(y, 812.0)) / 60, 2) : 30;
-        return kFaceX + side * (cheek + wave * std::sin((830 - y) / 18));
+        const double cheek = y > kJaw ? headHalfWidth(y) - kOnCheek
+                                      : kFall + (headHalfWidth(kJaw) - kOnCheek - kFall) *
+                                                    smoothstep(kJaw - 40, kJaw, y);
+        return kFaceX + side * (cheek + wave * std::sin((kTop - y) / 18));
     };
-    for (double y = 830; y >= bottom; y -= 8) pts.push_back({inner(y) + side * width, y});
-    for (double y = bottom; y <= 830; y += 8) pts.push_back({inner(y), y});
+    for (double y = kTop; y >= bottom; y -= 8) pts.push_back({inner(y) + side * width, y});
+    pts.push_back({inner(bottom) + side * width * 0.5, bottom - 6});
+    for (double y = bottom; y <= kTop; y += 8) pts.push_back({inner(y), y});
     return smooth(pts);
 }
 
@@ -151,7 +170,8 @@ std::vector<Point> mirrored(const std::vector<Point>& rightHalf) {
     return pts;
 }
 
-Path grown(const std::vector<Point>& outline, double grow, double ripple, double period) {
+Path grown(const std::vector<Point>& outline, double grow, double ripple, double period,
+           double rippleBelow) {
     const std::vector<Point> dense = densify(outline);
     const double outward = signedArea(dense) > 0 ? 1 : -1;  // counter-clockwise: normal is right
     std::vector<Point> pts;
@@ -162,8 +182,9 @@ Path grown(const std::vector<Point>& outline, double grow, double ripple, double
         const Point& next = dense[(i + 1) % n];
         const double tx = next.x - prev.x, ty = next.y - prev.y;
         const double len = std::max(std::hypot(tx, ty), 1e-9);
+        const double fade = 1 - smoothstep(rippleBelow - 30, rippleBelow, dense[i].y);
         const double push =
-            grow + (ripple > 0 ? ripple * std::abs(std::sin(kPi * along / period)) : 0);
+            grow + (ripple > 0 ? fade * ripple * std::abs(std::sin(kPi * along / period)) : 0);
         pts.push_back(
             {dense[i].x + outward * ty / len * push, dense[i].y - outward * tx / len * push});
         along += std::hypot(next.x - dense[i].x, next.y - dense[i].y);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dressup/Paint.h"
@@ -23,9 +24,15 @@ Edge scallops(double y, double depth);  // little curls
 // down to sideY at the temples.
 Path cap(double rx, double ry, double sideY, const Edge& hairline);
 
-// Hair that lies behind the head: everything in front of it (face, neck, body, arms) is cut
-// away, so that it shows only around them.
-void behind(cairo_t* cr, const std::function<void()>& draw);
+// Hair that lies behind the head: the face and neck are cut away, but for a band of
+// kHairOnCheeks down the sides of the face (where dolly's locks frame it), and the body but
+// for a band of kHairOnShoulders along its edges, where the hair falls over her shoulders.
+inline constexpr double kHairOnCheeks = 12, kHairOnShoulders = 9;
+// `edge`: the outline colour drawn along the cuts (none: the cuts stay bare).
+void behind(cairo_t* cr, const std::function<void()>& draw, std::optional<Rgb> edge = {});
+
+// The head's half-width at height y (0 above and below it).
+double headHalfWidth(double y);
 
 // Shade lines clipped to a shape.
 void strands(cairo_t* cr, const Path& shape, Rgb shade, std::vector<std::vector<Point>> lines);
@@ -41,6 +48,8 @@ std::vector<Point> mirrored(const std::vector<Point>& rightHalf);
 
 // The outline through the points pushed outward by `grow` plus a ripple of `ripple` every
 // `period` units along it (0: a smooth edge); the ripple is |sin|, so curls meet in dents.
-Path grown(const std::vector<Point>& outline, double grow, double ripple = 0, double period = 1);
+// The ripple fades in below `rippleBelow`, for hair that is smooth on top and ends in locks.
+Path grown(const std::vector<Point>& outline, double grow, double ripple = 0, double period = 1,
+           double rippleBelow = 2000);
 
 }  // namespace dressup

@@ -24,19 +24,19 @@ struct Bottom {
 };
 
 constexpr Bottom kBottoms[] = {
-    {0x4A78C8, 0xF5C542, Cut::Trousers, 112, 4, Motif::None, Hem::Straight, true},
-    {0xFF7BB0, 0xFFFFFF, Cut::Skirt, 400, 22, Motif::Columns, Hem::Zigzag, false},
-    {0x8E5BD8, 0xFFFFFF, Cut::Leggings, 118, 0, Motif::None, Hem::Straight, false},
-    {0xFFC533, 0xFFFFFF, Cut::Shorts, 404, 4, Motif::None, Hem::Straight, false},
-    {0xE8344E, 0xFFD0DA, Cut::Skirt, 420, 46, Motif::None, Hem::Tutu, false},
-    {0x4FAF5C, 0xFFFFFF, Cut::Trousers, 200, 2, Motif::None, Hem::Straight, false},
-    {0xFF8A3D, 0xFFFFFF, Cut::Trousers, 112, 16, Motif::None, Hem::Straight, false},
-    {0x20BFB5, 0xFF8CC6, Cut::Skirt, 300, 30, Motif::Flowers, Hem::Straight, false},
-    {0x3A4FC7, 0xFFFFFF, Cut::Skirt, 380, 24, Motif::Dots, Hem::Scallops, false},
-    {0xB99AF0, 0xFFFFFF, Cut::Culottes, 300, 12, Motif::None, Hem::Straight, false},
-    {0xD63A3A, 0x2E2A3A, Cut::Skirt, 390, 20, Motif::Checks, Hem::Straight, false},
-    {0x6FE0B0, 0xFFFFFF, Cut::Trousers, 112, 22, Motif::None, Hem::Straight, false},
-    {0xE8B923, 0xFFF3C4, Cut::Skirt, 320, 34, Motif::None, Hem::Ruffle, false},
+    {0x4A78C8, 0xF5C542, Cut::Trousers, 178, 4, Motif::None, Hem::Straight, true},
+    {0xFF7BB0, 0xFFFFFF, Cut::Skirt, 412, 22, Motif::Columns, Hem::Zigzag, false},
+    {0x8E5BD8, 0xFFFFFF, Cut::Leggings, 183, 0, Motif::None, Hem::Straight, false},
+    {0xFFC533, 0xFFFFFF, Cut::Shorts, 415, 4, Motif::None, Hem::Straight, false},
+    {0xE8344E, 0xFFD0DA, Cut::Skirt, 428, 46, Motif::None, Hem::Tutu, false},
+    {0x4FAF5C, 0xFFFFFF, Cut::Trousers, 250, 2, Motif::None, Hem::Straight, false},
+    {0xFF8A3D, 0xFFFFFF, Cut::Trousers, 178, 16, Motif::None, Hem::Straight, false},
+    {0x20BFB5, 0xFF8CC6, Cut::Skirt, 331, 30, Motif::Flowers, Hem::Straight, false},
+    {0x3A4FC7, 0xFFFFFF, Cut::Skirt, 396, 24, Motif::Dots, Hem::Scallops, false},
+    {0xB99AF0, 0xFFFFFF, Cut::Culottes, 331, 12, Motif::None, Hem::Straight, false},
+    {0xD63A3A, 0x2E2A3A, Cut::Skirt, 404, 20, Motif::Checks, Hem::Straight, false},
+    {0x6FE0B0, 0xFFFFFF, Cut::Trousers, 178, 22, Motif::None, Hem::Straight, false},
+    {0xE8B923, 0xFFF3C4, Cut::Skirt, 347, 34, Motif::None, Hem::Ruffle, false},
 };
 
 void drawBottom(cairo_t* cr, const Bottom& b) {
@@ -92,15 +92,15 @@ struct Stocking {
 
 constexpr Stocking kStockings[] = {
     {0xF9A8CC, 0xFFFFFF, 482, Motif::None, false},
-    {0xE8344E, 0xFFFFFF, 270, Motif::Stripes, false},
+    {0xE8344E, 0xFFFFFF, 306, Motif::Stripes, false},
     {0x9B6BE0, 0xFFFFFF, 482, Motif::Dots, false},
     {0x5FA8F0, 0xFFFFFF, 482, Motif::Stripes, false},
-    {0xFFD23F, 0xFF6FA5, 260, Motif::Hearts, true},
+    {0xFFD23F, 0xFF6FA5, 298, Motif::Hearts, true},
     {0x6FE0B0, 0xFFFFFF, 482, Motif::None, false},
-    {0xFF8A3D, 0x5FA8F0, 270, Motif::Zigzag, false},
+    {0xFF8A3D, 0x5FA8F0, 306, Motif::Zigzag, false},
     {0x34418F, 0xFFE066, 482, Motif::Stars, false},
-    {0xF4F1F6, 0xFFB3D1, 250, Motif::None, true},
-    {0x20BFB5, 0xFFFFFF, 270, Motif::Checks, false},
+    {0xF4F1F6, 0xFFB3D1, 290, Motif::None, true},
+    {0x20BFB5, 0xFFFFFF, 306, Motif::Checks, false},
 };
 
 void drawStocking(cairo_t* cr, const Stocking& s) {
@@ -167,13 +167,13 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
         double shaftTop = 0;
         switch (s.kind) {
             case Shoe::AnkleBoot:
-                shaftTop = 150;
+                shaftTop = 209;
                 break;
             case Shoe::RainBoot:
-                shaftTop = 215;
+                shaftTop = 262;
                 break;
             case Shoe::KneeBoot:
-                shaftTop = 270;
+                shaftTop = 306;
                 break;
             default:
                 break;
@@ -212,7 +212,7 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
                 break;
             }
             case Shoe::Ballet: {
-                const Joint a = legAt(leg, 140), b = legAt(leg, 112);
+                const Joint a = legAt(leg, 201), b = legAt(leg, 178);
                 line(cr, {{b.p.x - 9, b.p.y}, {a.p.x + 8, a.p.y}}, main, 2.2);
                 line(cr, {{b.p.x + 9, b.p.y}, {a.p.x - 8, a.p.y}}, main, 2.2);
                 piece(cr, circle({foot.x + out * 6, foot.y + 6}, 3), accent, 0.8);
@@ -230,7 +230,7 @@ void drawShoe(cairo_t* cr, const ShoeSpec& s) {
                 piece(cr, roundRect(t.p.x - t.half - 8, shaftTop - 12, 2 * t.half + 16, 12, 5),
                       darker(main, 0.1), 1.2);
                 setColour(cr, accent);
-                const Joint m = legAt(leg, 160);
+                const Joint m = legAt(leg, 217);
                 star(cr, m.p, 6);
                 break;
             }
@@ -276,7 +276,7 @@ Category stockings() {
             node::kStocks,
             [](cairo_t* cr, int i) { drawStocking(cr, kStockings[i]); },
             [](int i) { return rgb(kStockings[i].main); },
-            {{320, 200}, {320, 215}, {320, 185}, {319, 230}, {446, 200}, {321, 170}, {322, 150}}};
+            {{320, 250}, {320, 262}, {320, 238}, {319, 274}, {360, 250}, {321, 225}, {322, 209}}};
 }
 
 Category shoes() {
@@ -285,7 +285,7 @@ Category shoes() {
             node::kShoes,
             [](cairo_t* cr, int i) { drawShoe(cr, kShoes[i]); },
             [](int i) { return rgb(kShoes[i].main); },
-            {{313, 90}, {310, 86}, {487, 88}, {320, 94}, {306, 88}, {322, 120}}};
+            {{313, 161}, {310, 157}, {372, 159}, {320, 164}, {306, 159}, {322, 185}}};
 }
 
 }  // namespace dressup

@@ -12,93 +12,141 @@ using assetgen::HairStyle;
 
 namespace {
 
-// dolly: long straight hair falling down her back (her shoulders hide its ends), a blunt
-// fringe.
+constexpr double kPi = std::numbers::pi;
+
+// The cap every girl's own hair shares: round over the head, down to the temples.
+constexpr double kCapRx = 68, kCapRy = 70, kCapSideY = 800;
+
+// dolly: long straight golden hair falling down her back to her chest, a blunt fringe, two
+// locks framing her face, and a pink headband with a heart.
 Path dollyFall() {
-    return smooth(mirrored(
-        {{0, 852}, {40, 846}, {52, 822}, {54, 780}, {53, 745}, {47, 722}, {36, 712}, {16, 708}}));
+    return smooth(mirrored({{0, 894},
+                            {44, 887},
+                            {68, 864},
+                            {77, 828},
+                            {79, 780},
+                            {78, 730},
+                            {76, 682},
+                            {68, 646},
+                            {56, 628},
+                            {42, 622},
+                            {30, 628}}));
 }
 
 void dollyBehind(cairo_t* cr, const Girl& g) {
     const Path fall = dollyFall();
     piece(cr, fall, g.hair);
     strands(cr, fall, g.hairShade,
-            {{{kFaceX - 47, 800}, {kFaceX - 46, 722}}, {{kFaceX + 47, 800}, {kFaceX + 46, 722}}});
+            {{{kFaceX - 70, 800}, {kFaceX - 70, 700}, {kFaceX - 64, 636}},
+             {{kFaceX + 70, 800}, {kFaceX + 70, 700}, {kFaceX + 64, 636}}});
 }
 
 void dollyFront(cairo_t* cr, const Girl& g) {
-    const Path c = cap(50, 56, 792, blunt(840));
+    for (double side : {-1.0, 1.0}) {
+        const Path lock = curtain(side, 730, 22, 1.5);
+        piece(cr, lock, g.hair);
+        strands(
+            cr, lock, g.hairShade,
+            {{{kFaceX + side * 60, 820}, {kFaceX + side * 58, 780}, {kFaceX + side * 56, 742}}});
+    }
+    const Path c = cap(kCapRx, kCapRy, kCapSideY, blunt(847));
     piece(cr, c, g.hair);
     strands(cr, c, g.hairShade,
-            {{{318, 860}, {308, 842}}, {{338, 864}, {337, 842}}, {{358, 860}, {366, 842}}});
+            {{{314, 878}, {306, 846}}, {{338, 884}, {337, 846}}, {{362, 878}, {370, 846}}});
+    // Headband over the crown, with a heart on her right.
+    const Rgb band = g.hairTrim;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kHeadCentre.x, kHeadCentre.y + 2);
+    cairo_scale(cr, kCapRx - 7, kCapRy - 6);
+    cairo_arc(cr, 0, 0, 1, kPi * 0.2, kPi * 0.8);
+    cairo_restore(cr);
+    setColour(cr, outlineFor(band));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    setColour(cr, band);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    setColour(cr, outlineFor(band));
+    heart(cr, {kFaceX - 44, 874}, 12);
+    setColour(cr, band);
+    heart(cr, {kFaceX - 44, 874}, 10);
 }
 
-// pinky: two pigtails tied high at the sides of her head, hanging past her cheeks.
+// pinky: two long pigtails tied high at the sides of her head with star bobbles, falling to
+// her chest, and a swept fringe.
 Path pigtail(double side) {
     std::vector<Point> pts;
-    for (Point p : {Point{44, 846}, Point{54, 851}, Point{62, 836}, Point{63, 805}, Point{59, 775},
-                    Point{53, 754}, Point{48, 770}, Point{46, 800}, Point{42, 828}})
+    for (Point p : {Point{56, 872}, Point{74, 880}, Point{90, 860}, Point{94, 818}, Point{92, 770},
+                    Point{87, 716}, Point{80, 674}, Point{69, 655}, Point{64, 678}, Point{62, 730},
+                    Point{62, 790}, Point{58, 840}})
         pts.push_back({kFaceX + side * p.x, p.y});
     return smooth(pts);
 }
 
 void pinkyBehind(cairo_t* cr, const Girl& g) {
+    piece(cr, ellipse({kFaceX, kHeadCentre.y + 4}, kCapRx + 2, kCapRy + 2), g.hair);
     for (double side : {-1.0, 1.0}) {
         const Path tail = pigtail(side);
         piece(cr, tail, g.hair);
-        strands(
-            cr, tail, g.hairShade,
-            {{{kFaceX + side * 54, 846}, {kFaceX + side * 59, 812}, {kFaceX + side * 56, 770}}});
+        strands(cr, tail, g.hairShade,
+                {{{kFaceX + side * 76, 866}, {kFaceX + side * 80, 790}, {kFaceX + side * 74, 680}},
+                 {{kFaceX + side * 86, 840}, {kFaceX + side * 84, 740}}});
     }
 }
 
 void pinkyFront(cairo_t* cr, const Girl& g) {
-    const Path c = cap(48, 54, 798, swept(840, 845));
+    const Path c = cap(kCapRx, kCapRy, kCapSideY + 4, swept(848, 854));
     piece(cr, c, g.hair);
-    strands(cr, c, g.hairShade, {{{326, 860}, {318, 842}}, {{352, 860}, {356, 844}}});
-    // Star bobbles on the ties.
-    const Rgb star = rgb(0xFFD84A);
+    strands(cr, c, g.hairShade, {{{322, 880}, {312, 850}}, {{352, 882}, {358, 852}}});
+    const Rgb star = g.hairTrim;
     for (double side : {-1.0, 1.0}) {
-        const Point tie{kFaceX + side * 44, 846};
+        const Point tie{kFaceX + side * 60, 868};
         setColour(cr, outlineFor(star));
-        dressup::star(cr, tie, 7.4);
+        dressup::star(cr, tie, 10.5);
         setColour(cr, star);
-        dressup::star(cr, tie, 5.8);
+        dressup::star(cr, tie, 8.5);
     }
 }
 
-// sweety: two round curly puffs on top of her head, curls along the hairline, a pink flower.
+// sweety: a big round cloud of dark curls with two puffs on top, a pink flower clip.
 Rgb curlsOf(const Girl& g) {
     return lighter(g.hair, 0.22);
 }
 
-void sweetyBehind(cairo_t* cr, const Girl& g) {
-    const Rgb curls = curlsOf(g);
-    for (double side : {-1.0, 1.0}) {
-        const Point at{kFaceX + side * 33, 852};
-        piece(cr, puff(at, 18, 9), g.hair, [&] {
-            setColour(cr, curls, 0.9);
-            cairo_set_line_width(cr, 1.4);
-            for (Point c : {Point{-7, 5}, Point{6, 8}, Point{-1, -4}, Point{9, -5}}) {
-                cairo_new_path(cr);
-                cairo_arc(cr, at.x + side * c.x, at.y + c.y, 3.2, 0.3, 2.6);
-                cairo_stroke(cr);
-            }
-        });
+void curls(cairo_t* cr, Rgb colour, Point at, double r, int count) {
+    setColour(cr, colour, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < count; ++i) {
+        const double a = i * 2.4, d = r * (0.3 + 0.6 * ((i * 7) % 10) / 10.0);
+        cairo_new_path(cr);
+        cairo_arc(cr, at.x + d * std::cos(a), at.y + d * std::sin(a), 3.6, 0.3, 2.6);
+        cairo_stroke(cr);
     }
 }
 
+void sweetyBehind(cairo_t* cr, const Girl& g) {
+    const Rgb light = curlsOf(g);
+    for (double side : {-1.0, 1.0}) {
+        const Point at{kFaceX + side * 54, 886};
+        piece(cr, puff(at, 33, 10), g.hair, [&] { curls(cr, light, at, 33, 9); });
+    }
+    const Point cloud{kFaceX, 820};
+    piece(cr, puff(cloud, 91, 19), g.hair, [&] { curls(cr, light, cloud, 91, 44); });
+}
+
 void sweetyFront(cairo_t* cr, const Girl& g) {
-    const Rgb curls = curlsOf(g);
-    piece(cr, cap(48, 54, 798, scallops(843, 4)), g.hair);
-    setColour(cr, curls, 0.9);
-    cairo_set_line_width(cr, 1.4);
-    for (int i = 0; i < 9; ++i) {
+    const Rgb light = curlsOf(g);
+    piece(cr, cap(kCapRx, kCapRy, kCapSideY + 4, scallops(850, 4)), g.hair);
+    setColour(cr, light, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 11; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, kFaceX - 36 + i * 9, 853 - (i % 2) * 4, 3, 0.3, 2.6);
+        cairo_arc(cr, kFaceX - 48 + i * 9.6, 858 + (i % 2) * 6 + std::abs(i - 5) * 0.8, 3.4, 0.3,
+                  2.6);
         cairo_stroke(cr);
     }
-    flower(cr, {kFaceX + 42, 852}, 6, rgb(0xFF8FB8), rgb(0xFFE066));
+    flower(cr, {kFaceX + 46, 872}, 9, g.hairTrim, rgb(0xFFE066));
 }
 
 }  // namespace
@@ -124,17 +172,21 @@ void drawOwnHairFront(cairo_t* cr, const Girl& g) {
 }
 
 std::vector<Point> ownHairReach() {
-    // A dome over the puffs, the ties and the tops of the pigtails, then in along dolly's fall
-    // to her shoulders.
-    std::vector<Point> right;
-    for (int degrees = 90; degrees > 0; degrees -= 15) {
-        const double a = degrees * std::numbers::pi / 180;
-        right.push_back({72 * std::cos(a), 806 + 80 * std::sin(a)});
-    }
-    for (Point p : {Point{72, 806}, Point{70, 785}, Point{64, 762}, Point{59, 745}, Point{53, 725},
-                    Point{41, 713}, Point{20, 707}})
-        right.push_back(p);
-    return mirrored(right);
+    // Over sweety's puffs and curls, out round pinky's pigtails, then in along dolly's fall.
+    return mirrored({{0, 930},
+                     {40, 928},
+                     {64, 922},
+                     {82, 908},
+                     {93, 884},
+                     {98, 850},
+                     {99, 822},
+                     {97, 776},
+                     {93, 726},
+                     {86, 682},
+                     {76, 652},
+                     {60, 628},
+                     {42, 614},
+                     {24, 616}});
 }
 
 }  // namespace dressup

@@ -14,8 +14,8 @@ namespace dressup {
 namespace {
 
 // Head and shoulders, where all the hair is.
-constexpr Point kAround{kFaceX, 790};
-constexpr int kWidth = 260, kHeight = 340;
+constexpr Point kAround{kFaceX, 770};
+constexpr int kWidth = 300, kHeight = 380;
 constexpr std::uint32_t kSolid = 250;
 
 std::vector<std::uint32_t> pixels(const Drawing& draw) {

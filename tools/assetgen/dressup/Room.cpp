@@ -15,6 +15,9 @@ constexpr double kPi = std::numbers::pi;
 
 // ---- Backdrop ------------------------------------------------------------------------------
 
+// The rug she stands on, her feet a little behind its middle.
+constexpr Point kRugCentre{kFaceX, kFootL.y - 6};
+
 void hanger(cairo_t* cr, double x, double y, Rgb colour, double w, double h) {
     line(cr, {{x, y + 10}, {x, y + 16}}, rgb(0x9A8A9A), 2);
     line(cr, {{x - 16, y}, {x, y + 10}, {x + 16, y}}, rgb(0x9A8A9A), 2);
@@ -77,8 +80,8 @@ void drawRoom(cairo_t* cr) {
     cairo_fill(cr);
     for (double y = 40; y < 250; y += 42) line(cr, {{0, y}, {768, y}}, rgb(0xD4A97F), 2);
     line(cr, {{0, 250}, {768, 250}}, rgb(0xFFFFFF), 8);
-    piece(cr, ellipse({400, 92}, 190, 52), rgb(0xC6A8F0), 2.5);
-    piece(cr, ellipse({400, 92}, 160, 40), rgb(0xE2D2FB), 0);
+    piece(cr, ellipse(kRugCentre, 180, 50), rgb(0xC6A8F0), 2.5);
+    piece(cr, ellipse(kRugCentre, 150, 38), rgb(0xE2D2FB), 0);
     // A potted plant bottom left.
     for (int i = 0; i < 5; ++i)
         piece(cr,
@@ -89,12 +92,19 @@ void drawRoom(cairo_t* cr) {
 
 // ---- Side panel and arrows -----------------------------------------------------------------
 
+// The panel's frame stands round the column of buttons (x 700), not round the panel's node:
+// the buttons sit in its middle.
+constexpr double kButtonColumnX = 700;
+constexpr double kPanelHalfWidth = 66, kPanelHalfHeight = 400;
+constexpr int kPanelImageWidth = 204, kPanelImageHeight = 808;
+
 void drawPanel(cairo_t* cr) {
-    const Point c = node::kSidePanel;
-    piece(cr, roundRect(c.x - 90, c.y - 400, 180, 800, 30), rgb(0xF3D3E8), 3);
-    piece(cr, roundRect(c.x - 78, c.y - 388, 156, 776, 22), rgb(0xFFF4FA), 2);
+    const Point c{kButtonColumnX, node::kSidePanel.y};
+    const double w = kPanelHalfWidth, h = kPanelHalfHeight;
+    piece(cr, roundRect(c.x - w, c.y - h, 2 * w, 2 * h, 30), rgb(0xF3D3E8), 3);
+    piece(cr, roundRect(c.x - w + 9, c.y - h + 12, 2 * w - 18, 2 * h - 24, 22), rgb(0xFFF4FA), 2);
     setColour(cr, rgb(0xF8C6DC));
-    for (int i = 0; i < 6; ++i) heart(cr, {c.x - 70 + (i % 2) * 140, c.y - 330 + i * 130}, 5);
+    for (int i = 0; i < 6; ++i) heart(cr, {c.x, c.y - 342 + i * 123}, 5);
 }
 
 void drawArrow(cairo_t* cr, Point c, double dir) {
@@ -140,24 +150,69 @@ void icon(cairo_t* cr, Point c, double size, const Category& cat, int item) {
     (void)w, (void)h;
 }
 
+// A smiling girl's head with long golden hair and a pink bow.
 void hairIcon(cairo_t* cr, Point c) {
-    const Rgb hair = assetgen::kDolly.hair;
-    piece(cr, ellipse({c.x, c.y + 4}, 30, 34), hair, 2);
-    piece(cr, roundRect(c.x - 30, c.y - 30, 60, 36, 12), hair, 2);
-    piece(cr, ellipse({c.x, c.y - 2}, 20, 23), assetgen::kDolly.skin, 1.6);
+    const Rgb hair = assetgen::kDolly.hair, skin = assetgen::kDolly.skin;
+    piece(cr, roundRect(c.x - 34, c.y - 38, 68, 62, 26), hair, 2);
+    piece(cr, ellipse({c.x, c.y + 6}, 36, 34), hair, 2);
+    piece(cr, ellipse({c.x, c.y - 2}, 25, 25), skin, 1.6);
     piece(cr,
-          polygon({{c.x - 24, c.y + 12},
-                   {c.x + 24, c.y + 12},
-                   {c.x + 22, c.y + 32},
-                   {c.x - 22, c.y + 32}}),
+          smooth({{c.x - 30, c.y + 6},
+                  {c.x - 22, c.y + 30},
+                  {c.x, c.y + 38},
+                  {c.x + 22, c.y + 30},
+                  {c.x + 30, c.y + 6},
+                  {c.x + 12, c.y + 12},
+                  {c.x - 12, c.y + 12}}),
           hair, 0);
-    setColour(cr, rgb(0x3A2430));
-    circle({c.x - 7, c.y - 2}, 2.6)(cr);
-    circle({c.x + 7, c.y - 2}, 2.6)(cr);
-    cairo_fill(cr);
-    line(cr, {{c.x - 5, c.y - 12}, {c.x, c.y - 14}, {c.x + 5, c.y - 12}}, rgb(0xE8868E), 2);
-    // A comb beside her.
-    piece(cr, roundRect(c.x + 20, c.y - 36, 22, 8, 3), rgb(0xFF8CC6), 1.4);
+    for (double side : {-1.0, 1.0}) {
+        setColour(cr, rgb(0x3A2430));
+        ellipse({c.x + side * 10, c.y - 2}, 4, 5)(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0xFFFFFF));
+        circle({c.x + side * 10 + 1.5, c.y}, 1.6)(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0xFF7F9E), 0.45);
+        ellipse({c.x + side * 16, c.y - 11}, 5, 3.2)(cr);
+        cairo_fill(cr);
+    }
+    piece(cr, smooth({{c.x - 7, c.y - 12}, {c.x, c.y - 19}, {c.x + 7, c.y - 12}}),
+          assetgen::kDolly.lips, 1.2);
+    const Rgb bow = rgb(0xFF6FA5);
+    for (double side : {-1.0, 1.0})
+        piece(cr,
+              polygon({{c.x + 20, c.y + 30},
+                       {c.x + 20 + side * 14, c.y + 38},
+                       {c.x + 20 + side * 12, c.y + 22}}),
+              bow, 1.4);
+    piece(cr, circle({c.x + 20, c.y + 30}, 4), bow, 1.2);
+}
+
+// A pair of pink party shoes, side on: a heel, the opening, a strap with a button and a bow
+// on each toe.
+void shoesIcon(cairo_t* cr, Point c) {
+    const Rgb shoe = rgb(0xFF5C8A), sole = rgb(0xB8325C);
+    for (Point at : {Point{c.x - 6, c.y + 14}, Point{c.x + 6, c.y - 18}}) {
+        const auto p = [&](double dx, double dy) { return Point{at.x + dx, at.y + dy}; };
+        piece(cr, polygon({p(-26, -12), p(-18, -12), p(-19, -4), p(-26, -4)}), sole, 1.2);
+        piece(cr, roundRect(at.x - 12, at.y - 10, 44, 5, 2.5), sole, 1.2);
+        piece(cr,
+              smooth({p(-27, -5), p(0, -7), p(24, -7), p(32, -1), p(29, 7), p(16, 10), p(4, 8),
+                      p(-14, 9), p(-24, 14), p(-29, 5)}),
+              shoe, 1.8);
+        setColour(cr, darker(shoe, 0.35));
+        ellipse(p(-6, 8.5), 10, 2.6)(cr);
+        cairo_fill(cr);
+        setColour(cr, rgb(0xFFFFFF), 0.6);
+        ellipse(p(20, 1), 6, 2.2, -0.2)(cr);
+        cairo_fill(cr);
+        line(cr, {p(-12, 8), p(-4, 16), p(6, 9)}, darker(shoe, 0.2), 3.5);
+        piece(cr, circle(p(-4, 15.5), 2.4), rgb(0xFFFFFF), 0.8);
+        for (double side : {-1.0, 1.0})
+            piece(cr, polygon({p(20, 9), p(20 + side * 8, 14), p(20 + side * 8, 5)}), rgb(0xFFFFFF),
+                  1.0);
+        piece(cr, circle(p(20, 9), 2.2), rgb(0xFFFFFF), 0.8);
+    }
 }
 
 // A big pink glove with a frilled cuff, fingers up.
@@ -188,7 +243,8 @@ namespace {
 
 void generate(const assetgen::Output& out) {
     write(out, "dressup_bg.png", renderFixed({384, 512}, 768, 1024, drawRoom));
-    write(out, "dressup_side_panel.png", renderFixed(node::kSidePanel, 188, 808, drawPanel));
+    write(out, "dressup_side_panel.png",
+          renderFixed(node::kSidePanel, kPanelImageWidth, kPanelImageHeight, drawPanel));
     write(out, "up.png", renderFixed(node::kUpArrow, 100, 96, [](cairo_t* cr) {
               drawArrow(cr, node::kUpArrow, 1);
           }));
@@ -225,7 +281,7 @@ void generate(const assetgen::Output& out) {
         {"dressup_bottom_btn.png", 0xC2E4FF, item(bottoms, 0, 76)},
         {"coat_btn.png", 0xFFD6A5, item(coats, 0, 76)},
         {"dressup_necklace_btn.png", 0xF9D1F0, item(stockings, 1, 74)},
-        {"dressup_shoes_btn.png", 0xD6F5C9, item(shoes, 4, 76)},
+        {"dressup_shoes_btn.png", 0xD6F5C9, shoesIcon},
     };
     for (const Button& b : buttons) {
         const Point c{700, 464};  // any slot: the art is the same wherever the button stands

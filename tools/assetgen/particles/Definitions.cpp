@@ -161,15 +161,33 @@ ParticleDef whiteStars() {
             .texture = kStarTexture};
 }
 
-// Hair change: a shower of pink and gold twinkles over the head.
+// Hair change: a shower of bold rimmed hearts, white, cream and blush pink, falling
+// over the head: the rims show on golden or pastel hair, the bright hearts on dark hair.
 ParticleDef hairSparkles() {
-    ParticleDef d =
-        burst("Hair_partical.plist", kSparkleTexture, 36, 80, {1, 0.6, 0.85, 1}, {1, 0.9, 0.5, 0});
+    ParticleDef d = burst("Hair_partical.plist", kBoldHeartTexture, 30, 80, {1, 0.88, 0.78, 1},
+                          {1, 0.95, 0.9, 0});
     d.angle = 270;
     d.angleVariance = 70;
     d.positionVarianceX = 90;
     d.positionVarianceY = 20;
-    d.startColorVariance = {0, 0.2, 0.15, 0};
+    d.startSize = 30;
+    d.startSizeVariance = 6;
+    d.endSize = 14;
+    d.startColorVariance = {0, 0.12, 0.22, 0};
+    return d;
+}
+
+// A wardrobe item change: bold rimmed stars, white to gold, bursting round the item. The dark
+// rims stand out on pale and bright clothes, the light stars on dark and saturated ones (a
+// blue burst would vanish on a blue dress).
+ParticleDef itemStars() {
+    ParticleDef d =
+        burst("star_blue.plist", kBoldStarTexture, 26, 140, {1, 0.9, 0.55, 1}, {1, 1, 0.85, 0});
+    d.startSize = 40;
+    d.startSizeVariance = 8;
+    d.endSize = 14;
+    d.endSizeVariance = 4;
+    d.startColorVariance = {0, 0.1, 0.35, 0};
     return d;
 }
 
@@ -189,7 +207,7 @@ std::vector<ParticleDef> allDefinitions() {
         burst("Clean Stars.plist", kStarTexture, 24, 150, {1, 0.84, 0.3, 1}, {1, 0.95, 0.6, 0}),
         whiteStars(),
         earring,
-        burst("star_blue.plist", kStarTexture, 30, 140, {0.45, 0.7, 1, 1}, {0.7, 0.85, 1, 0}),
+        itemStars(),
         hairSparkles(),
     };
 }

@@ -76,16 +76,46 @@ void paintDrop(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// A white shape with a thick dark rim and a shine in its upper left.
+void paintBold(cairo_t* cr, void (*path)(cairo_t*)) {
+    path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 0.3, 0.16, 0.34);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, kHalf - 8, kHalf - 6, 4.5, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+void paintBoldStar(cairo_t* cr) {
+    paintBold(cr, [](cairo_t* c) { starPath(c, kHalf, kHalf + 2, 26, 13, 5, kTipUpInPixels); });
+}
+
+// A round heart, point down (rows grow downward).
+void paintBoldHeart(cairo_t* cr) {
+    paintBold(cr, [](cairo_t* c) {
+        const double top = kHalf - 12, bottom = kHalf + 24, w = 25;
+        cairo_move_to(c, kHalf, bottom);
+        cairo_curve_to(c, kHalf - w * 0.6, kHalf + 10, kHalf - w * 1.1, kHalf - 2, kHalf - w, top);
+        cairo_curve_to(c, kHalf - w * 0.9, top - 14, kHalf - 4, top - 14, kHalf, top - 2);
+        cairo_curve_to(c, kHalf + 4, top - 14, kHalf + w * 0.9, top - 14, kHalf + w, top);
+        cairo_curve_to(c, kHalf + w * 1.1, kHalf - 2, kHalf + w * 0.6, kHalf + 10, kHalf, bottom);
+        cairo_close_path(c);
+    });
+}
+
 struct TextureFile {
     const char* name;
     Painter paint;
 };
 
 constexpr TextureFile kTextures[] = {
-    {kStarTexture, paintStar},
-    {kSparkleTexture, paintSparkle},
-    {kSoftTexture, paintSoft},
-    {kDropTexture, paintDrop},
+    {kStarTexture, paintStar},         {kSparkleTexture, paintSparkle},
+    {kSoftTexture, paintSoft},         {kDropTexture, paintDrop},
+    {kBoldStarTexture, paintBoldStar}, {kBoldHeartTexture, paintBoldHeart},
 };
 
 }  // namespace

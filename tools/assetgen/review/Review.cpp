@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "review/AssetList.h"
+#include "review/GirlSheets.h"
 #include "review/Layout.h"
 #include "review/Sheets.h"
 
@@ -83,8 +84,10 @@ int runReview(const std::string& resourceDir, const std::string& outDir,
               const std::string& sourceDir) {
     std::error_code ec;
     fs::create_directories(outDir, ec);
-    const int missing = sheets(resourceDir, outDir, sourceDir + "/assets.tsv") +
-                        composites(resourceDir, outDir, sourceDir);
+    int missing = sheets(resourceDir, outDir, sourceDir + "/assets.tsv") +
+                  composites(resourceDir, outDir, sourceDir);
+    report("girl sheets", renderGirlSheets(resourceDir, sourceDir, outDir), missing);
+    report("wardrobe sheets", renderWardrobeSheets(resourceDir, outDir), missing);
     std::printf("review: %d missing files; sheets in %s\n", missing, outDir.c_str());
     return missing;
 }

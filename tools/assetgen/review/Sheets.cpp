@@ -113,14 +113,8 @@ std::vector<std::string> renderContactSheet(const std::string& resourceDir,
     return missing;
 }
 
-std::vector<std::string> renderComposite(const std::string& resourceDir,
-                                         const std::vector<Layer>& layers,
-                                         const std::string& outPath) {
-    cairo_surface_t* canvas =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kDesignWidth, kDesignHeight);
-    cairo_t* cr = cairo_create(canvas);
-    checkerboard(cr, 0, 0, kDesignWidth, kDesignHeight);
-    std::vector<std::string> missing;
+void drawLayers(cairo_t* cr, const std::string& resourceDir, const std::vector<Layer>& layers,
+                std::vector<std::string>& missing) {
     for (const Layer& layer : drawingOrder(layers)) {
         const double px = layer.x, py = kDesignHeight - layer.y;  // y up to pixel rows
         cairo_surface_t* img = loadPng(resourceDir + "/" + layer.file);
@@ -138,6 +132,22 @@ std::vector<std::string> renderComposite(const std::string& resourceDir,
         cairo_restore(cr);
         cairo_surface_destroy(img);
     }
+}
+
+void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double size,
+               double maxWidth) {
+    label(cr, text, x, y, size, maxWidth);
+}
+
+std::vector<std::string> renderComposite(const std::string& resourceDir,
+                                         const std::vector<Layer>& layers,
+                                         const std::string& outPath) {
+    cairo_surface_t* canvas =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kDesignWidth, kDesignHeight);
+    cairo_t* cr = cairo_create(canvas);
+    checkerboard(cr, 0, 0, kDesignWidth, kDesignHeight);
+    std::vector<std::string> missing;
+    drawLayers(cr, resourceDir, layers, missing);
     cairo_destroy(cr);
     savePng(canvas, outPath);
     cairo_surface_destroy(canvas);

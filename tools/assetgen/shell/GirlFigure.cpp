@@ -93,7 +93,7 @@ void backHair(cairo_t* cr, const Girl& g) {
     }
 }
 
-void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
+void frontHair(cairo_t* cr, const Girl& g) {
     switch (g.style) {
         case HairStyle::LongStraightBangs: {
             cairo_move_to(cr, 46, 150);
@@ -112,11 +112,11 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             hairFill(cr, g, 36, 230);
             // Headband with a bow.
             cairo_arc(cr, kCx, kHeadY + 10, 82, kPi * 1.2, kPi * 1.8);
-            setColour(cr, o.accessory);
+            setColour(cr, g.hairTrim);
             cairo_set_line_width(cr, 9);
             cairo_stroke(cr);
             heartPath(cr, 62, 52, 30);
-            fillOutlined(cr, o.accessory, 2.5);
+            fillOutlined(cr, g.hairTrim, 2.5);
             break;
         }
         case HairStyle::TwinPigtails: {
@@ -131,7 +131,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             // Hair ties with a star bead on each pigtail.
             for (int side = -1; side <= 1; side += 2) {
                 starPath(cr, kCx + side * 72, 72, 14, 7, 5, kTipUpInPixels);
-                fillOutlined(cr, o.accessory, 2.5);
+                fillOutlined(cr, g.hairTrim, 2.5);
             }
             break;
         }
@@ -149,7 +149,7 @@ void frontHair(cairo_t* cr, const Girl& g, const Outfit& o) {
             for (int p = 0; p < 5; ++p) {
                 const double a = 2 * kPi * p / 5;
                 openEllipsePath(cr, 168 + 11 * std::cos(a), 60 + 11 * std::sin(a), 9, 9);
-                fillOutlined(cr, o.accessory, 2);
+                fillOutlined(cr, g.hairTrim, 2);
             }
             openEllipsePath(cr, 168, 60, 7, 7);
             fillOutlined(cr, rgb(0xFFE066), 2);
@@ -207,7 +207,7 @@ void face(cairo_t* cr, const Girl& g) {
     strokeOutline(cr, kLine);
     for (int side = -1; side <= 1; side += 2) {
         openEllipsePath(cr, kCx + side * 44, kHeadY + 34, 13, 9);
-        setColour(cr, rgb(0xFF7F9E), 0.35);
+        setColour(cr, kCheekBlush, 0.35);
         cairo_fill(cr);
         eye(cr, g, kCx + side * 27, kHeadY + 8, side);
         // Eyebrow.
@@ -307,7 +307,7 @@ void drawStandingGirl(cairo_t* cr, const Girl& g, Pose pose) {
     sleeve(cr, o, 86);
     sleeve(cr, o, 154);
     face(cr, g);
-    frontHair(cr, g, o);
+    frontHair(cr, g);
     cairo_restore(cr);
 }
 

@@ -20,9 +20,12 @@ void writeGirl(const Output& out, const std::string& name, const Girl& g, Pose p
 
 void writeGirls(const Output& out) {
     // The menu's girls wave from the stage; they must stay under 600 units tall to fit
-    // below the title.
+    // below the title, and stand lifted within their images so that their feet stay above
+    // the more-games and rate buttons in the bottom corners. (Even sizes keep the images on
+    // whole pixels at their nodes.)
     for (int i = 0; i < 3; ++i) {
-        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 1.0, 0);
+        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 0.875,
+                  99);
         // On the character screen they stand taller, under the title banner, lifted so that
         // their faces stay clear of the name buttons laid across them.
         writeGirl(out, std::string(kGirls[i]->name) + ".png", *kGirls[i], Pose::Relaxed, 1.1, 40);

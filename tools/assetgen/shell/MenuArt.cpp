@@ -75,14 +75,15 @@ void writePlayFrame(const Output& out, const char* name, double grow, Rgb colour
     cairo_t* cr = img.cr();
     const double w = 170 + 20 * grow, h = 98 + 20 * grow;
     drawPillButton(cr, (kW - w) / 2, (kH - h) / 2, w, h, colour);
-    const double s = h * 0.36;
-    const double cx = kW / 2.0 - w * 0.22, cy = kH / 2.0 - 3;
+    // The arrow in the left third, the label in the right two thirds, a clear gap between.
+    const double s = h * 0.3;
+    const double cx = kW / 2.0 - w * 0.27, cy = kH / 2.0 - 3;
     cairo_move_to(cr, cx - s * 0.45, cy - s * 0.6);
     cairo_line_to(cr, cx + s * 0.65, cy);
     cairo_line_to(cr, cx - s * 0.45, cy + s * 0.6);
     cairo_close_path(cr);
     fillOutlined(cr, {1, 1, 1}, 4);
-    drawLabelText(cr, "Play", kW / 2.0 + w * 0.12, cy, h * 0.46, darker(colour, 0.4));
+    drawLabelText(cr, "Play", kW / 2.0 + w * 0.15, cy, h * 0.4, darker(colour, 0.4));
     img.save(out, name);
 }
 

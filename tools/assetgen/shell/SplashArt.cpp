@@ -7,6 +7,7 @@
 #include "shell/GirlFigure.h"
 #include "shell/Image.h"
 #include "shell/Paint.h"
+#include "shell/SplashLayout.h"
 #include "shell/TitleArt.h"
 
 namespace assetgen::shell {
@@ -35,9 +36,9 @@ void writePicture(const Output& out) {
         paintBubble(cr, 60 + i * 83, 960 - (i % 3) * 260 - (i * 37) % 90, 14 + (i * 7) % 20);
     paintFloor(cr, 790, rgb(0xF7A8CF), rgb(0xFBD3E6));
     // The three girls together, dolly and sweety a step behind pinky.
-    const double scale = 0.74;
-    const double xs[] = {196, 384, 572};
-    const double feet[] = {762, 784, 762};
+    const double scale = kSplashGirlScale;
+    const auto& xs = kSplashGirlX;
+    const auto& feet = kSplashGirlFeet;
     for (int i = 0; i < 3; ++i) {
         const int order[] = {0, 2, 1};
         const int k = order[i];

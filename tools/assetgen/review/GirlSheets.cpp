@@ -1,0 +1,282 @@
+#include "review/GirlSheets.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/Girls.h"
+#include "dressup/Figure.h"
+#include "review/Layout.h"
+#include "review/Sheets.h"
+#include "shell/GirlFigure.h"
+#include "shell/SplashLayout.h"
+
+namespace assetgen::review {
+namespace {
+
+namespace fs = std::filesystem;
+namespace node = dressup::node;
+
+constexpr double kDesignHeight = 1024;
+constexpr double kGap = 24, kCaption = 34, kMargin = 16;
+
+// A rectangle of the design space's pixels (rows growing downward).
+struct Box {
+    double x, y, w, h;
+};
+
+// A picture of one screen: its layers, and the part of them to show.
+struct Panel {
+    std::string caption;
+    std::vector<Layer> layers;
+    Box crop;
+};
+
+bool pngSize(const std::string& path, int& w, int& h) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        w = cairo_image_surface_get_width(s);
+        h = cairo_image_surface_get_height(s);
+    }
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// The box an image covers at its layer, grown by `margin`.
+Box boxOf(const std::string& resourceDir, const Layer& l, double margin) {
+    int w = 0, h = 0;
+    if (!pngSize(resourceDir + "/" + l.file, w, h)) return {l.x - 100, 412, 200, 200};
+    return {l.x - w / 2.0 - margin, kDesignHeight - l.y - h / 2.0 - margin, w + 2 * margin,
+            h + 2 * margin};
+}
+
+std::vector<Layer> readLayout(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    return parseLayout(text.str(), errors);
+}
+
+// An image shown on its own, centred in the design space.
+Panel single(const std::string& resourceDir, const std::string& caption, const std::string& file) {
+    const Layer l{file, 384, 512, 0};
+    return {caption, {l}, boxOf(resourceDir, l, kMargin)};
+}
+
+// A layout's layers, framed on one of its images.
+Panel framed(const std::string& resourceDir, const std::string& caption,
+             const std::vector<Layer>& layers, const std::string& subject) {
+    for (const Layer& l : layers)
+        if (l.file == subject) return {caption, layers, boxOf(resourceDir, l, kMargin)};
+    return {caption, layers, {0, 0, 768, kDesignHeight}};
+}
+
+// The wardrobe figure as the scene builds her: body, arms, eye whites, the first variant of
+// each face layer shown at the start, and the first top and bottom. `extra` lies over them,
+// `replace` names the families it takes the place of.
+std::vector<Layer> wardrobeGirl(const std::string& girl, const std::vector<Layer>& extra = {},
+                                const std::vector<std::string>& replace = {}) {
+    const auto at = [](const std::string& file, assetgen::Point p, double z) {
+        return Layer{file, p.x, p.y, z};
+    };
+    std::vector<Layer> layers = {
+        at("dressup_" + girl + ".png", node::kGirl, 2),
+        at("dressup_" + girl + "_on_hand.png", node::kGirl, 3),
+        at("dressup_eyeback.png", node::kGirl, 2),
+        at("dressup_eyes_01.png", node::kEyes, 2),
+        at("dressup_lips_01.png", node::kLips, 2),
+        at("dressup_eyebro_01.png", node::kEyebrow, 2),
+        at("dressup_hair_01.png", node::kHair, 9),
+        at("dressup_earings_01.png", node::kEarrings, 10),
+        at("dressup_top_01.png", node::kTop, 7),
+        at("dressup_bottom_01.png", node::kBottom, 5),
+    };
+    std::erase_if(layers, [&](const Layer& l) {
+        return std::any_of(replace.begin(), replace.end(), [&](const std::string& family) {
+            return l.file.rfind("dressup_" + family + "_", 0) == 0;
+        });
+    });
+    for (Layer l : extra) {
+        l.line = static_cast<int>(layers.size()) + 1;
+        layers.push_back(l);
+    }
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].line == 0) layers[i].line = static_cast<int>(i) + 1;
+    return layers;
+}
+
+// What the photo keeps of a wardrobe layout: everything but the side panel and its buttons.
+std::vector<Layer> photoOf(std::vector<Layer> layers) {
+    std::erase_if(layers, [](const Layer& l) {
+        return l.z >= 50 || l.file == "dressup_side_panel.png" || l.file == "up.png" ||
+               l.file == "down.png";
+    });
+    return layers;
+}
+
+// Rows of panels, side by side at one height, each under its caption.
+std::vector<std::string> renderRows(const std::string& resourceDir, const std::string& title,
+                                    const std::vector<std::vector<Panel>>& rows, double height,
+                                    const std::string& outPath) {
+    double width = 0;
+    for (const auto& row : rows) {
+        double w = kGap;
+        for (const Panel& p : row) w += p.crop.w * height / p.crop.h + kGap;
+        width = std::max(width, w);
+    }
+    const double rowHeight = height + kCaption + kGap;
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(kCaption + static_cast<double>(rows.size()) * rowHeight);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.97, 0.95, 0.97);
+    cairo_paint(cr);
+    drawLabel(cr, title, w / 2.0, 26, 22, w);
+    std::vector<std::string> missing;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const double top = kCaption + static_cast<double>(r) * rowHeight;
+        double x = kGap;
+        for (const Panel& p : rows[r]) {
+            const double k = height / p.crop.h, pw = p.crop.w * k;
+            drawLabel(cr, p.caption, x + pw / 2, top + kCaption - 8, 16, pw);
+            cairo_save(cr);
+            cairo_rectangle(cr, x, top + kCaption, pw, height);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_translate(cr, x, top + kCaption);
+            cairo_scale(cr, k, k);
+            cairo_translate(cr, -p.crop.x, -p.crop.y);
+            drawLayers(cr, resourceDir, p.layers, missing);
+            cairo_restore(cr);
+            x += pw + kGap;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(sheet, outPath.c_str());
+    cairo_surface_destroy(sheet);
+    return missing;
+}
+
+// The wardrobe girl from the top of her hair to her feet, her bag and her curls.
+constexpr Box kWardrobeFigure{190, 1024 - 948, 340, 838};
+
+Box splashBox(int k) {
+    using namespace assetgen::shell;
+    const double s = kSplashGirlScale;
+    const double top = kSplashGirlFeet[k] - 572 * s;
+    return {kSplashGirlX[k] - kFigureWidth * s / 2 - kMargin * s, top - kMargin * s,
+            kFigureWidth * s + 2 * kMargin * s, kFigureHeight * s + 2 * kMargin * s};
+}
+
+// Where each girl's spa and makeup sessions are laid out, and her wardrobe photo.
+struct GirlLayouts {
+    const char* spa;
+    const char* makeup;
+};
+constexpr GirlLayouts kLayouts[3] = {
+    {"spa/spa_dolly_page1.layout", "makeup/makeup_dolly.layout"},
+    {"spa/spa_pinky_page2.layout", "makeup/makeup_pinky.layout"},
+    {"spa/spa_sweety_page3.layout", "makeup/makeup_sweety.layout"},
+};
+
+// Wardrobe categories: the family in the file names, its node and stacking order, the
+// families an item takes the place of, and the part of the figure to show.
+struct WardrobeCategory {
+    const char* family;
+    assetgen::Point node;
+    double z;
+    std::vector<std::string> replaces;
+    bool head;  // a face layer: show her head and shoulders
+};
+
+const std::vector<WardrobeCategory>& wardrobeCategories() {
+    static const std::vector<WardrobeCategory> list = {
+        {"hair", node::kHair, 9, {"hair"}, true},
+        {"eyes", node::kEyes, 2, {"eyes"}, true},
+        {"lips", node::kLips, 2, {"lips"}, true},
+        {"eyebro", node::kEyebrow, 2, {"eyebro"}, true},
+        {"eyelash", node::kEyelash, 2, {}, true},
+        {"eyeshad", node::kEyeshadow, 2, {}, true},
+        {"bluser", node::kBlush, 7, {}, true},
+        {"earings", node::kEarrings, 10, {"earings"}, true},
+        {"dress", node::kDress, 7, {"top", "bottom"}, false},
+        {"top", node::kTop, 7, {"top"}, false},
+        {"bottom", node::kBottom, 5, {"bottom"}, false},
+        {"coat", node::kCoat, 8, {}, false},
+        {"stocks", node::kStocks, 3, {"bottom"}, false},
+        {"shoes", node::kShoes, 4, {"bottom"}, false},
+        {"gloves", node::kGloves, 3, {}, false},
+        {"baslet", node::kBracelet, 8, {}, false},
+        {"bag", node::kBag, 8, {}, false},
+    };
+    return list;
+}
+
+std::string twoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
+                                          const std::string& sourceDir, const std::string& outDir) {
+    std::vector<std::string> missing;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = assetgen::kGirls[i]->name;
+        const std::vector<Panel> panels = {
+            {"splash", {{"SplashScreen.png", 384, 512, 0}}, splashBox(i)},
+            single(resourceDir, "main menu", "girl_" + std::to_string(i + 1) + ".png"),
+            single(resourceDir, "character", name + ".png"),
+            framed(resourceDir, "spa", readLayout(sourceDir + "/" + kLayouts[i].spa),
+                   "spa_" + name + ".png"),
+            framed(resourceDir, "makeup", readLayout(sourceDir + "/" + kLayouts[i].makeup),
+                   "makeup_" + name + ".png"),
+            {"wardrobe", wardrobeGirl(name), kWardrobeFigure},
+            {"photo",
+             photoOf(readLayout(sourceDir + "/dressup/" + name + ".layout")),
+             {0, 0, 768, kDesignHeight}},
+        };
+        const auto m = renderRows(resourceDir, name + " on every screen", {panels}, 560,
+                                  outDir + "/girl_" + name + ".png");
+        missing.insert(missing.end(), m.begin(), m.end());
+    }
+    return missing;
+}
+
+std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
+                                              const std::string& outDir) {
+    std::vector<std::string> missing;
+    const Box headBox{186, 1024 - 944, 300, 380}, bodyBox = kWardrobeFigure;
+    for (const WardrobeCategory& c : wardrobeCategories()) {
+        std::vector<std::string> items;
+        for (int n = 1; n <= 20; ++n) {
+            const std::string file =
+                std::string("dressup_") + c.family + "_" + twoDigits(n) + ".png";
+            if (fs::exists(resourceDir + "/" + file)) items.push_back(file);
+        }
+        // One row a girl, one column an item.
+        std::vector<std::vector<Panel>> rows;
+        for (const assetgen::Girl* g : assetgen::kGirls) {
+            std::vector<Panel> panels;
+            for (const std::string& item : items) {
+                const Layer layer{item, c.node.x, c.node.y, c.z};
+                panels.push_back({std::string(g->name) + " " + item.substr(item.size() - 6, 2),
+                                  wardrobeGirl(g->name, {layer}, c.replaces),
+                                  c.head ? headBox : bodyBox});
+            }
+            rows.push_back(panels);
+        }
+        const auto m = renderRows(resourceDir, std::string("wardrobe: ") + c.family, rows,
+                                  c.head ? 260 : 400, outDir + "/wardrobe_" + c.family + ".png");
+        missing.insert(missing.end(), m.begin(), m.end());
+    }
+    return missing;
+}
+
+}  // namespace assetgen::review

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace assetgen::review {
+
+// One sheet per girl: she on every screen side by side at one height (splash, main menu,
+// character screen, spa, makeup table, wardrobe, and the wardrobe photo), so that a reader
+// sees at a glance whether she is the same girl everywhere. Returns the names that could not
+// be loaded.
+std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
+                                          const std::string& sourceDir, const std::string& outDir);
+
+// One sheet per wardrobe category: every item of it on each of the three girls, a row a girl.
+std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
+                                              const std::string& outDir);
+
+}  // namespace assetgen::review
