@@ -114,8 +114,13 @@ std::string programPath() {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout) {
-    std::vector<std::string> argv{programPath()};
-    argv.insert(argv.end(), args.begin(), args.end());
+    return runProgramAs({programPath(), args, ""}, home, timeout);
+}
+
+ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
+                        std::chrono::seconds timeout) {
+    std::vector<std::string> argv{invocation.program};
+    argv.insert(argv.end(), invocation.args.begin(), invocation.args.end());
     std::vector<std::string> env = environmentFor(home);
     const std::string outPath = home + "/program.out";
     const std::string errPath = home + "/program.err";
@@ -127,6 +132,11 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& h
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // After the output files are open: a relative program and relative arguments are then
+    // taken from the working folder, as a shell started there would.
+    if (!invocation.workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&files, invocation.workingDirectory.c_str());
+    }
     ProgramRun run;
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0].c_str(), &files, nullptr, pointersTo(argv).data(),

@@ -34,4 +34,16 @@ std::string programPath();
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout = std::chrono::seconds(180));
 
+// A command line as someone would type it: the program (maybe a relative path) and its
+// arguments, run from `workingDirectory` ("" = this process's).
+struct Invocation {
+    std::string program;
+    std::vector<std::string> args;
+    std::string workingDirectory;
+};
+
+// runProgram for any command line.
+ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
+                        std::chrono::seconds timeout = std::chrono::seconds(180));
+
 }  // namespace desktop_test

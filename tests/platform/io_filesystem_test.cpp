@@ -43,6 +43,39 @@ TEST(FileSystem, AbsoluteNamesSkipTheSearchPath) {
     EXPECT_EQ(files.fullPath(dir / "elsewhere/none.png"), "");
 }
 
+// A relative folder (as the play script passes it) names the folder of the moment it was
+// given; what is found on it can be read by its full path, or looked up again, unchanged.
+TEST(FileSystem, RelativeSearchPathsAreKeptAbsolute) {
+    TempDir dir;
+    dir.write("build/resources/bg.plist", "p");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    pf::FileSystem files;
+    files.addSearchPath("build/resources/");
+    std::filesystem::current_path(before);
+
+    const std::string found = files.fullPath("bg.plist");
+    EXPECT_EQ(found, dir / "build/resources/bg.plist");
+    EXPECT_EQ(files.fullPath(found), found);
+    EXPECT_EQ(pf::readFile(found, 16), std::vector<std::uint8_t>{'p'});
+    EXPECT_EQ(files.readBytes("bg.plist"), std::vector<std::uint8_t>{'p'});
+}
+
+TEST(FileSystem, ReadingStopsAtTheLimit) {
+    TempDir dir;
+    const std::string four = dir.write("four", "1234");
+    bool tooLarge = true;
+    EXPECT_EQ(pf::readFile(four, 4, &tooLarge), std::vector<std::uint8_t>({'1', '2', '3', '4'}));
+    EXPECT_FALSE(tooLarge);
+    EXPECT_FALSE(pf::readFile(four, 3, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    // A file that never ends costs the limit, not the machine.
+    EXPECT_FALSE(pf::readFile("/dev/zero", 1 << 20, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    EXPECT_FALSE(pf::readFile(dir / "none", 4, &tooLarge));
+    EXPECT_FALSE(tooLarge);
+}
+
 TEST(FileSystem, MissingFileLogsOneLineNamingIt) {
     pf::FileSystem files;
     pf::LogCapture capture;
