@@ -155,6 +155,17 @@ std::vector<Malformed> malformedFiles() {
         {"infinite life", still().set("life", "<real>inf</real>").text(), "not a finite number"},
         {"negative duration", still().set("duration", real(-5)).text(), "key 'duration' is -5"},
         {"unknown mode", still().set("mode", integer(7)).text(), "key 'mode' is 7"},
+        {"texture anywhere", still().set("texture", "<string>/etc/passwd</string>").text(),
+         "key 'texture' names '/etc/passwd', outside the resources"},
+        {"texture above", still().set("texture", "<string>../../spark.png</string>").text(),
+         "names '../../spark.png', outside the resources"},
+        {"texture up and down", still().set("texture", "<string>a/../../b.png</string>").text(),
+         "outside the resources"},
+        {"texture only up", still().set("texture", "<string>..</string>").text(),
+         "outside the resources"},
+        {"too large",
+         still().set("padding", "<string>" + std::string(1100000, 'x') + "</string>").text(),
+         "larger than 1048576 bytes, too large for a particle definition"},
     };
 }
 
