@@ -26,8 +26,9 @@ class DesktopHost final : public host::LocalHost {
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // The user's pictures folder: what xdg-user-dir says, else ~/Pictures.
-    static std::string picturesFolder();
+    // The user's pictures folder: what xdg-user-dir says, else ~/Pictures; "" when HOME is
+    // unusable (*why says how).
+    static std::string picturesFolder(std::string* why = nullptr);
 
   private:
     static Config config(const std::string& writableDirectory, std::function<void()> quit,

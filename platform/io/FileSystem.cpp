@@ -29,16 +29,32 @@ std::string withoutTrailingSlash(std::string dir) {
 }
 
 // XDG base directories must be absolute; anything else is ignored.
-std::string defaultWritableDirectory() {
+std::string defaultWritableDirectory(std::string& why) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return withoutTrailingSlash(dataHome) + "/makeover";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return withoutTrailingSlash(home) + "/.local/share/makeover";
-    std::error_code ec;
-    return (fs::temp_directory_path(ec) / "makeover").string();
+    const std::string home = usableHome(&why);
+    return home.empty() ? home : home + "/.local/share/makeover";
 }
 
 }  // namespace
+
+std::string usableHome(std::string* why) {
+    const char* home = std::getenv("HOME");
+    std::string problem;
+    if (home == nullptr || home[0] == '\0') {
+        problem = "HOME is not set";
+    } else if (home[0] != '/') {
+        problem = std::string("HOME '") + home + "' is not an absolute path";
+    } else if (std::error_code ec; !fs::is_directory(home, ec)) {
+        problem = std::string("HOME '") + home + "' is not a folder";
+    } else if (withoutTrailingSlash(home) == "/") {
+        problem = "HOME is the root of the file system";
+    } else {
+        return withoutTrailingSlash(home);
+    }
+    if (why != nullptr) *why = problem;
+    return {};
+}
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t mostBytes,
                                                   bool* tooLarge) {
@@ -100,8 +116,15 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readBytes(const std::string
 }
 
 std::string FileSystem::writableDirectory() const {
+    std::string why;
     const std::string dir =
-        writableDirectory_.empty() ? defaultWritableDirectory() : writableDirectory_;
+        writableDirectory_.empty() ? defaultWritableDirectory(why) : writableDirectory_;
+    if (dir.empty()) {
+        logTagged(LogLevel::Warning, "file",
+                  "no writable folder: %s, and XDG_DATA_HOME names no absolute folder",
+                  why.c_str());
+        return dir;
+    }
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {

@@ -18,6 +18,11 @@ inline constexpr std::size_t kMostFileBytes = 64u << 20;
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t mostBytes,
                                                   bool* tooLarge = nullptr);
 
+// $HOME when it is the absolute path of an existing folder; otherwise "" and *why (when
+// given) says what is wrong with it. Nothing is written for a user without one: not at the
+// root of the file system, not under the working folder, not in a shared temporary folder.
+std::string usableHome(std::string* why = nullptr);
+
 // Finds the game's files by name along an ordered list of folders, reads them, and knows
 // the one folder the game may write to. Owned by whoever boots the platform; no globals.
 class FileSystem {
@@ -38,7 +43,8 @@ class FileSystem {
     std::optional<std::vector<std::uint8_t>> tryReadBytes(const std::string& name) const;
 
     // Where the game may write (the photo); no trailing slash, created when first asked for.
-    // Default: $XDG_DATA_HOME/makeover, else ~/.local/share/makeover.
+    // Default: $XDG_DATA_HOME/makeover, else ~/.local/share/makeover; "" (and one "file"
+    // line saying why) when neither names a usable folder: the game then writes nothing.
     std::string writableDirectory() const;
     void setWritableDirectory(const std::string& dir);
 

@@ -122,6 +122,11 @@ ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
     std::vector<std::string> argv{invocation.program};
     argv.insert(argv.end(), invocation.args.begin(), invocation.args.end());
     std::vector<std::string> env = environmentFor(home);
+    for (const std::string& change : invocation.environment) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        if (change.find('=') != std::string::npos) env.push_back(change);
+    }
     const std::string outPath = home + "/program.out";
     const std::string errPath = home + "/program.err";
 

@@ -40,6 +40,8 @@ struct Invocation {
     std::string program;
     std::vector<std::string> args;
     std::string workingDirectory;
+    // Changes to the environment runProgram gives: "NAME=VALUE" sets, a bare "NAME" removes.
+    std::vector<std::string> environment = {};
 };
 
 // runProgram for any command line.

@@ -44,6 +44,9 @@ class LocalHostTest : public testing::Test {
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "writable");
+        start(config());
+    }
+    host::LocalHost::Config config() {
         host::LocalHost::Config config;
         config.photoFolder = (root_ / "writable").string();
         config.shelfFolder = (root_ / "Pictures").string();
@@ -52,6 +55,10 @@ class LocalHostTest : public testing::Test {
         config.quit = [this] { ++quits_; };
         config.tell = [this](const std::string& line) { told_.push_back(line); };
         config.clock = [] { return std::time_t{1700000000}; };  // one fixed second
+        return config;
+    }
+    void start(host::LocalHost::Config config) {
+        AdCall_Jni::setHost(nullptr);
         host_ = std::make_unique<host::LocalHost>(std::move(config));
         AdCall_Jni::setHost(host_.get());
     }
@@ -116,6 +123,49 @@ TEST_F(LocalHostTest, AMissingPhotoKeepsNothing) {
     EXPECT_TRUE(told_.empty());
     EXPECT_NE(log.text().find("host: photo not kept: cannot read"), std::string::npos)
         << log.text();
+}
+
+// A kill while saving or copying leaves a hidden temporary file; the next start removes it,
+// and nothing else (the user's own files on the shelf stay whatever their names).
+TEST_F(LocalHostTest, LeftoversOfInterruptedSavesAndCopiesGoAtStart) {
+    fs::create_directories(root_ / "Pictures");
+    writeFile(root_ / "writable/.Image_Save.png.Ab12Cd", "half a photo");
+    writeFile(root_ / "writable/Image_Save.png", "the photo");
+    writeFile(root_ / "Pictures/.Makeover-copy.x9Y8z7", "half a copy");
+    writeFile(root_ / "Pictures/.holiday.png.abcdef", "the user's");
+    writeFile(root_ / "Pictures/Makeover-20231114-221320-1.png", "a kept photo");
+    pf::LogCapture log;
+    start(config());
+    EXPECT_FALSE(fs::exists(root_ / "writable/.Image_Save.png.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(root_ / "Pictures/.Makeover-copy.x9Y8z7"));
+    EXPECT_EQ(readFile(root_ / "writable/Image_Save.png"), "the photo");
+    EXPECT_EQ(readFile(root_ / "Pictures/.holiday.png.abcdef"), "the user's");
+    EXPECT_EQ(shelf().size(), 2u);
+    EXPECT_EQ(log.count("host"), 2u) << log.text();
+}
+
+// A copy goes under its photo name only once whole: no temporary file is left either.
+TEST_F(LocalHostTest, ACopyLeavesNoTemporaryFile) {
+    writeFile(root_ / "writable/Image_Save.png", std::string(100000, 'p'));
+    AdCall_Jni::ShareImageToJNI(true);
+    const std::vector<fs::path> kept = shelf();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(kept[0]).size(), 100000u);
+}
+
+TEST_F(LocalHostTest, WithoutAPicturesFolderNothingIsKeptAndTheLogSaysWhy) {
+    auto c = config();
+    c.shelfFolder = "";
+    c.noShelf = "no pictures folder: HOME is not set";
+    start(std::move(c));
+    writeFile(root_ / "writable/Image_Save.png", "photo");
+    pf::LogCapture log;
+    AdCall_Jni::ShareImageToJNI(true);
+    EXPECT_TRUE(told_.empty());
+    EXPECT_NE(log.text().find("photo not kept: no pictures folder: HOME is not set"),
+              std::string::npos)
+        << log.text();
+    EXPECT_FALSE(fs::exists(root_ / "Pictures"));
 }
 
 TEST_F(LocalHostTest, PagesOpenOnlyPastTheGate) {

@@ -121,6 +121,7 @@ TEST(FileSystem, WritableDirectoryFollowsXdgThenHomeAndIsCreated) {
         EXPECT_TRUE(std::filesystem::is_directory(dir / "data/makeover"));
     }
     {
+        std::filesystem::create_directories(dir / "home");
         ScopedEnv data("XDG_DATA_HOME", "relative/ignored");
         ScopedEnv home("HOME", (dir / "home").c_str());
         EXPECT_EQ(files.writableDirectory(), dir / "home/.local/share/makeover");
@@ -129,6 +130,37 @@ TEST(FileSystem, WritableDirectoryFollowsXdgThenHomeAndIsCreated) {
     files.setWritableDirectory(dir / "chosen/");
     EXPECT_EQ(files.writableDirectory(), dir / "chosen");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "chosen"));
+}
+
+// Without a home of its own the game writes nowhere: not at the root, not under the
+// working folder, not in a shared temporary folder. The log says why.
+TEST(FileSystem, NoUsableHomeMeansNoWritableFolder) {
+    TempDir dir;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    struct Case {
+        const char* home;
+        const char* says;
+    };
+    const std::string missing = dir / "gone";
+    for (const Case& c : {Case{nullptr, "HOME is not set"}, Case{"", "HOME is not set"},
+                          Case{"relative", "HOME 'relative' is not an absolute path"},
+                          Case{missing.c_str(), "is not a folder"},
+                          Case{"/", "HOME is the root of the file system"}}) {
+        SCOPED_TRACE(c.says);
+        ScopedEnv home("HOME", c.home);
+        pf::LogCapture capture;
+        pf::FileSystem files;
+        EXPECT_EQ(files.writableDirectory(), "");
+        ASSERT_EQ(capture.count("file"), 1u) << capture.text();
+        EXPECT_NE(capture.text().find(c.says), std::string::npos) << capture.text();
+        std::string why;
+        EXPECT_EQ(pf::usableHome(&why), "");
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "something was written";
 }
 
 }  // namespace
