@@ -37,7 +37,7 @@ std::string resolveAgainst(const std::string& scriptPath, const std::string& fil
 // stays far inside the counters'. Points far off the window are still taken (a touch
 // that misses everything), but not ones whose arithmetic would lose all precision.
 constexpr double kLongestSeconds = 3600;
-constexpr double kFarthestPoint = 100000;
+constexpr double kFarthestPoint = 1e7;
 
 std::string text(double v) {
     std::ostringstream out;

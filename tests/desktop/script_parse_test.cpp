@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 3600.5", "wait wants at most 3600 seconds, not 3600.5"},
         BadLine{"drag 1 2 3 4 7200", "drag wants at most 3600 seconds, not 7200"},
         BadLine{"wait 1e999", "expected 1 numbers"}, BadLine{"wait nan", "expected 1 numbers"},
-        BadLine{"tap 1e9 2", "coordinate 1e+09 is outside -100000..100000"},
-        BadLine{"drag 1 2 3 -200000 1", "coordinate -200000 is outside -100000..100000"}));
+        BadLine{"tap 1e9 2", "coordinate 1e+09 is outside -1e+07..1e+07"},
+        BadLine{"drag 1 2 3 -2e7 1", "coordinate -2e+07 is outside -1e+07..1e+07"}));
 
 TEST(ScriptTest, BlankAndCommentLinesAreSkippedButCounted) {
     std::string error;

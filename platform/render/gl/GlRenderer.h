@@ -44,9 +44,13 @@ class GlRenderer final : public Renderer {
     // Opaque: a window shows colours, not alpha.
     Image readWindow() override;
     size_t drawCallsLastFrame() const override;
+    // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
+    // GL_MAX_VIEWPORT_DIMS), asked once.
+    int largestTargetSide() const override { return largestTargetSide_; }
 
   private:
     std::unique_ptr<GlBackend> backend_;
+    int largestTargetSide_ = kLargestTargetSideWithoutDriver;
 };
 
 }  // namespace pf
