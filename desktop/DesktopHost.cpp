@@ -73,8 +73,9 @@ host::LocalHost::Config DesktopHost::config(const std::string& writableDirectory
 
 // The gate is built after the base, which only keeps its address until the first call.
 DesktopHost::DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
-                         SDL_Window* parent)
-    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)), gate_(parent) {
+                         std::vector<std::string> gateAsker)
+    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)),
+      gate_(std::move(gateAsker)) {
     setPageOpener([this](const std::string& url) { openPage(url); });
     AdCall_Jni::setHost(this);
 }
@@ -96,6 +97,11 @@ std::string DesktopHost::picturesFolder(std::string* why) {
     while (!answer.empty() && (answer.back() == '\n' || answer.back() == '/')) answer.pop_back();
     if (ok && !answer.empty() && answer.front() == '/' && answer != home) return answer;
     return home + "/Pictures";
+}
+
+void DesktopHost::poll() {
+    gate_.poll();
+    reapOpeners();
 }
 
 // The opener runs on its own; the game does not wait for the browser.

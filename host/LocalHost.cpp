@@ -63,13 +63,17 @@ void LocalHost::keepPhoto(const std::string& file) {
     if (config_.tell) config_.tell("Photo saved to " + kept);
 }
 
+// The page opens when (and if) the answer comes; the game goes on meanwhile.
 void LocalHost::openBehindGate(const char* url) {
-    if (config_.gate == nullptr || !config_.gate->admits()) {
+    const auto closed = [url] {
         pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", url);
-        return;
-    }
-    pf::logTagged(pf::LogLevel::Info, "host", "opening %s", url);
-    if (config_.openPage) config_.openPage(url);
+    };
+    if (config_.gate == nullptr) return closed();
+    config_.gate->ask([this, url, closed](bool admitted) {
+        if (!admitted) return closed();
+        pf::logTagged(pf::LogLevel::Info, "host", "opening %s", url);
+        if (config_.openPage) config_.openPage(url);
+    });
 }
 
 }  // namespace host

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 struct FakeGate : host::Gate {
     bool answersRight = false;
     int asked = 0;
-    bool admits() override {
+    void ask(std::function<void(bool)> answered) override {
         ++asked;
-        return answersRight;
+        answered(answersRight);
     }
 };
 
