@@ -1,13 +1,18 @@
 // The host a program plays itself (the desktop's): photos are kept under new names and never
 // overwrite anything; outside pages open only past the gate; back quits.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/AdCall_Jni.h"
@@ -151,6 +156,43 @@ TEST_F(LocalHostTest, ACopyLeavesNoTemporaryFile) {
     const std::vector<fs::path> kept = shelf();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(readFile(kept[0]).size(), 100000u);
+}
+
+// Killed at any moment while copying, the shelf holds whole photos only: an unfinished copy
+// is a hidden temporary file, which the next start removes.
+TEST_F(LocalHostTest, AKillDuringACopyNeverLeavesAPartOfAPhoto) {
+    const std::string photo(8 << 20, 'p');
+    writeFile(root_ / "writable/Image_Save.png", photo);
+    const host::PhotoShelf shelfOf((root_ / "Pictures").string());
+    std::mt19937 random(13);
+    int interrupted = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            shelfOf.keep((root_ / "writable/Image_Save.png").string(), 1700000000 + kill, nullptr);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++interrupted;
+    }
+    int leftovers = 0;
+    for (const fs::path& file : shelf()) {
+        if (file.filename().string().starts_with(".")) {
+            ++leftovers;
+        } else {
+            EXPECT_EQ(fs::file_size(file), photo.size()) << file;
+        }
+    }
+    EXPECT_GT(interrupted, 0) << "no copy was cut short: the test shows nothing";
+    start(config());
+    for (const fs::path& file : shelf()) {
+        EXPECT_FALSE(file.filename().string().starts_with(".")) << file << " left behind";
+    }
+    RecordProperty("leftovers_removed", leftovers);
 }
 
 TEST_F(LocalHostTest, WithoutAPicturesFolderNothingIsKeptAndTheLogSaysWhy) {
