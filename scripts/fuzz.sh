@@ -15,7 +15,7 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_png fuzz_plist
 
 # Seeds: small images and every particle definition of the game, and the test fixtures.
 mkdir -p build-fuzz/corpus/png build-fuzz/corpus/plist build-fuzz/crashes
-find build/resources tests/fixtures -name '*.png' -size -8k -exec cp {} build-fuzz/corpus/png/ \; 2>/dev/null || true
+find build/resources tests/fixtures -name '*.png' -size -64k -exec cp {} build-fuzz/corpus/png/ \; 2>/dev/null || true
 find build/resources tests/fixtures -name '*.plist' -exec cp {} build-fuzz/corpus/plist/ \; 2>/dev/null || true
 
 for target in png plist; do
