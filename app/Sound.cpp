@@ -15,8 +15,11 @@ pf::AudioPlayer& audio() {
     return pf::director().audio();
 }
 
+// Effects a silent main menu paused would otherwise hold their channels for the rest of
+// the session: they go on (and end) with the music.
 void musicOn() {
     audio().resumeBackgroundMusic();
+    if (audio().effectsPaused()) audio().resumeAllEffects();
     audio().setEffectsVolume(kEffectsOn);
 }
 

@@ -10,7 +10,8 @@ namespace game {
 unsigned playEffect(const std::string& file);
 
 // The sound switch. Off: pause the music, silence effects, MUSIC = 0. On: resume the music,
-// effects at full volume (5.0, taken as 1), MUSIC = 1.
+// resume effects left paused (by a main menu built with the sound off), effects at full
+// volume (5.0, taken as 1), MUSIC = 1.
 void switchSoundOff();
 void switchSoundOn();
 // Makes the audio player agree with MUSIC without changing it (a play scene's toolbar does

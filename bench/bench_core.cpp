@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/NullAudioPlayer.h"
@@ -17,6 +20,8 @@
 #include "platform/core/View.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ParticleBudget.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -96,6 +101,34 @@ void BM_FullFrame2000AnimatedSprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullFrame2000AnimatedSprites)->Unit(benchmark::kMicrosecond);
+
+// The particle budget full: ten endless emitters of the wardrobe's sparkle texture asking
+// for 10,000 particles each, 2,000 alive between them (the shared budget). A frame updates
+// them and fills the draw list.
+void BM_FullFrameParticleBudgetFull(benchmark::State& state) {
+    Platform p;
+    const std::string folder = std::filesystem::temp_directory_path() / "bench-core-particles";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/endless.plist") << R"(<plist><dict>
+<key>mode</key><integer>0</integer><key>maxParticles</key><integer>10000</integer>
+<key>rate</key><real>100000</real><key>duration</key><real>-1</real>
+<key>life</key><real>1000</real><key>speed</key><real>20</real>
+<key>angleVariance</key><real>180</real><key>startSize</key><real>16</real>
+<key>startColor</key><array><real>1</real><real>1</real><real>1</real><real>1</real></array>
+<key>texture</key><string>particle_star.png</string></dict></plist>)";
+    p.files.addSearchPath(folder);
+    auto scene = pf::Scene::create();
+    for (int i = 0; i < 10; ++i) {
+        auto* e = scene->add(pf::ParticleEmitter::create("endless.plist"));
+        e->setPosition(float(100 + 50 * i), 500);
+    }
+    p.director->runWithScene(std::move(scene));
+    for (int i = 0; i < 10; ++i) p.director->step(kFrame);
+    for (auto _ : state) p.director->step(kFrame);
+    state.counters["alive"] = double(p.director->particleBudget()->live());
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FullFrameParticleBudgetFull)->Unit(benchmark::kMicrosecond);
 
 // 200 nodes: 20 panels of 9 sprites each under a layer-like root, every node with a touch
 // listener that declines, so every touch visits all of them; the root claims.

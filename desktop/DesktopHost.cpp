@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/AdCall_Jni.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
 
 extern char** environ;
@@ -52,18 +53,15 @@ bool finishedWell(pid_t pid) {
            WEXITSTATUS(status) == 0;
 }
 
-std::string home() {
-    const char* h = std::getenv("HOME");
-    return h != nullptr ? h : "";
-}
-
 }  // namespace
 
 host::LocalHost::Config DesktopHost::config(const std::string& writableDirectory,
                                             std::function<void()> quit, host::Gate* gate) {
     host::LocalHost::Config c;
     c.photoFolder = writableDirectory;
-    c.shelfFolder = picturesFolder();
+    std::string why;
+    c.shelfFolder = picturesFolder(&why);
+    c.noShelf = "no pictures folder: " + why;
     c.gate = gate;
     c.quit = std::move(quit);
     c.tell = [](const std::string& line) {
@@ -75,8 +73,9 @@ host::LocalHost::Config DesktopHost::config(const std::string& writableDirectory
 
 // The gate is built after the base, which only keeps its address until the first call.
 DesktopHost::DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
-                         SDL_Window* parent)
-    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)), gate_(parent) {
+                         std::vector<std::string> gateAsker)
+    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)),
+      gate_(std::move(gateAsker)) {
     setPageOpener([this](const std::string& url) { openPage(url); });
     AdCall_Jni::setHost(this);
 }
@@ -87,14 +86,22 @@ DesktopHost::~DesktopHost() {
 }
 
 // xdg-user-dir answers the home folder itself when no pictures folder is set up; the
-// photos then go to ~/Pictures rather than loose in the home folder.
-std::string DesktopHost::picturesFolder() {
+// photos then go to ~/Pictures rather than loose in the home folder. Without a usable home
+// there is no pictures folder at all (xdg-user-dir would answer "/" or a relative path).
+std::string DesktopHost::picturesFolder(std::string* why) {
+    const std::string home = pf::usableHome(why);
+    if (home.empty()) return home;
     std::string answer;
     const pid_t pid = spawn({"xdg-user-dir", "PICTURES"}, &answer);
     const bool ok = finishedWell(pid);
     while (!answer.empty() && (answer.back() == '\n' || answer.back() == '/')) answer.pop_back();
-    if (ok && !answer.empty() && answer != home()) return answer;
-    return home() + "/Pictures";
+    if (ok && !answer.empty() && answer.front() == '/' && answer != home) return answer;
+    return home + "/Pictures";
+}
+
+void DesktopHost::poll() {
+    gate_.poll();
+    reapOpeners();
 }
 
 // The opener runs on its own; the game does not wait for the browser.

@@ -18,16 +18,19 @@ namespace desktop {
 // grown-ups' gate; the back action on the main menu calls `quit`.
 class DesktopHost final : public host::LocalHost {
   public:
-    // The photo is looked for in the game's writable directory; `parent` is the window the
-    // gate's message box belongs to (may be null).
+    // The photo is looked for in the game's writable directory; `gateAsker` is the command
+    // line that asks the grown-ups' question (ParentalGate).
     DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
-                SDL_Window* parent = nullptr);
+                std::vector<std::string> gateAsker = ParentalGate::defaultAsker());
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // The user's pictures folder: what xdg-user-dir says, else ~/Pictures.
-    static std::string picturesFolder();
+    // The user's pictures folder: what xdg-user-dir says, else ~/Pictures; "" when HOME is
+    // unusable (*why says how).
+    static std::string picturesFolder(std::string* why = nullptr);
+    // Once a frame: an answer from the gate, page openers that have ended.
+    void poll();
 
   private:
     static Config config(const std::string& writableDirectory, std::function<void()> quit,

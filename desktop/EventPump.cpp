@@ -26,6 +26,7 @@ bool EventPump::poll() {
     while (SDL_PollEvent(&e) != 0) {
         if (!handle(&e)) return false;
     }
+    if (everyPoll_) everyPoll_();
     return true;
 }
 

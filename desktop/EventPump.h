@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace pf {
 class Application;
 class Director;
@@ -17,8 +19,11 @@ class EventPump {
   public:
     EventPump(Window& window, pf::Director& director, pf::Application& app);
 
-    // Handles every pending event; false once the window was closed.
+    // Handles every pending event, then calls the every-poll hook; false once the window
+    // was closed.
     bool poll();
+    // Work that must happen once a frame whatever the loop (the host's answers).
+    void setEveryPoll(std::function<void()> work) { everyPoll_ = std::move(work); }
     // Sleeps until an event comes (or a short timeout), for when nothing animates.
     void waitBriefly();
     // Sleeps until an event comes or the time is up, for a frame at rest.
@@ -34,6 +39,7 @@ class EventPump {
     pf::Application& app_;
     bool touching_ = false;
     bool inBackground_ = false;
+    std::function<void()> everyPoll_;
 };
 
 }  // namespace desktop

@@ -1,61 +1,90 @@
 #include "desktop/ParentalGate.h"
 
-#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <string>
+#include <filesystem>
+
+#include "desktop/GateQuestion.h"
+#include "platform/io/Log.h"
+
+extern char** environ;
 
 namespace desktop {
 namespace {
 
-constexpr int kChoices = 6;
-
-struct Question {
-    std::string text;
-    std::array<int, kChoices> choices{};
-    int rightChoice = 0;
-};
-
-// Six neighbouring numbers, the answer at a random place among them, so that neither its
-// value nor its place gives it away.
-Question makeQuestion(std::mt19937& random) {
-    std::uniform_int_distribution<int> term(11, 49);
-    const int a = term(random);
-    const int b = term(random);
-    Question q;
-    q.text = "Ask a grown-up.\n\nWhat is " + std::to_string(a) + " + " + std::to_string(b) + "?";
-    const int answer = a + b;
-    const int lowest = answer - std::uniform_int_distribution<int>(0, kChoices - 1)(random);
-    for (int i = 0; i < kChoices; ++i) q.choices[i] = lowest + i;
-    std::shuffle(q.choices.begin(), q.choices.end(), random);
-    q.rightChoice =
-        static_cast<int>(std::find(q.choices.begin(), q.choices.end(), answer) - q.choices.begin());
-    return q;
+pid_t start(const std::vector<std::string>& command) {
+    if (command.empty()) return -1;
+    std::vector<char*> argv;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
 }
 
 }  // namespace
 
-ParentalGate::ParentalGate(SDL_Window* parent) : parent_(parent), random_(std::random_device{}()) {}
+ParentalGate::ParentalGate(std::vector<std::string> asker, Clock clock)
+    : asker_(std::move(asker)), clock_(std::move(clock)) {}
 
-bool ParentalGate::admits() {
-    const Question q = makeQuestion(random_);
-    std::array<std::string, kChoices> labels;
-    std::array<SDL_MessageBoxButtonData, kChoices> buttons{};
-    for (int i = 0; i < kChoices; ++i) {
-        labels[i] = std::to_string(q.choices[i]);
-        buttons[i] = {0, i, labels[i].c_str()};
+// The question's process is ours: it is ended (and reaped) with the gate.
+ParentalGate::~ParentalGate() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+std::vector<std::string> ParentalGate::defaultAsker() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return {(self.parent_path() / "makeover-gate").string()};
+}
+
+void ParentalGate::ask(std::function<void(bool admitted)> answered) {
+    if (pid_ > 0) {
+        pf::logTagged(pf::LogLevel::Info, "host", "gate: a question is already open");
+        return;
     }
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.window = parent_;
-    box.title = "For grown-ups";
-    box.message = q.text.c_str();
-    box.numbuttons = kChoices;
-    box.buttons = buttons.data();
-    int picked = -1;  // stays -1 when the box is closed (or cannot be shown, headless)
-    if (SDL_ShowMessageBox(&box, &picked) != 0) return false;
-    return picked == q.rightChoice;
+    const auto now = clock_();
+    if (now < pausedUntil_) {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(pausedUntil_ - now);
+        pf::logTagged(pf::LogLevel::Info, "host", "gate: shut for %lld s more after a wrong answer",
+                      static_cast<long long>(left.count()));
+        answered(false);
+        return;
+    }
+    pid_ = start(asker_);
+    if (pid_ <= 0) {
+        pf::logTagged(pf::LogLevel::Warning, "host", "gate: cannot start %s",
+                      asker_.empty() ? "(nothing)" : asker_.front().c_str());
+        answered(false);
+        return;
+    }
+    answered_ = std::move(answered);
+}
+
+void ParentalGate::poll() {
+    if (pid_ <= 0) return;
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == 0) return;  // still asking
+    pid_ = -1;
+    finish(done == -1 ? -1 : status);
+}
+
+void ParentalGate::finish(int status) {
+    const int code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : kGateNoAnswer;
+    if (code == kGateWrong) {
+        pausedUntil_ = clock_() + kPauseAfterWrongAnswer;
+        pf::logTagged(pf::LogLevel::Info, "host", "gate: wrong answer, shut for %lld s",
+                      static_cast<long long>(kPauseAfterWrongAnswer.count()));
+    }
+    auto answered = std::move(answered_);
+    answered_ = nullptr;
+    if (answered) answered(code == kGateRight);
 }
 
 }  // namespace desktop

@@ -167,11 +167,11 @@ int runProgram(const Options& options) {
 
         bool quitAsked = false;
         // While it lives, the desktop host is the host the game's bridge calls.
-        DesktopHost host(
-            files.writableDirectory(), [&quitAsked] { quitAsked = true; }, window->handle());
+        DesktopHost host(files.writableDirectory(), [&quitAsked] { quitAsked = true; });
 
         app.onLaunched();
         EventPump pump(*window, director, app);
+        pump.setEveryPoll([&host] { host.poll(); });
         exitCode =
             script ? playScript(std::move(*script), *window, pump, director, renderer, quitAsked)
                    : playInteractive(*window, pump, director, quitAsked);

@@ -1,9 +1,11 @@
 #include "desktop/Script.h"
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unordered_map>
+
+#include "platform/io/FileSystem.h"
 
 namespace desktop {
 
@@ -31,20 +33,58 @@ std::string resolveAgainst(const std::string& scriptPath, const std::string& fil
     return (std::filesystem::path(scriptPath).parent_path() / p).string();
 }
 
+// An hour of frames for one command is more than any session needs, and its frame count
+// stays far inside the counters'. Points far off the window are still taken (a touch
+// that misses everything), but not ones whose arithmetic would lose all precision.
+constexpr double kLongestSeconds = 3600;
+constexpr double kFarthestPoint = 1e7;
+
+std::string text(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// Why a time argument cannot be played ("" when it can).
+std::string badTime(const char* command, double seconds) {
+    if (seconds < 0) return std::string(command) + " wants a time of 0 or more seconds";
+    if (seconds > kLongestSeconds) {
+        return std::string(command) + " wants at most " + text(kLongestSeconds) + " seconds, not " +
+               text(seconds);
+    }
+    return "";
+}
+
+std::string badPoints(const double* n, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::fabs(n[i]) > kFarthestPoint) {
+            return "coordinate " + text(n[i]) + " is outside -" + text(kFarthestPoint) + ".." +
+                   text(kFarthestPoint);
+        }
+    }
+    return "";
+}
+
 // Parses the arguments after the command word into `cmd`; returns an error text or "".
 std::string parseArguments(std::istringstream& in, const Syntax& syntax, const std::string& path,
                            ScriptCommand& cmd) {
     double n[5] = {};
     for (int i = 0; i < syntax.numbers; ++i) {
-        if (!(in >> n[i])) return "expected " + std::to_string(syntax.numbers) + " numbers";
+        if (!(in >> n[i]) || !std::isfinite(n[i])) {
+            return "expected " + std::to_string(syntax.numbers) + " numbers";
+        }
     }
+    const int points = syntax.kind == Kind::Wait   ? 0
+                       : syntax.kind == Kind::Drag ? 4
+                                                   : syntax.numbers;
+    if (std::string problem = badPoints(n, points); !problem.empty()) return problem;
     switch (syntax.kind) {
         case Kind::Wait:
-            if (n[0] < 0) return "wait wants a time of 0 or more seconds";
+            if (std::string problem = badTime("wait", n[0]); !problem.empty()) return problem;
             cmd.seconds = n[0];
             break;
         case Kind::Drag:
-            if (n[4] < 0) return "drag wants a time of 0 or more seconds";
+            if (std::string problem = badTime("drag", n[4]); !problem.empty()) return problem;
             cmd.x2 = static_cast<float>(n[2]);
             cmd.y2 = static_cast<float>(n[3]);
             cmd.seconds = n[4];
@@ -111,14 +151,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& pa
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
     // A folder opens like a file but reads as nothing: it would play as an empty session.
     std::error_code ec;
-    std::ifstream in(path);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        error = path + ": cannot read the script";
+    bool tooLarge = false;
+    const auto bytes = std::filesystem::is_directory(path, ec)
+                           ? std::nullopt
+                           : pf::readFile(path, kMostScriptBytes, &tooLarge);
+    if (!bytes) {
+        error = path + (tooLarge ? ": larger than " + std::to_string(kMostScriptBytes) +
+                                       " bytes, too large for a script"
+                                 : std::string(": cannot read the script"));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), path, error);
+    return parseScript(std::string(bytes->begin(), bytes->end()), path, error);
 }
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct Script {
     std::string path;
     std::vector<ScriptCommand> commands;
 };
+
+// A session of a million commands is still far smaller; a file that never ends (a device)
+// stops being read here.
+inline constexpr std::size_t kMostScriptBytes = 8u << 20;
 
 // Parses a script's text. On a malformed line returns nullopt and sets `error` to
 // "FILE:LINE: what is wrong".

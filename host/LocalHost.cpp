@@ -1,5 +1,6 @@
 #include "host/LocalHost.h"
 
+#include "platform/io/AtomicFile.h"
 #include "platform/io/Log.h"
 
 namespace host {
@@ -10,8 +11,10 @@ constexpr const char* kOneString = "(Ljava/lang/String;)V";
 
 }  // namespace
 
-LocalHost::LocalHost(Config config) : config_(std::move(config)), shelf_(config_.shelfFolder) {
+LocalHost::LocalHost(Config config)
+    : config_(std::move(config)), shelf_(config_.shelfFolder, config_.noShelf) {
     if (!config_.clock) config_.clock = [] { return std::time(nullptr); };
+    removeLeftovers();
     const auto nothing = [](const std::string&) {};
     const auto keep = [this](const std::string& file) { keepPhoto(file); };
     declare({"showInterstitial", kNoArguments, true, nothing});
@@ -25,6 +28,23 @@ LocalHost::LocalHost(Config config) : config_(std::move(config)), shelf_(config_
              }});
     declare({"ShareDialog", kOneString, false, keep});
     declare({"SaveToGallery", kOneString, false, keep});
+}
+
+// The game writes pictures only; in the shelf, which is the user's folder, only the shelf's
+// own unfinished copies go.
+void LocalHost::removeLeftovers() const {
+    const int saves = config_.photoFolder.empty()
+                          ? 0
+                          : pf::removeLeftoverTemporaries(config_.photoFolder, ".png");
+    const int copies = shelf_.removeLeftovers();
+    if (saves > 0) {
+        pf::logTagged(pf::LogLevel::Info, "host", "removed %d unfinished save(s) from %s", saves,
+                      config_.photoFolder.c_str());
+    }
+    if (copies > 0) {
+        pf::logTagged(pf::LogLevel::Info, "host", "removed %d unfinished copy(ies) from %s", copies,
+                      shelf_.folder().c_str());
+    }
 }
 
 void LocalHost::setPageOpener(std::function<void(const std::string& url)> open) {
@@ -43,13 +63,17 @@ void LocalHost::keepPhoto(const std::string& file) {
     if (config_.tell) config_.tell("Photo saved to " + kept);
 }
 
+// The page opens when (and if) the answer comes; the game goes on meanwhile.
 void LocalHost::openBehindGate(const char* url) {
-    if (config_.gate == nullptr || !config_.gate->admits()) {
+    const auto closed = [url] {
         pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", url);
-        return;
-    }
-    pf::logTagged(pf::LogLevel::Info, "host", "opening %s", url);
-    if (config_.openPage) config_.openPage(url);
+    };
+    if (config_.gate == nullptr) return closed();
+    config_.gate->ask([this, url, closed](bool admitted) {
+        if (!admitted) return closed();
+        pf::logTagged(pf::LogLevel::Info, "host", "opening %s", url);
+        if (config_.openPage) config_.openPage(url);
+    });
 }
 
 }  // namespace host

@@ -13,7 +13,8 @@ namespace host {
 // The host activity's part played by a program of our own, where there is no phone
 // activity: there are no advertisements; sharing (or saving) the photo keeps a copy of it
 // on a shelf and says where; the more-games and rating pages open only once a grown-up has
-// passed the gate; the back action quits the program.
+// passed the gate; the back action quits the program. When it starts, it removes what saves
+// and copies interrupted by a kill left in the photo and shelf folders.
 class LocalHost : public TableHost {
   public:
     static constexpr const char* kMoreGamesPage = "https://makeover-game.example.org/more-games";
@@ -21,7 +22,8 @@ class LocalHost : public TableHost {
 
     struct Config {
         std::string photoFolder;  // where the game writes the photo it shares
-        std::string shelfFolder;  // where the kept copies go
+        std::string shelfFolder;  // where the kept copies go ("" = none: nothing is kept)
+        std::string noShelf;      // why there is no shelf folder, for the log
         Gate* gate = nullptr;     // none: the pages never open
         std::function<void(const std::string& url)> openPage;
         std::function<void()> quit;
@@ -35,6 +37,7 @@ class LocalHost : public TableHost {
 
   private:
     void keepPhoto(const std::string& file);
+    void removeLeftovers() const;
     void openBehindGate(const char* url);
 
     Config config_;

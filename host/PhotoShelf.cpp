@@ -1,24 +1,16 @@
 #include "host/PhotoShelf.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileSystem.h"
 
 namespace host {
 namespace {
 
-bool readWhole(const std::string& path, std::vector<char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+// The name a copy has while it is being written; a kill leaves it, the next start removes it.
+constexpr const char* kPartialCopy = "Makeover-copy";
 
 std::string stamp(std::time_t now) {
     std::tm local{};
@@ -28,53 +20,47 @@ std::string stamp(std::time_t now) {
     return text;
 }
 
-bool writeAll(int fd, const std::vector<char>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-// Creates the file only if no file of that name exists (O_EXCL), so that two copies made
-// in the same second, or a file the user made, are never overwritten.
-int createNew(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-}
-
 constexpr int kMaxPerSecond = 10000;
 
 }  // namespace
 
+// The copy is written whole under a hidden temporary name, then takes the first free name:
+// a copy under a photo's name is always complete, and an existing file (two copies in the
+// same second, or a file the user made) is never overwritten.
 std::string PhotoShelf::keep(const std::string& source, std::time_t now, std::string* error) const {
     const auto fail = [&](const std::string& why) {
         if (error != nullptr) *error = why;
         return std::string();
     };
-    std::vector<char> bytes;
-    if (!readWhole(source, bytes)) return fail("cannot read " + source);
+    if (folder_.empty()) return fail(unusable_.empty() ? "no pictures folder" : unusable_);
+    const auto bytes = pf::readFile(source, pf::kMostFileBytes);
+    if (!bytes) return fail("cannot read " + source);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return fail("cannot make " + folder_ + ": " + ec.message());
 
+    std::string why;
+    const std::string partial = pf::writeTemporaryFile(folder_, kPartialCopy, *bytes, &why);
+    if (partial.empty()) return fail("cannot write a copy in " + folder_ + ": " + why);
     const std::string base = folder_ + "/Makeover-" + stamp(now) + "-";
     for (int n = 1; n <= kMaxPerSecond; ++n) {
         const std::string path = base + std::to_string(n) + ".png";
-        const int fd = createNew(path);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return fail("cannot create " + path + ": " + std::strerror(errno));
-        const bool written = writeAll(fd, bytes);
-        const bool closed = ::close(fd) == 0;
-        if (!written || !closed) {
-            ::unlink(path.c_str());
-            return fail("cannot write " + path);
+        switch (pf::moveWithoutReplacing(partial, path, &why)) {
+            case pf::MoveResult::Moved:
+                return path;
+            case pf::MoveResult::NameTaken:
+                continue;
+            case pf::MoveResult::Failed:
+                std::filesystem::remove(partial, ec);
+                return fail("cannot create " + path + ": " + why);
         }
-        return path;
     }
+    std::filesystem::remove(partial, ec);
     return fail("no free name left in " + folder_);
+}
+
+int PhotoShelf::removeLeftovers() const {
+    return folder_.empty() ? 0 : pf::removeLeftoverTemporaries(folder_, kPartialCopy);
 }
 
 }  // namespace host

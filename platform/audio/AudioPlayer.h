@@ -19,6 +19,9 @@ class AudioPlayer {
     virtual void stopEffect(unsigned id) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
+    // Whether effects paused by pauseAllEffects are still held (not resumed yet). A backend
+    // that cannot tell answers true: resuming effects that are not paused changes nothing.
+    virtual bool effectsPaused() const { return true; }
     // Any value above 1 means 1, below 0 (or not a number) means 0.
     virtual void setEffectsVolume(float volume) = 0;
     virtual float effectsVolume() const = 0;

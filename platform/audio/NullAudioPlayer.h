@@ -5,7 +5,8 @@
 namespace pf {
 
 // Plays nothing. Effect ids count up from 1 and the effects volume is kept, so callers see
-// a player that works; used when no audio device opens and by headless tests.
+// a player that works (paused effects stay paused until resumed); used when no audio device opens
+// and by headless tests.
 class NullAudioPlayer final : public AudioPlayer {
   public:
     void playBackgroundMusic(const std::string&, bool) override {}
@@ -16,14 +17,16 @@ class NullAudioPlayer final : public AudioPlayer {
         return nextId_++;
     }
     void stopEffect(unsigned) override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
+    void pauseAllEffects() override { paused_ = true; }
+    void resumeAllEffects() override { paused_ = false; }
+    bool effectsPaused() const override { return paused_; }
     void setEffectsVolume(float volume) override { volume_ = clampEffectsVolume(volume); }
     float effectsVolume() const override { return volume_; }
 
   private:
     unsigned nextId_ = 1;
     float volume_ = 1.0f;
+    bool paused_ = false;
 };
 
 }  // namespace pf

@@ -33,6 +33,7 @@ class RecordingAudioPlayer final : public AudioPlayer {
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    bool effectsPaused() const override { return forward_->effectsPaused(); }
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return forward_->effectsVolume(); }
 

@@ -275,6 +275,10 @@ AudioPlayer& Director::audio() {
     return *impl_->services.audio;
 }
 
+const std::shared_ptr<ParticleBudget>& Director::particleBudget() {
+    return impl_->particles;
+}
+
 Renderer& Director::renderer() {
     return *impl_->services.renderer;
 }

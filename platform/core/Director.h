@@ -14,6 +14,7 @@ class AudioPlayer;
 class EventDispatcher;
 class FileSystem;
 class Node;
+class ParticleBudget;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -117,6 +118,8 @@ class Director {
     FileSystem& files();
     AudioPlayer& audio();
     Renderer& renderer();
+    // The live particles of all emitters together (shared: an emitter may outlive this).
+    const std::shared_ptr<ParticleBudget>& particleBudget();
     // Draws what canvases queued (their begin/visit/end) right now.
     void flushRenderer();
     // Drawing commands canvases queue between frames (drawn first thing by flushRenderer

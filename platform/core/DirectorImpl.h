@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
 #include "platform/io/FileSystem.h"
+#include "platform/render/ParticleBudget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
 
@@ -41,6 +42,7 @@ struct Director::Impl {
     NullAudioPlayer ownAudio;
     NullRenderer ownRenderer;
     std::unique_ptr<TextureCache> textures;
+    std::shared_ptr<ParticleBudget> particles = std::make_shared<ParticleBudget>();
     std::unique_ptr<View> view;
     View defaultView;
 

@@ -1,14 +1,21 @@
 #include "platform/io/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace pf {
 namespace {
+
+// mkstemp's six random letters, after the last dot.
+constexpr std::size_t kRandomLetters = 6;
 
 std::string directoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -58,7 +65,40 @@ bool fillAndClose(int fd, std::span<const std::uint8_t> bytes, std::string* erro
     return true;
 }
 
+// ".NAME.XXXXXX" with NAME ending in `nameEnd`, letters and digits for X.
+bool isTemporaryName(const std::string& name, const std::string& nameEnd) {
+    if (name.size() < nameEnd.size() + kRandomLetters + 2 || name.front() != '.') return false;
+    const std::size_t dot = name.size() - kRandomLetters - 1;
+    if (name[dot] != '.' || name.compare(dot - nameEnd.size(), nameEnd.size(), nameEnd) != 0) {
+        return false;
+    }
+    for (std::size_t i = dot + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
+
+std::string writeTemporaryFile(const std::string& folder, const std::string& prefix,
+                               std::span<const std::uint8_t> bytes, std::string* error) {
+    std::string temporary = folder + "/." + prefix + "." + std::string(kRandomLetters, 'X');
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        failWithErrno(error, "create temporary file");
+        return {};
+    }
+    if (!fillAndClose(fd, bytes, error)) {
+        ::unlink(temporary.c_str());
+        return {};
+    }
+    return temporary;
+}
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* error) {
@@ -66,19 +106,46 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         if (error) *error = "not a file name";
         return false;
     }
-    std::string temporary = directoryOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return failWithErrno(error, "create temporary file");
-    std::string why;
-    bool written = fillAndClose(fd, bytes, &why);
-    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        written = failWithErrno(&why, "rename");
-    }
-    if (!written) {
+    const std::string temporary =
+        writeTemporaryFile(directoryOf(path), baseNameOf(path), bytes, error);
+    if (temporary.empty()) return false;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        failWithErrno(error, "rename");
         ::unlink(temporary.c_str());
-        if (error) *error = why;
+        return false;
     }
-    return written;
+    return true;
+}
+
+// renameat2 refuses to replace; a file system without it (EINVAL) gets a hard link, which
+// refuses as well, and the temporary name is then dropped.
+MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
+                                std::string* error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return MoveResult::Moved;
+    }
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return MoveResult::Moved;
+        }
+    }
+    if (errno == EEXIST) return MoveResult::NameTaken;
+    failWithErrno(error, "rename");
+    return MoveResult::Failed;
+}
+
+int removeLeftoverTemporaries(const std::string& folder, const std::string& nameEnd) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, nameEnd)) continue;
+        const std::string path = folder + "/" + name;
+        if (isRegularFile(path) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace pf

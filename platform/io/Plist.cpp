@@ -7,14 +7,12 @@
 namespace pf {
 
 const PlistValue* PlistDict::find(std::string_view key) const {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) return &values_[i];
-    }
-    return nullptr;
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &values_[found->second];
 }
 
 bool PlistDict::insert(std::string key, PlistValue value) {
-    if (find(key)) return false;
+    if (!index_.emplace(key, keys_.size()).second) return false;
     keys_.push_back(std::move(key));
     values_.push_back(std::move(value));
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -14,7 +16,8 @@ struct PlistValue;
 using PlistArray = std::vector<PlistValue>;
 
 // A <dict>: keys in file order, each once. Keys and values are kept side by side (not as
-// pairs) so that the recursive types stay complete enough for every compiler.
+// pairs) so that the recursive types stay complete enough for every compiler; an index by
+// key keeps finding and inserting constant-time, so a dict of any size parses in linear time.
 class PlistDict {
   public:
     // The value of `key`, or null.
@@ -29,8 +32,16 @@ class PlistDict {
     const PlistValue& valueAt(std::size_t index) const;
 
   private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+
     std::vector<std::string> keys_;
     std::vector<PlistValue> values_;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // One value of a property list: <dict>, <array>, <string>, <real>, <integer>, <true/>/<false/>.

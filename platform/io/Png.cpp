@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
@@ -11,9 +12,48 @@
 namespace pf {
 namespace {
 
-// Far beyond any asset, small enough that a lying header cannot ask for gigabytes.
-constexpr std::uint32_t maxSide = 16384;
+// Far beyond any asset (the largest is a 768 x 1024 background), small enough that a header
+// cannot ask for more than 64 MiB of pixels.
+constexpr std::uint32_t maxSide = 8192;
+constexpr std::uint64_t maxPixels = 4096u * 4096u;
 constexpr std::size_t maxChunkBytes = 64u << 20;
+// Deflate never expands data more than about 1032 times: a file cannot hold an image whose
+// rows need more bytes than that (the slack covers the smallest streams' fixed costs).
+constexpr std::uint64_t maxInflation = 1032;
+constexpr std::uint64_t inflationSlack = 1024;
+
+int channels(std::uint8_t colourType) {
+    switch (colourType) {
+        case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
+            return 2;
+        case SPNG_COLOR_TYPE_TRUECOLOR:
+            return 3;
+        case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
+            return 4;
+        default:
+            return 1;  // grey, palette
+    }
+}
+
+// Why the header's size cannot be believed ("" when it can), judged before any pixel
+// memory is allocated: a file of a few bytes that claims a huge image costs nothing.
+std::string implausibleSize(const spng_ihdr& h, std::size_t fileBytes) {
+    const std::string size = std::to_string(h.width) + " x " + std::to_string(h.height);
+    if (h.width > maxSide || h.height > maxSide) {
+        return "the header claims " + size + " pixels, more than " + std::to_string(maxSide) +
+               " on a side";
+    }
+    if (std::uint64_t{h.width} * h.height > maxPixels) {
+        return "the header claims " + size + " pixels, more than " + std::to_string(maxPixels);
+    }
+    const std::uint64_t rowBytes =
+        1 + (std::uint64_t{h.width} * channels(h.color_type) * h.bit_depth + 7) / 8;
+    if (rowBytes * h.height > fileBytes * maxInflation + inflationSlack) {
+        return "the header claims " + size + " pixels, more than " + std::to_string(fileBytes) +
+               " bytes of file can hold";
+    }
+    return {};
+}
 
 struct ContextDeleter {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
@@ -31,7 +71,6 @@ Context openDecoder(std::span<const std::uint8_t> bytes, std::string* error) {
         fail(error, "out of memory");
         return nullptr;
     }
-    spng_set_image_limits(ctx.get(), maxSide, maxSide);
     spng_set_chunk_limits(ctx.get(), maxChunkBytes, maxChunkBytes);
     if (const int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) {
         fail(error, spng_strerror(rc));
@@ -52,7 +91,13 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string*
     spng_ihdr ihdr{};
     std::size_t size = 0;
     int rc = spng_get_ihdr(ctx.get(), &ihdr);
-    if (rc == 0) rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
+    if (rc == 0) {
+        if (std::string why = implausibleSize(ihdr, bytes.size()); !why.empty()) {
+            fail(error, std::move(why));
+            return std::nullopt;
+        }
+        rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
+    }
     Image image;
     if (rc == 0) {
         image.rgba.resize(size);

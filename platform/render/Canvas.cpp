@@ -4,6 +4,7 @@
 
 #include "platform/core/Director.h"
 #include "platform/core/Sprite.h"
+#include "platform/io/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -17,6 +18,15 @@ Canvas::~Canvas() = default;
 std::unique_ptr<Canvas> Canvas::create(int width, int height) {
     auto canvas = std::make_unique<Canvas>();
     const std::string name = "canvas " + std::to_string(width) + "x" + std::to_string(height);
+    const int largest = hasDirector() ? director().renderer().largestTargetSide()
+                                      : Renderer::kLargestTargetSideWithoutDriver;
+    if (width > largest || height > largest) {
+        logTagged(LogLevel::Error, "render",
+                  "%s is larger than the renderer can draw into (%d on a side): not made",
+                  name.c_str(), largest);
+        width = 0;
+        height = 0;
+    }
     canvas->texture_ = Texture::renderTarget(width, height, name);
     const Size size(static_cast<float>(canvas->texture_->width()),
                     static_cast<float>(canvas->texture_->height()));

@@ -20,7 +20,9 @@ class Texture;
 // are queued on the director's pending list; Director::flushRenderer() (or the next frame)
 // carries them out. clear() queues a clear to a colour. readImage() reads the texture back
 // upright (rows top to bottom) with straight alpha; without a GPU it is a transparent
-// image of the canvas's size.
+// image of the canvas's size. A canvas larger than the renderer's largestTargetSide() is
+// not made (one "render" line says so): it has no size, and it and a canvas the driver
+// could not draw into read back as an empty image, so nothing takes them for a picture.
 class Canvas : public Node {
   public:
     Canvas();

@@ -12,9 +12,16 @@ namespace pf {
 ImageFile readImageFile(const FileSystem& files, const std::string& name) {
     ImageFile result;
     result.name = name;
-    const auto bytes = files.tryReadBytes(name);
-    if (!bytes) return result;
+    const std::string path = files.fullPath(name);
+    if (path.empty()) return result;
     result.status = ImageFile::Status::Broken;
+    bool tooLarge = false;
+    const auto bytes = readFile(path, kMostFileBytes, &tooLarge);
+    if (!bytes) {
+        result.error = tooLarge ? "larger than " + std::to_string(kMostFileBytes) + " bytes"
+                                : "the file cannot be read";
+        return result;
+    }
     auto image = decodePng(*bytes, &result.error);
     if (!image) return result;
     if (image->empty()) {

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleDefinition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,6 +86,19 @@ constexpr RangeCheck kRangeChecks[] = {
 };
 
 constexpr std::int64_t kMostParticles = 10000;
+
+// A texture is one of the game's resources, named from the resource folders: a definition
+// may not reach elsewhere on the machine (an absolute path, or up through "..").
+bool insideTheResources(const std::string& name) {
+    if (name.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 const char* typeName(const PlistValue& v) {
     static constexpr const char* kNames[] = {"a dict", "an array",   "a string",
@@ -245,7 +259,12 @@ std::optional<ParticleDefinition> readParticleDefinition(const PlistValue& plist
     for (const ColorKey& k : kColorKeys) {
         if (!r.readColor(k.name, k.need, d.*k.field)) return std::nullopt;
     }
-    if (!r.readString("texture", Need::Always, d.texture) || !readBlend(r, d)) return std::nullopt;
+    if (!r.readString("texture", Need::Always, d.texture)) return std::nullopt;
+    if (!insideTheResources(d.texture)) {
+        r.fail("key 'texture' names '" + d.texture + "', outside the resources");
+        return std::nullopt;
+    }
+    if (!readBlend(r, d)) return std::nullopt;
     for (const RangeCheck& c : kRangeChecks) {
         const float v = d.*c.field;
         if (!c.ok(v)) {

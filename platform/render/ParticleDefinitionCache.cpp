@@ -1,5 +1,6 @@
 #include "platform/render/ParticleDefinitionCache.h"
 
+#include <string>
 #include <unordered_map>
 
 #include "platform/io/FileSystem.h"
@@ -9,11 +10,19 @@ namespace pf {
 
 namespace {
 
-ParticleDefinitionLoad parseFile(const FileSystem& files, const std::string& path) {
+// A definition is a couple of kilobytes; one of a megabyte is not a definition, and its
+// parse would hold up the frame that started the effect.
+constexpr std::size_t kMostDefinitionBytes = 1u << 20;
+
+// `path` is where the search path found the file: it is read as it is, not looked up again.
+ParticleDefinitionLoad parseFile(const std::string& path) {
     ParticleDefinitionLoad load;
-    const auto bytes = files.tryReadBytes(path);
+    bool tooLarge = false;
+    const auto bytes = readFile(path, kMostDefinitionBytes, &tooLarge);
     if (!bytes) {
-        load.problem = "cannot be read";
+        load.problem = tooLarge ? "larger than " + std::to_string(kMostDefinitionBytes) +
+                                      " bytes, too large for a particle definition"
+                                : "cannot be read";
         return load;
     }
     const std::optional<PlistValue> plist = parsePlist(*bytes, &load.problem);
@@ -31,7 +40,7 @@ ParticleDefinitionLoad loadParticleDefinition(const FileSystem& files, const std
     const std::string path = files.fullPath(file);
     if (path.empty()) return {nullptr, "not found on the search path"};
     auto found = cache.find(path);
-    if (found == cache.end()) found = cache.emplace(path, parseFile(files, path)).first;
+    if (found == cache.end()) found = cache.emplace(path, parseFile(path)).first;
     return found->second;
 }
 

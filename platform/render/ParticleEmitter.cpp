@@ -46,7 +46,8 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& file
         logTagged(LogLevel::Warning, "particles", "%s: %s", file.c_str(), load.problem.c_str());
         return emitter;
     }
-    impl.system.emplace(load.definition, ParticleRandom::seedFor(file));
+    impl.system.emplace(load.definition, ParticleRandom::seedFor(file),
+                        director().particleBudget());
     impl.texture = director().textureCache().load(load.definition->texture);
     impl.blend = load.definition->drawBlend();
     return emitter;

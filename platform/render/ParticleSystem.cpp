@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/render/ParticleBudget.h"
+
 namespace pf {
 
 namespace {
@@ -27,12 +29,23 @@ Vec2 direction(float degrees) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleDefinition> definition,
-                               std::uint64_t seed)
-    : definition_(std::move(definition)), random_(seed) {
+                               std::uint64_t seed, std::shared_ptr<ParticleBudget> budget)
+    : definition_(std::move(definition)), random_(seed), budget_(std::move(budget)) {
+    reserveStorage();
+}
+
+// One block of the emitter's full size, taken at once and given back whole when it is
+// done: bursts that come and go reuse each other's blocks instead of leaving holes.
+void ParticleSystem::reserveStorage() {
     particles_.reserve(static_cast<size_t>(definition_->maxParticles));
 }
 
+ParticleSystem::~ParticleSystem() {
+    if (budget_ != nullptr) budget_->giveBack(particles_.size());
+}
+
 void ParticleSystem::restart() {
+    reserveStorage();
     emitting_ = true;
     elapsed_ = 0;
     emitCredit_ = 0;
@@ -41,14 +54,22 @@ void ParticleSystem::restart() {
 void ParticleSystem::update(float dt, Vec2 source) {
     if (emitting_) emit(dt, source);
     for (Particle& p : particles_) advance(p, dt);
-    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+    const size_t died =
+        std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+    if (budget_ != nullptr) budget_->giveBack(died);
+    // Done for good: a scene may keep a finished emitter, but not its particle storage.
+    if (isFinished()) std::vector<Particle>().swap(particles_);
+}
+
+bool ParticleSystem::mayBeBorn() {
+    return particles_.size() < static_cast<size_t>(definition_->maxParticles) &&
+           (budget_ == nullptr || budget_->take());
 }
 
 void ParticleSystem::emit(float dt, Vec2 source) {
     const ParticleDefinition& d = *definition_;
-    const auto capacity = static_cast<size_t>(d.maxParticles);
     emitCredit_ += d.rate * dt;
-    while (emitCredit_ >= 1.0f && particles_.size() < capacity) {
+    while (emitCredit_ >= 1.0f && mayBeBorn()) {
         spawn(source);
         emitCredit_ -= 1.0f;
     }

@@ -29,15 +29,23 @@ struct Particle {
     float radius = 0, radiusPerSecond = 0;
 };
 
+class ParticleBudget;
+
 // The simulation of one emitter, without drawing or scene graph.
 //
 // A step of dt: while emitting, particles are born at `rate` per second (fractions carry
-// over to the next step), never more than maxParticles alive at once; emission stops once
-// `duration` seconds of steps have run (-1: never). Then every particle, new ones
-// included, ages by dt and moves; those whose life has run out are gone.
+// over to the next step), never more than maxParticles alive at once, nor while the shared
+// budget (when given) is spent; emission stops once `duration` seconds of steps have run
+// (-1: never). Then every particle, new ones included, ages by dt and moves; those whose
+// life has run out are gone, and their share of the budget goes back. A finished system
+// keeps no particle storage.
 class ParticleSystem {
   public:
-    ParticleSystem(std::shared_ptr<const ParticleDefinition> definition, std::uint64_t seed);
+    ParticleSystem(std::shared_ptr<const ParticleDefinition> definition, std::uint64_t seed,
+                   std::shared_ptr<ParticleBudget> budget = nullptr);
+    ~ParticleSystem();
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
 
     void update(float dt, Vec2 source);
     void stopEmitting() { emitting_ = false; }
@@ -51,6 +59,8 @@ class ParticleSystem {
 
   private:
     void emit(float dt, Vec2 source);
+    bool mayBeBorn();
+    void reserveStorage();
     void spawn(Vec2 source);
     void advance(Particle& p, float dt) const;
     float vary(float base, float variance) { return base + variance * random_.symmetric(); }
@@ -58,6 +68,7 @@ class ParticleSystem {
 
     std::shared_ptr<const ParticleDefinition> definition_;
     ParticleRandom random_;
+    std::shared_ptr<ParticleBudget> budget_;
     std::vector<Particle> particles_;
     bool emitting_ = true;
     float elapsed_ = 0;

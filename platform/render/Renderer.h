@@ -23,6 +23,10 @@ class Renderer {
     // Reads the window's current frame as RGBA, upright, at pixel size.
     virtual Image readWindow() = 0;
     virtual size_t drawCallsLastFrame() const { return 0; }
+    // The longest side a canvas may have; larger ones are not made. Without a driver to
+    // ask, a bound that keeps a canvas's pixels under a quarter of a gigabyte.
+    static constexpr int kLargestTargetSideWithoutDriver = 8192;
+    virtual int largestTargetSide() const { return kLargestTargetSideWithoutDriver; }
 };
 
 class NullRenderer final : public Renderer {

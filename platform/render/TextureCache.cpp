@@ -26,17 +26,29 @@ TextureCache::TextureCache(const FileSystem& files, ImageReader reader)
 
 TextureCache::~TextureCache() = default;
 
-// Failures are not remembered: every sprite asking for a missing file logs its own line,
-// so a log names each place that wanted it.
+// Every sprite asking for a file that failed logs its own line, so a log names each place
+// that wanted it; a broken file is read only the first time. A missing one is looked for
+// again (a look costs no more than the stat of a folder or two).
 std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     if (auto found = textures_.find(file); found != textures_.end()) return found->second;
+    if (auto failed = broken_.find(file); failed != broken_.end()) {
+        logImageFailure(failed->second);
+        return nullptr;
+    }
     std::optional<ImageFile> image = preloader_->take(file);
     if (!image) image = reader_(files_, file);
     if (image->status != ImageFile::Status::Decoded) {
         logImageFailure(*image);
+        rememberIfBroken(std::move(*image));
         return nullptr;
     }
     return insert(*image);
+}
+
+void TextureCache::rememberIfBroken(ImageFile image) {
+    if (image.status != ImageFile::Status::Broken) return;
+    image.image = {};
+    broken_.emplace(image.name, std::move(image));
 }
 
 std::shared_ptr<Texture> TextureCache::insert(ImageFile& image) {
@@ -53,7 +65,7 @@ void TextureCache::removeAll() {
 void TextureCache::preload(const std::vector<std::string>& files) {
     std::vector<std::string> missing;
     for (const std::string& file : files) {
-        if (!textures_.contains(file)) missing.push_back(file);
+        if (!textures_.contains(file) && !broken_.contains(file)) missing.push_back(file);
     }
     if (missing.empty()) return;
     auto snapshot = std::make_shared<const FileSystem>(files_);
@@ -70,6 +82,8 @@ void TextureCache::adoptPreloaded(std::size_t pixelBytes) {
         adopted += image->image.rgba.size();
         if (image->status == ImageFile::Status::Decoded && !textures_.contains(image->name)) {
             insert(*image);
+        } else {
+            rememberIfBroken(std::move(*image));
         }
         if (adopted >= pixelBytes) return;
         image = preloader_->takeFinished(pixelBytes - adopted);

@@ -16,8 +16,11 @@ class FileSystem;
 class ImagePreloader;
 
 // Loads each image file once. A file that is missing or not a PNG gives null and one
-// "texture" log line naming it (the sprite showing it is then empty). removeAll() empties
-// the cache: textures in use stay with their sprites, later loads read the files again.
+// "texture" log line naming it, at every load (the sprite showing it is then empty). A file
+// found but broken is read once in the life of the cache: a lying header or a corrupt file
+// asked for again and again (a particle texture, at every burst) costs nothing after the
+// first time. removeAll() empties the cache of textures: those in use stay with their
+// sprites, later loads read the files again (broken ones stay remembered).
 //
 // Preloading: preload() has worker threads read and decode files ahead of need; the
 // director turns finished ones into textures once a frame (adoptPreloaded), about a
@@ -25,9 +28,9 @@ class ImagePreloader;
 // Only the decoding leaves the frame thread: textures and the cache are made and changed
 // on it alone. A load() of a file still queued takes it out of the queue and decodes it at
 // once; of a file a worker is decoding, waits for that one decode rather than doing it
-// again. A preload that fails is dropped quietly: the load() that asks for the file reads
-// it again and logs its line. removeAll() also forgets every preload; images being decoded
-// then are dropped when done. The workers read a copy of the search path taken by
+// again. A preload that fails is kept quietly: the load() that asks for the file logs its
+// line (reading again only a file that was missing). removeAll() also forgets every preload; images
+// being decoded then are dropped when done. The workers read a copy of the search path taken by
 // preload(), so changing the file system afterwards does not race with them.
 class TextureCache {
   public:
@@ -63,11 +66,13 @@ class TextureCache {
 
   private:
     std::shared_ptr<Texture> insert(ImageFile& image);
+    void rememberIfBroken(ImageFile image);
 
     const FileSystem& files_;
     ImageReader reader_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
-    std::unique_ptr<ImagePreloader> preloader_;  // last: its workers stop first
+    std::unordered_map<std::string, ImageFile> broken_;  // without pixels: why, for the log
+    std::unique_ptr<ImagePreloader> preloader_;          // last: its workers stop first
 };
 
 }  // namespace pf

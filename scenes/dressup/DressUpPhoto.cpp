@@ -51,11 +51,12 @@ bool DressUpScene::savePhoto(const std::string& path) {
 }
 
 // The photo is shared only once it is safely on disk: a failed save must not hand the host
-// an older photo, or none.
+// an older photo, or none. Without a writable folder (no usable home) nothing is written.
 void DressUpScene::ScreenShot(pf::Node*) {
     setControlsVisible(false);
-    const std::string path = pf::director().files().writableDirectory() + "/Image_Save.png";
-    const bool saved = parent() != nullptr && savePhoto(path);
+    const std::string folder = pf::director().files().writableDirectory();
+    const std::string path = folder.empty() ? "Image_Save.png" : folder + "/Image_Save.png";
+    const bool saved = !folder.empty() && parent() != nullptr && savePhoto(path);
     setControlsVisible(true);
     if (saved) {
         AdCall_Jni::ShareImageToJNI(true);

@@ -64,6 +64,20 @@ TEST_F(SdlAudio, LoopedEffectPlaysOnUntilStoppedByItsId) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A paused effect holds its channel until resumed; the player says so.
+TEST_F(SdlAudio, PausedEffectsAreHeldUntilResumed) {
+    EXPECT_FALSE(audio_->effectsPaused());
+    const unsigned id = audio_->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(id, 0u);
+    audio_->pauseAllEffects();
+    EXPECT_TRUE(audio_->effectsPaused());
+    SDL_Delay(200);  // longer than the tone: paused, it does not end
+    EXPECT_TRUE(sdl().isEffectPlaying(id));
+    audio_->resumeAllEffects();
+    EXPECT_FALSE(audio_->effectsPaused());
+    EXPECT_TRUE(waitFor([&] { return !sdl().isEffectPlaying(id); }));
+}
+
 TEST_F(SdlAudio, OneShotEffectEndsByItself) {
     const unsigned id = audio_->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f);
     ASSERT_NE(id, 0u);

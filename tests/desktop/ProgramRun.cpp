@@ -114,17 +114,26 @@ std::string programPath() {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout) {
-    std::vector<std::string> command{programPath()};
-    command.insert(command.end(), args.begin(), args.end());
-    return runCommand(command, home, {}, timeout);
+    return runProgramAs({programPath(), args, ""}, home, timeout);
 }
 
 ProgramRun runCommand(const std::vector<std::string>& command, const std::string& home,
                       const std::vector<std::string>& extraEnvironment,
                       std::chrono::seconds timeout) {
-    std::vector<std::string> argv = command;
+    const std::vector<std::string> args(command.begin() + 1, command.end());
+    return runProgramAs({command.front(), args, "", extraEnvironment}, home, timeout);
+}
+
+ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
+                        std::chrono::seconds timeout) {
+    std::vector<std::string> argv{invocation.program};
+    argv.insert(argv.end(), invocation.args.begin(), invocation.args.end());
     std::vector<std::string> env = environmentFor(home);
-    env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
+    for (const std::string& change : invocation.environment) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        if (change.find('=') != std::string::npos) env.push_back(change);
+    }
     const std::string outPath = home + "/program.out";
     const std::string errPath = home + "/program.err";
 
@@ -135,6 +144,11 @@ ProgramRun runCommand(const std::vector<std::string>& command, const std::string
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // After the output files are open: a relative program and relative arguments are then
+    // taken from the working folder, as a shell started there would.
+    if (!invocation.workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&files, invocation.workingDirectory.c_str());
+    }
     ProgramRun run;
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0].c_str(), &files, nullptr, pointersTo(argv).data(),

@@ -34,6 +34,20 @@ std::string programPath();
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
                       std::chrono::seconds timeout = std::chrono::seconds(180));
 
+// A command line as someone would type it: the program (maybe a relative path) and its
+// arguments, run from `workingDirectory` ("" = this process's).
+struct Invocation {
+    std::string program;
+    std::vector<std::string> args;
+    std::string workingDirectory;
+    // Changes to the environment runProgram gives: "NAME=VALUE" sets, a bare "NAME" removes.
+    std::vector<std::string> environment = {};
+};
+
+// runProgram for any command line.
+ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
+                        std::chrono::seconds timeout = std::chrono::seconds(180));
+
 // The same for another program: `command` starts with its path; `extraEnvironment`
 // ("NAME=value") is added to the environment.
 ProgramRun runCommand(const std::vector<std::string>& command, const std::string& home,

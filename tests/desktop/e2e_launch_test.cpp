@@ -156,8 +156,10 @@ TEST(ProgramTest, AScriptThatCannotBePlayedStopsTheProgramNamingFileAndLine) {
         std::string script;
         std::string message;
     };
-    for (const Case& c : {Case{malformed, malformed + ":3: unknown command 'tapp'"},
-                          Case{missing, missing + ": cannot read the script"}}) {
+    for (const Case& c :
+         {Case{malformed, malformed + ":3: unknown command 'tapp'"},
+          Case{missing, missing + ": cannot read the script"},
+          Case{"/dev/zero", "/dev/zero: larger than 8388608 bytes, too large for a script"}}) {
         const auto run =
             desktop_test::runProgram({"--headless", "--script", c.script}, home.path());
         EXPECT_EQ(run.exitCode, 2) << run.describe();

@@ -2,6 +2,7 @@
 // that photo shows and leaves out, and a photo that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -183,6 +184,37 @@ TEST(PhotoSessionTest, AFolderThatCannotBeMadeGetsNoFileAndNoShare) {
     EXPECT_EQ(filesUnder(outside.path()), std::vector<std::string>{"blocker"});
     EXPECT_EQ(desktop_test::readBytes(blocker).size(), std::string("a file, not a folder").size());
     EXPECT_FALSE(fs::exists(s->file("Pictures")));
+}
+
+// Without a home of its own (HOME unset, nothing from XDG) the game writes nothing: no
+// photo, no copy, nothing in the working folder or at the root, and the log says why.
+TEST(PhotoSessionTest, WithoutAHomeNothingIsWrittenAndTheLogSaysWhy) {
+    REQUIRE_OFFSCREEN_GL();
+    desktop_test::TempDir dir;
+    fs::copy_file(MAKEOVER_SOURCE_DIR "/tests/scripts/photo.txt", dir.path() + "/photo.txt");
+    const bool rootHadPictures = fs::exists("/Pictures");
+    const auto run = desktop_test::runProgramAs(
+        {desktop_test::programPath(),
+         {"--headless", "--script", "photo.txt", "--log", "--resources", MAKEOVER_RESOURCE_DIR},
+         dir.path(),
+         {"HOME", "XDG_DATA_HOME"}},
+        dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.describe();
+    EXPECT_TRUE(
+        run.has("[file] no writable folder: HOME is not set, and XDG_DATA_HOME names no "
+                "absolute folder"))
+        << run.describe();
+    EXPECT_TRUE(run.has("[photo] could not save Image_Save.png; nothing to share"))
+        << run.describe();
+    EXPECT_EQ(run.count("[host] ShareDialog Image_Save.png"), 0u) << run.describe();
+    std::vector<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+        written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"before_photo.png", "photo.txt", "program.err",
+                                                 "program.out"}));
+    EXPECT_EQ(fs::exists("/Pictures"), rootHadPictures);
 }
 
 }  // namespace

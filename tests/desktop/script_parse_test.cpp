@@ -91,8 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key back now", "unexpected 'now'"}, BadLine{"shot", "shot wants a FILE.png"},
         BadLine{"shot menu.jpg", "shot wants a FILE.png"},
         BadLine{"shot .png", "shot wants a FILE.png"},
-        BadLine{"shot a.png b.png", "unexpected 'b.png'"},
-        BadLine{"quit now", "unexpected 'now'"}));
+        BadLine{"shot a.png b.png", "unexpected 'b.png'"}, BadLine{"quit now", "unexpected 'now'"},
+        BadLine{"wait 1e18", "wait wants at most 3600 seconds, not 1e+18"},
+        BadLine{"wait 3600.5", "wait wants at most 3600 seconds, not 3600.5"},
+        BadLine{"drag 1 2 3 4 7200", "drag wants at most 3600 seconds, not 7200"},
+        BadLine{"wait 1e999", "expected 1 numbers"}, BadLine{"wait nan", "expected 1 numbers"},
+        BadLine{"tap 1e9 2", "coordinate 1e+09 is outside -1e+07..1e+07"},
+        BadLine{"drag 1 2 3 -2e7 1", "coordinate -2e+07 is outside -1e+07..1e+07"}));
 
 TEST(ScriptTest, BlankAndCommentLinesAreSkippedButCounted) {
     std::string error;
@@ -122,6 +127,13 @@ TEST(ScriptTest, AScriptThatCannotBeReadNamesTheFile) {
         EXPECT_FALSE(desktop::loadScript(path, error)) << path;
         EXPECT_EQ(error, path + ": cannot read the script");
     }
+}
+
+// A device that never ends is read up to the limit and no further.
+TEST(ScriptTest, AnEndlessOrHugeScriptIsRefusedAtTheLimit) {
+    std::string error;
+    EXPECT_FALSE(desktop::loadScript("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero: larger than 8388608 bytes, too large for a script");
 }
 
 TEST(ScriptTest, AMalformedFileNamesItsLine) {

@@ -6,6 +6,7 @@
 
 #include "app/SharedState.h"
 #include "app/Sound.h"
+#include "screens/HelloWorld.h"
 #include "support/Harness.h"
 
 namespace {
@@ -56,6 +57,22 @@ TEST(Sound, TheSwitchPausesAndResumesTheMusicAndSetsTheEffectsVolume) {
                             "resumeBackgroundMusic", "setEffectsVolume 5.00",
                             "resumeBackgroundMusic", "setEffectsVolume 5.00"};
     EXPECT_EQ(harness.audio(), expected);
+    resetSharedState();
+}
+
+// A main menu built with the sound off pauses every effect; switching the sound on later
+// (in a play scene) lets them go on, once. Switching on with nothing paused resumes nothing.
+TEST(Sound, SwitchingOnResumesTheEffectsASilentMenuPaused) {
+    test::Harness harness;
+    MUSIC = 0;
+    harness.run(HelloWorld::createScene());
+    ASSERT_EQ(harness.audioPlayer().count("pauseAllEffects"), 1u);
+    ASSERT_TRUE(harness.audioPlayer().effectsPaused());
+    game::switchSoundOn();
+    game::switchSoundOff();
+    game::switchSoundOn();
+    EXPECT_EQ(harness.audioPlayer().count("resumeAllEffects"), 1u);
+    EXPECT_FALSE(harness.audioPlayer().effectsPaused());
     resetSharedState();
 }
 

@@ -1,13 +1,18 @@
 // The host a program plays itself (the desktop's): photos are kept under new names and never
 // overwrite anything; outside pages open only past the gate; back quits.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/AdCall_Jni.h"
@@ -21,9 +26,9 @@ namespace fs = std::filesystem;
 struct FakeGate : host::Gate {
     bool answersRight = false;
     int asked = 0;
-    bool admits() override {
+    void ask(std::function<void(bool)> answered) override {
         ++asked;
-        return answersRight;
+        answered(answersRight);
     }
 };
 
@@ -44,6 +49,9 @@ class LocalHostTest : public testing::Test {
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "writable");
+        start(config());
+    }
+    host::LocalHost::Config config() {
         host::LocalHost::Config config;
         config.photoFolder = (root_ / "writable").string();
         config.shelfFolder = (root_ / "Pictures").string();
@@ -52,6 +60,10 @@ class LocalHostTest : public testing::Test {
         config.quit = [this] { ++quits_; };
         config.tell = [this](const std::string& line) { told_.push_back(line); };
         config.clock = [] { return std::time_t{1700000000}; };  // one fixed second
+        return config;
+    }
+    void start(host::LocalHost::Config config) {
+        AdCall_Jni::setHost(nullptr);
         host_ = std::make_unique<host::LocalHost>(std::move(config));
         AdCall_Jni::setHost(host_.get());
     }
@@ -116,6 +128,86 @@ TEST_F(LocalHostTest, AMissingPhotoKeepsNothing) {
     EXPECT_TRUE(told_.empty());
     EXPECT_NE(log.text().find("host: photo not kept: cannot read"), std::string::npos)
         << log.text();
+}
+
+// A kill while saving or copying leaves a hidden temporary file; the next start removes it,
+// and nothing else (the user's own files on the shelf stay whatever their names).
+TEST_F(LocalHostTest, LeftoversOfInterruptedSavesAndCopiesGoAtStart) {
+    fs::create_directories(root_ / "Pictures");
+    writeFile(root_ / "writable/.Image_Save.png.Ab12Cd", "half a photo");
+    writeFile(root_ / "writable/Image_Save.png", "the photo");
+    writeFile(root_ / "Pictures/.Makeover-copy.x9Y8z7", "half a copy");
+    writeFile(root_ / "Pictures/.holiday.png.abcdef", "the user's");
+    writeFile(root_ / "Pictures/Makeover-20231114-221320-1.png", "a kept photo");
+    pf::LogCapture log;
+    start(config());
+    EXPECT_FALSE(fs::exists(root_ / "writable/.Image_Save.png.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(root_ / "Pictures/.Makeover-copy.x9Y8z7"));
+    EXPECT_EQ(readFile(root_ / "writable/Image_Save.png"), "the photo");
+    EXPECT_EQ(readFile(root_ / "Pictures/.holiday.png.abcdef"), "the user's");
+    EXPECT_EQ(shelf().size(), 2u);
+    EXPECT_EQ(log.count("host"), 2u) << log.text();
+}
+
+// A copy goes under its photo name only once whole: no temporary file is left either.
+TEST_F(LocalHostTest, ACopyLeavesNoTemporaryFile) {
+    writeFile(root_ / "writable/Image_Save.png", std::string(100000, 'p'));
+    AdCall_Jni::ShareImageToJNI(true);
+    const std::vector<fs::path> kept = shelf();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(kept[0]).size(), 100000u);
+}
+
+// Killed at any moment while copying, the shelf holds whole photos only: an unfinished copy
+// is a hidden temporary file, which the next start removes.
+TEST_F(LocalHostTest, AKillDuringACopyNeverLeavesAPartOfAPhoto) {
+    const std::string photo(8 << 20, 'p');
+    writeFile(root_ / "writable/Image_Save.png", photo);
+    const host::PhotoShelf shelfOf((root_ / "Pictures").string());
+    std::mt19937 random(13);
+    int interrupted = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            shelfOf.keep((root_ / "writable/Image_Save.png").string(), 1700000000 + kill, nullptr);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++interrupted;
+    }
+    int leftovers = 0;
+    for (const fs::path& file : shelf()) {
+        if (file.filename().string().starts_with(".")) {
+            ++leftovers;
+        } else {
+            EXPECT_EQ(fs::file_size(file), photo.size()) << file;
+        }
+    }
+    EXPECT_GT(interrupted, 0) << "no copy was cut short: the test shows nothing";
+    start(config());
+    for (const fs::path& file : shelf()) {
+        EXPECT_FALSE(file.filename().string().starts_with(".")) << file << " left behind";
+    }
+    RecordProperty("leftovers_removed", leftovers);
+}
+
+TEST_F(LocalHostTest, WithoutAPicturesFolderNothingIsKeptAndTheLogSaysWhy) {
+    auto c = config();
+    c.shelfFolder = "";
+    c.noShelf = "no pictures folder: HOME is not set";
+    start(std::move(c));
+    writeFile(root_ / "writable/Image_Save.png", "photo");
+    pf::LogCapture log;
+    AdCall_Jni::ShareImageToJNI(true);
+    EXPECT_TRUE(told_.empty());
+    EXPECT_NE(log.text().find("photo not kept: no pictures folder: HOME is not set"),
+              std::string::npos)
+        << log.text();
+    EXPECT_FALSE(fs::exists(root_ / "Pictures"));
 }
 
 TEST_F(LocalHostTest, PagesOpenOnlyPastTheGate) {

@@ -218,6 +218,37 @@ TEST_F(PreloadTest, AFileThatCannotBeReadPreloadsToNothingAndLogsOnceWhenLoaded)
     }
 }
 
+// A broken file asked for at every burst is read the first time only; each ask still logs
+// its line. A missing one is looked for each time (it may be a typo in one place only).
+TEST_F(PreloadTest, ABrokenFileIsReadOnceAndLogsAtEveryLoad) {
+    struct Case {
+        std::string file;
+        int reads;
+    };
+    for (const Case& c :
+         {Case{"broken.png", 1}, Case{"lying_header_16384x16384.png", 1}, Case{"missing.png", 5}}) {
+        SCOPED_TRACE(c.file);
+        pf::LogCapture capture;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cache->load(c.file), nullptr);
+        cache->removeAll();
+        cache->preload({c.file});
+        finish();
+        EXPECT_EQ(cache->load(c.file), nullptr);
+        EXPECT_EQ(reads.count(c.file), c.reads);
+        EXPECT_EQ(capture.count("texture"), 4u) << capture.text();
+    }
+}
+
+// A file whose preload failed is not read again by the load that asks for it.
+TEST_F(PreloadTest, ABrokenPreloadIsNotReadAgainWhenLoaded) {
+    cache->preload({"broken.png"});
+    finish();
+    pf::LogCapture capture;
+    EXPECT_EQ(cache->load("broken.png"), nullptr);
+    EXPECT_EQ(reads.count("broken.png"), 1);
+    EXPECT_EQ(capture.count("texture"), 1u);
+}
+
 // The destructor waits for the file in the worker's hands, and nothing is read after it.
 TEST_F(PreloadTest, DestroyingTheCacheFinishesTheFileInHandAndStopsItsWorkers) {
     reads.hold(kBox);

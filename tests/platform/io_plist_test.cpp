@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/io/Plist.h"
@@ -57,6 +58,28 @@ TEST(Plist, ReadsEveryValueTypeInFileOrder) {
     EXPECT_FALSE(dict->find("texture")->asNumber());
     EXPECT_EQ(dict->find("absent"), nullptr);
     EXPECT_EQ(&dict->valueAt(1), dict->find("life"));
+}
+
+// Found by key however many there are, and a key given twice is still caught at the end of a
+// long dict (bench_plist times the parse: linear in the number of keys).
+TEST(Plist, ALargeDictKeepsEveryKeyOnce) {
+    constexpr int kKeys = 100000;
+    std::string xml = "<plist><dict>";
+    for (int i = 0; i < kKeys; ++i) {
+        xml += "<key>k" + std::to_string(i) + "</key><integer>" + std::to_string(i) + "</integer>";
+    }
+    const auto plist = parse(xml + "</dict></plist>");
+    ASSERT_TRUE(plist);
+    const pf::PlistDict& dict = *plist->asDict();
+    EXPECT_EQ(dict.size(), std::size_t{kKeys});
+    for (int i : {0, 1, kKeys / 2, kKeys - 1}) {
+        EXPECT_EQ(dict.find("k" + std::to_string(i))->asInteger(), i);
+    }
+    EXPECT_EQ(dict.keys()[kKeys - 1], "k99999");
+
+    std::string error;
+    EXPECT_FALSE(parse(xml + "<key>k5</key><true/></dict></plist>", &error));
+    EXPECT_EQ(error, "key 'k5' appears twice");
 }
 
 TEST(Plist, MalformedInputNamesTheProblem) {

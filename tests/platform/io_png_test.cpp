@@ -178,6 +178,55 @@ TEST(Png, BrokenBytesGiveNothingAndSayWhy) {
     }
 }
 
+std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= data[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// A valid small PNG whose header (with a correct checksum) claims another size.
+std::vector<std::uint8_t> claiming(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = pf::encodePngRgb(patterned(8, 8));
+    putBigEndian(png, 16, width);
+    putBigEndian(png, 20, height);
+    putBigEndian(png, 29, crc32(png.data() + 12, 17));  // over "IHDR" and its 13 bytes
+    return png;
+}
+
+// Each is refused from its header, before any memory for the pixels is asked for.
+TEST(Png, AHeaderClaimingMoreThanIsPlausibleIsRefusedBeforeDecoding) {
+    const std::pair<std::vector<std::uint8_t>, const char*> cases[] = {
+        {claiming(16384, 16384), "more than 8192 on a side"},
+        {claiming(16, 9000), "more than 8192 on a side"},
+        {claiming(5000, 5000), "more than 16777216"},
+        {claiming(4000, 4000), "bytes of file can hold"},
+        {claiming(1200, 1000), "bytes of file can hold"},
+    };
+    for (const auto& [png, why] : cases) {
+        std::string error;
+        EXPECT_FALSE(pf::decodePng(png, &error)) << why;
+        EXPECT_NE(error.find("the header claims"), std::string::npos) << why << ": " << error;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
+}
+
+// The plausibility check lets through the most compressible image there is.
+TEST(Png, AHugeSingleColourImageStillDecodes) {
+    const pf::Image flat = pf::Image::filled(2048, 2048, {200, 10, 10, 255});
+    const auto png = pf::encodePngRgb(flat, {9, 0, 0});
+    std::string error;
+    const auto image = pf::decodePng(png, &error);
+    ASSERT_TRUE(image) << error << " (" << png.size() << " bytes)";
+    EXPECT_EQ(image->width, 2048);
+}
+
 TEST(Png, SizeComesFromTheHeaderAlone) {
     const std::vector<std::uint8_t> png = pf::encodePngRgb(patterned(31, 17));
     int width = 0, height = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Sprite.h"
+#include "platform/io/LogCapture.h"
 #include "platform/io/Png.h"
 #include "render/GlScene.h"
 #include "render/RenderTestSupport.h"
@@ -23,6 +24,21 @@ std::unique_ptr<pf::Sprite> spriteOf(const pf::Image& image, pf::Vec2 at) {
 }
 
 using CanvasTest = GlSceneTest;
+
+// Beyond what the driver draws into, no canvas is made: no framebuffer, no picture read
+// back (an empty image, which nothing can save as a photo), one line saying why.
+TEST_F(CanvasTest, ACanvasLargerThanTheDriverDrawsIntoIsNotMade) {
+    const int largest = director->renderer().largestTargetSide();
+    EXPECT_GE(largest, 2048) << "GLES2 drivers draw into at least this much";
+    pf::LogCapture log;
+    auto canvas = pf::Canvas::create(largest + 1, 16);
+    EXPECT_EQ(canvas->contentSize().width, 0);
+    canvas->begin();
+    canvas->visitInto(*spriteOf(pf::Image::filled(8, 8, kRed), {4, 4}));
+    canvas->end();
+    EXPECT_TRUE(canvas->readImage().empty());
+    EXPECT_EQ(log.count("render"), 1u) << log.text();
+}
 
 TEST_F(CanvasTest, ReadsBackUprightAndShowsUpright) {
     auto canvas = pf::Canvas::create(32, 32);

@@ -11,7 +11,9 @@
 #include "platform/io/FileSystem.h"
 #include "platform/io/LogCapture.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ParticleBudget.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ParticleSystem.h"
 #include "render/TempFolder.h"
 
 namespace {
@@ -155,6 +157,17 @@ std::vector<Malformed> malformedFiles() {
         {"infinite life", still().set("life", "<real>inf</real>").text(), "not a finite number"},
         {"negative duration", still().set("duration", real(-5)).text(), "key 'duration' is -5"},
         {"unknown mode", still().set("mode", integer(7)).text(), "key 'mode' is 7"},
+        {"texture anywhere", still().set("texture", "<string>/etc/passwd</string>").text(),
+         "key 'texture' names '/etc/passwd', outside the resources"},
+        {"texture above", still().set("texture", "<string>../../spark.png</string>").text(),
+         "names '../../spark.png', outside the resources"},
+        {"texture up and down", still().set("texture", "<string>a/../../b.png</string>").text(),
+         "outside the resources"},
+        {"texture only up", still().set("texture", "<string>..</string>").text(),
+         "outside the resources"},
+        {"too large",
+         still().set("padding", "<string>" + std::string(1100000, 'x') + "</string>").text(),
+         "larger than 1048576 bytes, too large for a particle definition"},
     };
 }
 
@@ -198,6 +211,49 @@ TEST_F(ParticleEmitterTest, BurstEndsByItselfAndThenHoldsNothing) {
     EXPECT_TRUE(e->isFinished());
     EXPECT_EQ(e->particleCount(), 0u);
     EXPECT_TRUE(drawn(*e).commands().empty());
+}
+
+// Extreme but well-formed emitters share one budget: however many there are, no more than
+// it are alive, one line says so, and what dies (or goes with its emitter) comes back.
+TEST_F(ParticleEmitterTest, AllEmittersTogetherKeepWithinOneBudget) {
+    const Definition endless =
+        still().set("maxParticles", integer(10000)).set("rate", real(1e6)).set("life", real(1e6));
+    pf::LogCapture log;
+    std::vector<pf::ParticleEmitter*> emitters;
+    for (int i = 0; i < 10; ++i) emitters.push_back(addDefinition("endless.plist", endless));
+    steps(3);
+    std::size_t alive = 0;
+    for (const auto* e : emitters) alive += e->particleCount();
+    const auto& budget = director->particleBudget();
+    EXPECT_EQ(budget->most(), 2000u);
+    EXPECT_EQ(alive, budget->most());
+    EXPECT_EQ(budget->live(), alive);
+    EXPECT_EQ(emitters.front()->particleCount(), budget->most()) << "the first came first";
+    ASSERT_EQ(log.count("particles"), 1u) << log.text();
+    EXPECT_NE(log.text().find("2000 particles alive"), std::string::npos) << log.text();
+
+    for (auto* e : emitters) e->removeFromParent();
+    steps(1);  // removed nodes go after the frame
+    EXPECT_EQ(budget->live(), 0u);
+    pf::ParticleEmitter* burst = add("burst.plist");
+    steps(6);
+    EXPECT_GT(burst->particleCount(), 0u) << "the budget came back";
+}
+
+// Done, an emitter may stay in its scene (the game keeps its bursts), but without storage.
+TEST_F(ParticleEmitterTest, AFinishedSystemKeepsNoParticleStorage) {
+    pf::ParticleDefinition d;
+    d.maxParticles = 500;
+    d.rate = 5000;
+    d.duration = 0.1f;
+    d.life = 0.2f;
+    d.startSize = 4;
+    pf::ParticleSystem system(std::make_shared<const pf::ParticleDefinition>(d), 1);
+    system.update(0.05f, {});
+    EXPECT_GT(system.particles().capacity(), 0u);
+    for (int i = 0; i < 30 && !system.isFinished(); ++i) system.update(0.05f, {});
+    ASSERT_TRUE(system.isFinished());
+    EXPECT_EQ(system.particles().capacity(), 0u);
 }
 
 void expectSamePlaces(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {

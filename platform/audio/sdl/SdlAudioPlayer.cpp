@@ -185,6 +185,9 @@ void SdlAudioPlayer::pauseAllEffects() {
 void SdlAudioPlayer::resumeAllEffects() {
     Mix_Resume(-1);
 }
+bool SdlAudioPlayer::effectsPaused() const {
+    return Mix_Paused(-1) > 0;
+}
 
 void SdlAudioPlayer::setEffectsVolume(float volume) {
     volume_ = clampEffectsVolume(volume);

@@ -35,6 +35,7 @@ class SdlAudioPlayer final : public AudioPlayer {
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    bool effectsPaused() const override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return volume_; }
 

@@ -256,6 +256,9 @@ void GlBackend::endClip() {
 
 Image GlBackend::readTarget(const Texture& target) {
     const GlTarget* t = target.isRenderTarget() ? textures_.targetFor(target) : nullptr;
+    // A canvas the driver could not draw into has no picture: an empty image, not a black
+    // one that would pass for a photo.
+    if (t == nullptr && target.isRenderTarget()) return {};
     if (t == nullptr) {
         return Image{target.width(), target.height(),
                      std::vector<std::uint8_t>(Image::byteCount(target.width(), target.height()))};

@@ -2,6 +2,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/GlLimits.h"
 
 namespace pf {
 
@@ -13,7 +14,9 @@ Image transparent(int width, int height) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : backend_(GlBackend::create()) {}
+GlRenderer::GlRenderer() : backend_(GlBackend::create()) {
+    if (backend_) largestTargetSide_ = glLargestTargetSide();
+}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -48,9 +48,13 @@ class GlRenderer final : public Renderer {
     size_t drawCallsLastFrame() const override;
     // Draw calls of the last frame that drew tight shapes (for tests and benchmarks).
     size_t tightDrawCallsLastFrame() const;
+    // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
+    // GL_MAX_VIEWPORT_DIMS), asked once.
+    int largestTargetSide() const override { return largestTargetSide_; }
 
   private:
     std::unique_ptr<GlBackend> backend_;
+    int largestTargetSide_ = kLargestTargetSideWithoutDriver;
 };
 
 }  // namespace pf
