@@ -18,3 +18,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAKEOVER_WERROR=ON 
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The web build in headless Chromium. Off unless MAKEOVER_WEB_TESTS=1: it installs
+# emscripten, chromium and an npm package, and adds a few minutes to a fresh run.
+if [ "${MAKEOVER_WEB_TESTS:-0}" = 1 ]; then
+  scripts/test-web.sh
+fi

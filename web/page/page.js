@@ -137,8 +137,10 @@
       this.effectsGain.connect(this.ctx.destination);
       return true;
     },
+    unlockedBy: null,
     // Browsers start sound only from a touch, a click or a key.
-    unlock() {
+    unlock(type) {
+      if (!this.unlockedBy) this.unlockedBy = type;
       if (this.open() && this.ctx.state !== 'running') this.ctx.resume();
     },
     decoded(path) {
@@ -196,6 +198,7 @@
     report() {
       return {
         state: this.ctx ? this.ctx.state : 'none',
+        unlockedBy: this.unlockedBy,
         music: this.music ? { sounding: this.music.sounding, paused: this.music.paused } : null,
         effects: Array.from(this.effects.values()).filter((v) => v.sounding).length,
         decoded: this.buffers.size,
@@ -206,7 +209,7 @@
   };
   page.audio = audio;
   for (const type of ['pointerdown', 'touchend', 'keydown']) {
-    window.addEventListener(type, () => audio.unlock(), { capture: true, passive: true });
+    window.addEventListener(type, () => audio.unlock(type), { capture: true, passive: true });
   }
 
   // --- the grown-ups' dialog ------------------------------------------------------------
