@@ -32,13 +32,14 @@ const puppeteer = require('puppeteer-core');
 // The pixel bound between the browser's and the desktop's pictures of the same frame. Both
 // draw the same draw list with the same shaders through GLES2 (Chromium: ANGLE on
 // SwiftShader; the desktop: Mesa's llvmpipe), so geometry and blending agree; what differs
-// is the rounding of linearly filtered texels and of blended colours, a level or two per
-// channel, and more only along the edges of scaled, filtered sprites. So: no channel of 99%
-// of the pixels off by more than kTolerance, and a mean difference below kMeanBound. A shot
-// of the wrong frame, a missing sprite or a wrong colour breaks both by far.
+// is the rounding of linearly filtered texels and of blended colours: a level or two per
+// channel, up to about 9 along the edges of scaled, filtered sprites, on a few pixels of a
+// thousand at most. So: no channel of 99.75% of the pixels off by more than kTolerance,
+// and a mean difference per channel below kMeanBound (seen: 0.03 at most). A shot of
+// another frame, a sprite missing or misplaced, or a wrong colour breaks the bound by far.
 const kTolerance = 8;
-const kBeyondShareBound = 0.01;
-const kMeanBound = 1.0;
+const kBeyondShareBound = 0.0025;
+const kMeanBound = 0.25;
 const kSessionTimeoutMs = 180000;
 const kStep = 60;  // frames per second of the fixed step
 
@@ -343,7 +344,22 @@ async function pageParts(browser, base) {
     await page.touchscreen.tap(p.x, p.y);
     await advance(2);
   };
-  await advance(14 * kStep);  // the main menu, its buttons up, music playing
+  // The splash, a frame at a time: the images for the screens after it are decoded on the
+  // frame thread meanwhile (there are no worker threads in the page).
+  const splashFrames = await page.evaluate((n) => {
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      makeoverPage.advance(1, '');
+      times.push(makeoverPage.stepMilliseconds());
+    }
+    return times;
+  }, 8 * kStep);
+  const longest = splashFrames.indexOf(Math.max(...splashFrames));
+  const sorted = splashFrames.slice().sort((a, b) => a - b);
+  figure(`frames of the splash, decoding ahead on the frame thread: median ` +
+         `${sorted[sorted.length >> 1].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms ` +
+         `(frame ${longest + 1}), frames over 17 ms: ${sorted.filter((t) => t > 17).length} of ${sorted.length}`);
+  await advance(6 * kStep);  // the main menu, its buttons up, music playing
 
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
@@ -415,9 +431,7 @@ async function pageParts(browser, base) {
         (await page.evaluate(() => (window.openedPages || []).length)) === 1,
         rateLines.filter((l) => l.startsWith('[host]')).join(' | '));
 
-  await advance(60);
-  await advance(120);
-  figure(`CPU per frame on the main menu (stepped, 120 frames): ${(await page.evaluate(() => makeoverPage.stepMilliseconds())).toFixed(2)} ms`);
+  figure(`CPU per frame on the main menu: ${await medianStep(page)}`);
   // Every sound the game has, decoded by the browser as the game would play it.
   const sounds = await page.evaluate(async () => {
     const names = makeoverPage.listFiles('/resources').filter((n) => /\.(mp3|wav)$/.test(n));
@@ -427,6 +441,20 @@ async function pageParts(browser, base) {
   check('sound: the browser decodes every sound file', sounds.names.length > 0 && sounds.failed.length === 0,
         `${sounds.names.length} files, failed: ${sounds.failed.join(', ') || 'none'}`);
   await page.close();
+}
+
+// The time the page's thread spends in a frame (the game's update and draw calls; the
+// rasterising happens in the browser's GPU process): the median of 9 runs of 60 frames.
+async function medianStep(page) {
+  const runs = await page.evaluate(() => {
+    const ms = [];
+    for (let i = 0; i < 9; ++i) {
+      makeoverPage.advance(60, '');
+      ms.push(makeoverPage.stepMilliseconds());
+    }
+    return ms.sort((a, b) => a - b);
+  });
+  return `median ${runs[4].toFixed(2)} ms (runs of 60 frames: ${runs[0].toFixed(2)} to ${runs[8].toFixed(2)} ms)`;
 }
 
 async function loadFigures(browser, base) {
@@ -491,9 +519,7 @@ async function main() {
     if (check('the photo session is there to be tapped', !!photo)) {
       const { page, log } = await tappedSession(browser, base, photo, downloads);
       await checkPhotoOffered(page, log, downloads);
-      await page.evaluate((n) => makeoverPage.advance(n, ''), 30);
-      await page.evaluate((n) => makeoverPage.advance(n, ''), 120);
-      figure(`CPU per frame in the wardrobe (stepped, 120 frames): ${(await page.evaluate(() => makeoverPage.stepMilliseconds())).toFixed(2)} ms`);
+      figure(`CPU per frame in the wardrobe (after the photo): ${await medianStep(page)}`);
       await page.close();
     }
     await pageParts(browser, base);
