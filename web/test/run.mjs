@@ -443,18 +443,29 @@ async function pageParts(browser, base) {
   await page.close();
 }
 
-// The time the page's thread spends in a frame (the game's update and draw calls; the
-// rasterising happens in the browser's GPU process): the median of 9 runs of 60 frames.
+// The time a frame takes: on the page's thread (the game's update and its draw calls), and
+// in all, once SwiftShader in the browser's GPU process has drawn it too (a one-pixel read
+// waits for that). Medians of 9 runs of 60 frames.
 async function medianStep(page) {
   const runs = await page.evaluate(() => {
-    const ms = [];
+    const gl = document.getElementById('canvas').getContext('webgl');
+    const pixel = new Uint8Array(4);
+    const sync = () => gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    const thread = [];
+    const whole = [];
     for (let i = 0; i < 9; ++i) {
+      sync();
+      const start = performance.now();
       makeoverPage.advance(60, '');
-      ms.push(makeoverPage.stepMilliseconds());
+      thread.push(makeoverPage.stepMilliseconds());
+      sync();
+      whole.push((performance.now() - start) / 60);
     }
-    return ms.sort((a, b) => a - b);
+    const median = (a) => a.sort((x, y) => x - y)[4];
+    return { thread: median(thread), whole: median(whole) };
   });
-  return `median ${runs[4].toFixed(2)} ms (runs of 60 frames: ${runs[0].toFixed(2)} to ${runs[8].toFixed(2)} ms)`;
+  return `page thread ${runs.thread.toFixed(2)} ms, drawn by SwiftShader too ${runs.whole.toFixed(2)} ms ` +
+         '(medians of 9 runs of 60 frames)';
 }
 
 async function loadFigures(browser, base) {
