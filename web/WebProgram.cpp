@@ -89,6 +89,11 @@ void WebProgram::resized() {
     director_->view().setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
+void WebProgram::pressBack() {
+    input_->backKey(true);
+    input_->backKey(false);
+}
+
 pf::Vec2 WebProgram::drawingToPage(float x, float y) const {
     const pf::Vec2 pixel = director_->view().drawingToView({x, y});
     int pixelWidth = 0;

@@ -53,6 +53,8 @@ class WebProgram {
     bool advance(int frames, const std::string& shotPath);
     // The canvas changed size.
     void resized();
+    // The back key, pressed and released (the browser's back).
+    void pressBack();
     // Page CSS pixels of a point of the visible area (script units), for a test's taps.
     pf::Vec2 drawingToPage(float x, float y) const;
     // Milliseconds of CPU the last `frames` steps took, each on average.

@@ -57,6 +57,11 @@ EMSCRIPTEN_KEEPALIVE void makeover_resized() {
     if (program) program->resized();
 }
 
+// The browser's back: the back key pressed and released.
+EMSCRIPTEN_KEEPALIVE void makeover_back() {
+    if (program) program->pressBack();
+}
+
 EMSCRIPTEN_KEEPALIVE void makeover_gate_answered(int picked) {
     if (program) program->host().gateAnswered(picked);
 }

@@ -257,6 +257,25 @@
     escapeTaken = false;
   }, { capture: true });
 
+  // The browser's back (button or gesture) is the game's back key: the page keeps one
+  // history entry of its own ahead, and going back from it reaches the game. The entry is
+  // added only from a touch, a click or a key (browsers skip entries a page adds without
+  // one), and again after each use, so a player who keeps going back leaves the page.
+  let backArmed = false;
+  function armBack() {
+    if (backArmed || !page.running) return;
+    history.pushState({ makeover: true }, '');
+    backArmed = true;
+  }
+  for (const type of ['pointerdown', 'keydown']) {
+    window.addEventListener(type, armBack, { capture: true, passive: true });
+  }
+  window.addEventListener('popstate', () => {
+    if (!backArmed) return;
+    backArmed = false;
+    if (gate.open) gate.answer(-1); else Module._makeover_back();
+  });
+
   page.openPage = (url) => {
     page.opened.push(url);
     window.open(url, '_blank', 'noopener');

@@ -392,6 +392,19 @@ async function pageParts(browser, base) {
         backLines.includes('[host] BackButtonClicked') &&
         (await page.evaluate(() => makeoverPage.running)), backLines.join(' | '));
 
+  // The key press above gave the page its history entry; the browser's back reaches the game.
+  mark = (await pageLog(page)).length;
+  const address = page.url();
+  await page.evaluate(() => new Promise((done) => {
+    window.addEventListener('popstate', () => setTimeout(done, 0), { once: true });
+    history.back();
+  }));
+  await advance(2);
+  const browserBack = await logFrom(mark);
+  check("the browser's back on the main menu: the back call, and the page stays",
+        browserBack.includes('[host] BackButtonClicked') && page.url() === address &&
+        (await page.evaluate(() => makeoverPage.running)), browserBack.join(' | '));
+
   // More games: the dialog, a wrong answer keeps the page shut, the right one opens it.
   const answer = async (right) => page.evaluate((r) => {
     const m = /What is (\d+) \+ (\d+)\?/.exec(document.getElementById('gate-text').textContent);
