@@ -445,6 +445,34 @@ async function pageParts(browser, base) {
         rateLines.filter((l) => l.startsWith('[host]')).join(' | '));
 
   figure(`CPU per frame on the main menu: ${await medianStep(page)}`);
+  // The page's sound on its own: effects pause and resume apart from the music, keep their
+  // ids and loops, a stale id stops nothing, the effects volume is the effects' gain.
+  const voices = await page.evaluate(async () => {
+    const a = makeoverPage.audio;
+    const sound = '/resources/' + makeoverPage.listFiles('/resources').find((n) => n.endsWith('.mp3'));
+    await a.decoded(sound);
+    a.playEffect(9001, sound, true, 1.5, -0.5, 0.5);
+    a.playEffect(9002, sound, true, 1, 0.5, 1);
+    await new Promise((done) => setTimeout(done, 0));  // a voice starts once its file is decoded
+    const sounding = (id) => !!(a.effects.get(id) && a.effects.get(id).sounding);
+    const seen = { started: sounding(9001) && sounding(9002) };
+    a.pauseEffects();
+    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding;
+    a.resumeEffects();
+    seen.resumed = sounding(9001) && sounding(9002);
+    a.stopEffect(9001);
+    a.stopEffect(12345);
+    seen.stoppedOne = !a.effects.has(9001) && sounding(9002);
+    a.setEffectsVolume(0.25);
+    seen.volume = a.report().effectsVolume;
+    a.stopEffect(9002);
+    a.setEffectsVolume(1);
+    return seen;
+  });
+  check('sound: effects pause and resume apart from the music, by id, and take the volume',
+        voices.started && voices.paused && voices.resumed && voices.stoppedOne &&
+        Math.abs(voices.volume - 0.25) < 1e-6, JSON.stringify(voices));
+
   // Every sound the game has, decoded by the browser as the game would play it.
   const sounds = await page.evaluate(async () => {
     const names = makeoverPage.listFiles('/resources').filter((n) => /\.(mp3|wav)$/.test(n));
