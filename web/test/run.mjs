@@ -73,13 +73,15 @@ function parseScript(text) {
   return commands;
 }
 
-// The log lines both hosts must give alike: the game's own, every audio call, and every
+// The log lines both hosts must give alike: the game's own, every audio call, the
+// platform's complaints about images, particles and drawing (none, on both), and every
 // call to the host by its method's name (what a host then does with it is its own).
 const kHostMethods = new Set(['showInterstitial', 'bannerEnabled', 'OpenMoreGame', 'openRateGame',
                               'BackButtonClicked', 'ShareDialog', 'SaveToGallery']);
+const kSharedTags = ['[game] ', '[audio] ', '[texture] ', '[png] ', '[particles] ', '[render] '];
 function comparableLines(lines) {
   return lines.filter((l) => {
-    if (l.startsWith('[game] ') || l.startsWith('[audio] ')) return true;
+    if (kSharedTags.some((tag) => l.startsWith(tag))) return true;
     if (!l.startsWith('[host] ')) return false;
     return kHostMethods.has(l.slice(7).split(' ')[0]);
   });
