@@ -22,3 +22,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 
 # A short bounded fuzzing run; longer ones by hand: scripts/fuzz.sh 600
 scripts/fuzz.sh 20
+
+# The web build in headless Chromium. Off unless MAKEOVER_WEB_TESTS=1: it installs
+# emscripten, chromium and an npm package, and adds a few minutes to a fresh run.
+if [ "${MAKEOVER_WEB_TESTS:-0}" = 1 ]; then
+  scripts/test-web.sh
+fi

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "platform/io/FromChars.h"
+
 namespace pf {
 
 const PlistValue* PlistDict::find(std::string_view key) const {
@@ -84,7 +86,7 @@ template <typename T>
 std::optional<T> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     T number{};
-    const auto [end, rc] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, rc] = fromChars(text.data(), text.data() + text.size(), number);
     if (rc != std::errc() || end != text.data() + text.size() || text.empty()) {
         return std::nullopt;
     }

@@ -6,7 +6,8 @@
 
 namespace pf {
 
-ImagePreloader::ImagePreloader(int threads) : threads_(std::max(threads, 0)) {}
+ImagePreloader::ImagePreloader(int threads, bool threadsAvailable)
+    : threads_(std::max(threads, 0)), threadsAvailable_(threadsAvailable) {}
 
 ImagePreloader::~ImagePreloader() {
     {
@@ -18,10 +19,9 @@ ImagePreloader::~ImagePreloader() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-// A machine that cannot start a thread still runs the game: what the workers would have
-// decoded is then decoded by load() as it is asked for.
+// Without threads the queue is decoded on the frame thread instead (decodeHere).
 void ImagePreloader::startThreads() {
-    if (!workers_.empty()) return;
+    if (!workers_.empty() || !threadsAvailable_) return;
     for (int i = 0; i < threads_; ++i) {
         try {
             workers_.emplace_back([this] { work(); });
@@ -34,7 +34,6 @@ void ImagePreloader::startThreads() {
 void ImagePreloader::add(const std::vector<std::string>& names, Reader reader) {
     if (threads_ == 0) return;
     startThreads();
-    if (workers_.empty()) return;
     auto shared = std::make_shared<const Reader>(std::move(reader));
     {
         std::lock_guard lock(mutex_);
@@ -71,6 +70,7 @@ std::optional<ImageFile> ImagePreloader::takeFinishedLocked(const std::string& n
 }
 
 std::optional<ImageFile> ImagePreloader::takeFinished(std::size_t maxBytes) {
+    if (workers_.empty() && finished_.empty()) decodeHere();
     std::lock_guard lock(mutex_);
     if (finished_.empty() || finished_.front().image.rgba.size() > maxBytes) return std::nullopt;
     std::optional<ImageFile> result(std::move(finished_.front()));
@@ -93,6 +93,10 @@ void ImagePreloader::cancel() {
 }
 
 void ImagePreloader::wait() {
+    if (workers_.empty()) {
+        while (!queue_.empty()) decodeHere();
+        return;
+    }
     std::unique_lock lock(mutex_);
     workDone_.wait(lock, [&] { return queue_.empty() && decoding_ == 0; });
 }
@@ -100,6 +104,16 @@ void ImagePreloader::wait() {
 bool ImagePreloader::idle() const {
     std::lock_guard lock(mutex_);
     return states_.empty();
+}
+
+// The single-thread form: the oldest queued file, decoded by the caller. No worker runs, so
+// nothing else touches the state meanwhile.
+void ImagePreloader::decodeHere() {
+    if (queue_.empty()) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    states_[job.name] = State::Finished;
+    finished_.push_back((*job.reader)(job.name));
 }
 
 void ImagePreloader::work() {

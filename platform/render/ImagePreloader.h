@@ -24,14 +24,24 @@ namespace pf {
 //
 // A name is in one state at a time: queued, being decoded, or finished (and not yet taken).
 // The threads start with the first batch; the destructor drops the queue, lets each worker
-// finish the file in its hands (whose image is then dropped) and joins them.
+// finish the file in its hands (whose image is then dropped) and joins them. Where no
+// thread can be started (a WebAssembly build without threads), the frame thread decodes
+// the queue itself, one file in each takeFinished() that finds nothing finished, so that
+// the work is spread over frames as the director adopts the images.
 class ImagePreloader {
   public:
     using Reader = std::function<ImageFile(const std::string& name)>;
 
+    // A WebAssembly build without threads aborts when a thread is started.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreadsAvailable = false;
+#else
+    static constexpr bool kThreadsAvailable = true;
+#endif
+
     // One or two threads is plenty: decoding a few hundred images takes a second or two.
-    // With none, add() does nothing.
-    explicit ImagePreloader(int threads);
+    // With none, add() does nothing. Without `threadsAvailable` the frame thread decodes.
+    explicit ImagePreloader(int threads, bool threadsAvailable = kThreadsAvailable);
     ~ImagePreloader();
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -52,7 +62,9 @@ class ImagePreloader {
     void wait();
     // Nothing queued, being decoded or finished.
     bool idle() const;
-    int threads() const { return threads_; }
+    int threads() const {
+        return threads_;
+    }
 
   private:
     enum class State { Queued, Decoding, Finished };
@@ -62,12 +74,14 @@ class ImagePreloader {
     };
 
     void startThreads();
+    void decodeHere();
     void work();
     std::optional<Job> nextJob(std::unique_lock<std::mutex>& lock, std::uint64_t& generation);
     void finish(ImageFile image, std::uint64_t generation);
     std::optional<ImageFile> takeFinishedLocked(const std::string& name);
 
     const int threads_;
+    const bool threadsAvailable_;
     std::vector<std::thread> workers_;
 
     mutable std::mutex mutex_;

@@ -1,0 +1,87 @@
+#include "web/WebHost.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "host/AdCall_Jni.h"
+#include "host/LocalHost.h"
+#include "platform/io/Log.h"
+
+// web/library.js
+extern "C" {
+void makeover_offer_photo(const char* path, const char* name);
+void makeover_gate_show(const char* title, const char* text, const int* choices, int count);
+void makeover_open_page(const char* url);
+}
+
+namespace web {
+namespace {
+
+constexpr const char* kNoArguments = "()V";
+constexpr const char* kOneString = "(Ljava/lang/String;)V";
+
+}  // namespace
+
+WebHost::WebHost(std::string photoFolder, std::string shelfFolder)
+    : photoFolder_(std::move(photoFolder)),
+      shelf_(std::move(shelfFolder)),
+      random_(std::random_device{}()) {
+    const auto noAds = [](const std::string&) {
+        pf::logTagged(pf::LogLevel::Info, "host", "no advertisements on the web");
+    };
+    const auto offer = [this](const std::string& file) { offerPhoto(file); };
+    declare({"showInterstitial", kNoArguments, true, noAds});
+    declare({"bannerEnabled", kNoArguments, true, noAds});
+    declare({"OpenMoreGame", kNoArguments, true,
+             [this](const std::string&) { askGate(host::LocalHost::kMoreGamesPage); }});
+    declare({"openRateGame", kNoArguments, true,
+             [this](const std::string&) { askGate(host::LocalHost::kRatePage); }});
+    declare({"BackButtonClicked", kNoArguments, true, [](const std::string&) {
+                 pf::logTagged(pf::LogLevel::Info, "host", "back on the main menu: the page stays");
+             }});
+    declare({"ShareDialog", kOneString, false, offer});
+    declare({"SaveToGallery", kOneString, false, offer});
+    std::error_code ec;
+    std::filesystem::create_directories(shelf_.folder(), ec);
+    AdCall_Jni::setHost(this);
+}
+
+WebHost::~WebHost() {
+    if (AdCall_Jni::currentHost() == this) AdCall_Jni::setHost(nullptr);
+}
+
+// The game passes the bare name of a file in its writable folder. The shelf gives the copy
+// its unique name, which the download keeps.
+void WebHost::offerPhoto(const std::string& file) {
+    std::string error;
+    const std::string kept = shelf_.keep(photoFolder_ + "/" + file, std::time(nullptr), &error);
+    if (kept.empty()) {
+        pf::logTagged(pf::LogLevel::Warning, "host", "photo not offered: %s", error.c_str());
+        return;
+    }
+    const std::string name = std::filesystem::path(kept).filename().string();
+    pf::logTagged(pf::LogLevel::Info, "host", "photo offered as %s", name.c_str());
+    makeover_offer_photo(kept.c_str(), name.c_str());
+}
+
+// A second ask while the dialog is up asks again, for the newer page.
+void WebHost::askGate(const char* url) {
+    pending_ = Pending{host::SumQuestion::make(random_), url};
+    const host::SumQuestion& q = pending_->question;
+    makeover_gate_show(host::SumQuestion::kTitle, q.text.c_str(), q.choices.data(),
+                       host::SumQuestion::kChoices);
+}
+
+void WebHost::gateAnswered(int picked) {
+    if (!pending_) return;
+    const Pending asked = std::move(*pending_);
+    pending_.reset();
+    if (!asked.question.answeredBy(picked)) {
+        pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", asked.url.c_str());
+        return;
+    }
+    pf::logTagged(pf::LogLevel::Info, "host", "opening %s", asked.url.c_str());
+    makeover_open_page(asked.url.c_str());
+}
+
+}  // namespace web

@@ -1,0 +1,193 @@
+#include "web/WebInput.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+
+#include "platform/core/Application.h"
+#include "platform/core/Director.h"
+
+namespace web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr int kTouchId = 0;
+constexpr unsigned short kLeftButton = 0;
+
+WebInput& inputOf(void* userData) {
+    return *static_cast<WebInput*>(userData);
+}
+
+EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* e, void* userData) {
+    if (e->button != kLeftButton) return EM_FALSE;
+    inputOf(userData).pointerDown(static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+    return EM_TRUE;
+}
+
+EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* e, void* userData) {
+    WebInput& input = inputOf(userData);
+    if (!input.touching() || input.touchIdentifier() != -1) return EM_FALSE;
+    input.pointerMove(static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+    return EM_TRUE;
+}
+
+// Listened for on the whole window, so that a press released off the canvas still ends.
+EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* e, void* userData) {
+    WebInput& input = inputOf(userData);
+    if (e->button != kLeftButton || !input.touching() || input.touchIdentifier() != -1) {
+        return EM_FALSE;
+    }
+    input.pointerUp();
+    return EM_FALSE;
+}
+
+// Leaving the canvas with the button held moves the touch to where it left.
+EM_BOOL onMouseLeave(int, const EmscriptenMouseEvent* e, void* userData) {
+    return onMouseMove(0, e, userData);
+}
+
+const EmscriptenTouchPoint* findTouch(const EmscriptenTouchEvent* e, long id, bool changedOnly) {
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (t.identifier == id && (t.isChanged || !changedOnly)) return &t;
+    }
+    return nullptr;
+}
+
+// Returning true keeps the browser from making mouse events of the same touch (and from
+// scrolling or zooming the page under the game).
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* userData) {
+    WebInput& input = inputOf(userData);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (input.touching()) return EM_TRUE;
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            input.setTouchIdentifier(t.identifier);
+            input.pointerDown(static_cast<float>(t.targetX), static_cast<float>(t.targetY));
+            break;
+        }
+        return EM_TRUE;
+    }
+    if (!input.touching() || input.touchIdentifier() == -1) return EM_TRUE;
+    const EmscriptenTouchPoint* t = findTouch(e, input.touchIdentifier(), true);
+    if (t == nullptr) return EM_TRUE;
+    input.pointerMove(static_cast<float>(t->targetX), static_cast<float>(t->targetY));
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) input.pointerUp();
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) input.pointerCancel();
+    return EM_TRUE;
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
+    if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->repeat) return EM_TRUE;
+    inputOf(userData).backKey(type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return EM_TRUE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* userData) {
+    inputOf(userData).pageVisible(e->hidden == 0);
+    return EM_FALSE;
+}
+
+void subscribe(void* self) {
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_mousedown_callback(kCanvas, self, EM_FALSE, onMouseDown);
+    emscripten_set_mousemove_callback(kCanvas, self, EM_FALSE, onMouseMove);
+    emscripten_set_mouseleave_callback(kCanvas, self, EM_FALSE, onMouseLeave);
+    emscripten_set_mouseup_callback(window, self, EM_FALSE, onMouseUp);
+    emscripten_set_touchstart_callback(kCanvas, self, EM_FALSE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, self, EM_FALSE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, self, EM_FALSE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, self, EM_FALSE, onTouch);
+    emscripten_set_keydown_callback(window, self, EM_FALSE, onKey);
+    emscripten_set_keyup_callback(window, self, EM_FALSE, onKey);
+    emscripten_set_visibilitychange_callback(self, EM_FALSE, onVisibility);
+}
+
+void unsubscribe() {
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_mouseleave_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_mouseup_callback(window, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_keydown_callback(window, nullptr, EM_FALSE, nullptr);
+    emscripten_set_keyup_callback(window, nullptr, EM_FALSE, nullptr);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+}
+
+}  // namespace
+
+WebInput::WebInput(pf::Director& director, pf::Application& app) : director_(director), app_(app) {
+    subscribe(this);
+}
+
+WebInput::~WebInput() {
+    unsubscribe();
+}
+
+// The canvas's pixels per CSS pixel: the page sizes its pixels to the screen's.
+float WebInput::cssToPixels() const {
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_canvas_element_size(kCanvas, &pixelWidth, &pixelHeight);
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    return cssWidth > 0 ? static_cast<float>(pixelWidth / cssWidth) : 1.0f;
+}
+
+void WebInput::pointerDown(float cssX, float cssY) {
+    if (touching_) return;
+    touching_ = true;
+    const float ratio = cssToPixels();
+    lastX_ = cssX * ratio;
+    lastY_ = cssY * ratio;
+    director_.touchDown(kTouchId, {lastX_, lastY_});
+}
+
+void WebInput::pointerMove(float cssX, float cssY) {
+    if (!touching_) return;
+    const float ratio = cssToPixels();
+    lastX_ = cssX * ratio;
+    lastY_ = cssY * ratio;
+    director_.touchMove(kTouchId, {lastX_, lastY_});
+}
+
+void WebInput::pointerUp() {
+    if (!touching_) return;
+    touching_ = false;
+    touchIdentifier_ = -1;
+    director_.touchUp(kTouchId, {lastX_, lastY_});
+}
+
+void WebInput::pointerCancel() {
+    if (!touching_) return;
+    touching_ = false;
+    touchIdentifier_ = -1;
+    director_.touchCancel(kTouchId);
+}
+
+void WebInput::backKey(bool down) {
+    if (down)
+        director_.keyDown(pf::KeyCode::Back);
+    else
+        director_.keyUp(pf::KeyCode::Back);
+}
+
+void WebInput::pageVisible(bool visible) {
+    if (visible == !inBackground_) return;
+    inBackground_ = !visible;
+    if (inBackground_) {
+        pointerCancel();
+        app_.onEnterBackground();
+    } else {
+        app_.onEnterForeground();
+    }
+}
+
+}  // namespace web

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace pf {
+class Application;
+class Director;
+}  // namespace pf
+
+namespace web {
+
+// The page's events for the game: the left mouse button or the first finger on the canvas
+// is the single touch (a touch that leaves the canvas still ends, where it was last seen);
+// Escape is the back key; the page hidden sends the game to the background and shown
+// brings it back. Positions arrive in CSS pixels of the canvas and go to the director in
+// the canvas's own pixels. The events stay subscribed while the object lives.
+class WebInput {
+  public:
+    WebInput(pf::Director& director, pf::Application& app);
+    ~WebInput();
+    WebInput(const WebInput&) = delete;
+    WebInput& operator=(const WebInput&) = delete;
+
+    // Touch events, as the html5 callbacks hand them on.
+    void pointerDown(float cssX, float cssY);
+    void pointerMove(float cssX, float cssY);
+    void pointerUp();
+    void pointerCancel();
+    void backKey(bool down);
+    void pageVisible(bool visible);
+
+    bool touching() const { return touching_; }
+    long touchIdentifier() const { return touchIdentifier_; }
+    void setTouchIdentifier(long id) { touchIdentifier_ = id; }
+
+  private:
+    float cssToPixels() const;
+
+    pf::Director& director_;
+    pf::Application& app_;
+    bool touching_ = false;
+    long touchIdentifier_ = -1;    // the finger that is the touch; -1: the mouse
+    float lastX_ = 0, lastY_ = 0;  // canvas pixels
+    bool inBackground_ = false;
+};
+
+}  // namespace web

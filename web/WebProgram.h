@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/ScriptPlayer.h"
+#include "platform/audio/RecordingAudioPlayer.h"
+#include "platform/core/Director.h"
+#include "platform/io/FileSystem.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "web/WebAudioPlayer.h"
+#include "web/WebHost.h"
+#include "web/WebInput.h"
+
+namespace pf {
+class Application;
+}
+
+namespace web {
+
+// The game in the page: its WebGL context on the canvas, sound, the web host and the
+// page's input, and the frames. Three ways to run:
+//   interactive  frames at the browser's pace, real time (clamped, as on the desktop);
+//   script       a scripted session at the fixed step, as many frames per browser frame
+//                as fit, then the page is told it ended;
+//   stepped      frames only when the page asks (advance), at the fixed step, with the
+//                page's own input in between: real browser events at exact frames.
+class WebProgram {
+  public:
+    enum class Mode { Interactive, Script, Stepped };
+
+    struct Paths {
+        std::string resources;  // the packaged assets
+        std::string writable;   // the game's writable folder
+        std::string shelf;      // offered photos
+    };
+
+    // Null (with `error` set) when there is no WebGL.
+    static std::unique_ptr<WebProgram> start(const Paths& paths, std::string& error);
+    ~WebProgram();
+    WebProgram(const WebProgram&) = delete;
+    WebProgram& operator=(const WebProgram&) = delete;
+
+    void playScript(desktop::Script script);
+    void runStepped() { mode_ = Mode::Stepped; }
+    Mode mode() const { return mode_; }
+
+    // One browser frame (the main loop's callback).
+    void browserFrame();
+    // Stepped: `frames` fixed steps, then a shot to `shotPath` when one is named.
+    // False when the shot could not be saved.
+    bool advance(int frames, const std::string& shotPath);
+    // The canvas changed size.
+    void resized();
+    // The back key, pressed and released (the browser's back).
+    void pressBack();
+    // Page CSS pixels of a point of the visible area (script units), for a test's taps.
+    pf::Vec2 drawingToPage(float x, float y) const;
+    // Milliseconds of CPU the last `frames` steps took, each on average.
+    double lastStepMilliseconds() const { return lastStepMs_; }
+    WebHost& host() { return *host_; }
+
+  private:
+    WebProgram(pf::Application& app, const Paths& paths, int context);
+    void stepScript();
+    void stepInteractive();
+    bool saveWindow(const std::string& path);
+
+    pf::Application& app_;
+    int context_;
+    pf::FileSystem files_;
+    WebAudioPlayer device_;
+    pf::RecordingAudioPlayer sound_;
+    std::unique_ptr<pf::GlRenderer> renderer_;
+    std::unique_ptr<pf::Director> director_;
+    std::unique_ptr<WebHost> host_;
+    std::unique_ptr<WebInput> input_;
+    std::unique_ptr<desktop::ScriptPlayer> script_;
+    Mode mode_ = Mode::Interactive;
+    double lastFrameMs_ = 0;
+    double lastStepMs_ = 0;
+    bool firstFrameTold_ = false;
+};
+
+}  // namespace web

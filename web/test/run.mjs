@@ -1,0 +1,601 @@
+// The browser test of the web build. It plays every scripted session of tests/scripts in
+// headless Chromium through the page's scripted mode, and the same sessions in the desktop
+// program headless; then compares their shots, photos and log lines. It plays the photo
+// session once more with real browser taps (mouse and touch) through the page's input, and
+// checks the page's own parts: sound unlocked by the first touch, the page hidden and shown,
+// Escape, the grown-ups' dialog, the photo's download. It prints one line per check, the
+// figures, and "N passed, M failed"; the exit code is 1 when anything failed.
+//
+//   node run.mjs --web DIR --desktop PROGRAM --scripts DIR --out DIR --modules DIR
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync, copyFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { comparePictures, decodePng, readPng } from './png.mjs';
+import { serve } from '../tools/serve.mjs';
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].slice(2)] = process.argv[i + 1];
+for (const key of ['web', 'desktop', 'scripts', 'out', 'modules']) {
+  if (!options[key]) {
+    console.error('run.mjs: --' + key + ' is missing');
+    process.exit(2);
+  }
+}
+const require = createRequire(resolve(options.modules) + '/');
+const puppeteer = require('puppeteer-core');
+
+// The pixel bound between the browser's and the desktop's pictures of the same frame. Both
+// draw the same draw list with the same shaders through GLES2 (Chromium: ANGLE on
+// SwiftShader; the desktop: Mesa's llvmpipe), so geometry and blending agree; what differs
+// is the rounding of linearly filtered texels and of blended colours: a level or two per
+// channel, up to about 9 along the edges of scaled, filtered sprites, on a few pixels of a
+// thousand at most. So: no channel of 99.75% of the pixels off by more than kTolerance,
+// and a mean difference per channel below kMeanBound (seen: 0.03 at most). A shot of
+// another frame, a sprite missing or misplaced, or a wrong colour breaks the bound by far.
+const kTolerance = 8;
+const kBeyondShareBound = 0.0025;
+const kMeanBound = 0.25;
+const kSessionTimeoutMs = 180000;
+const kStep = 60;  // frames per second of the fixed step
+
+const results = [];
+const figures = [];
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok' : 'FAIL'} - ${name}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+function figure(text) {
+  figures.push(text);
+}
+
+// --- scripts ------------------------------------------------------------------------------
+// A script named NAME_WxH.txt is played on a W:H window 1024 pixels high; others on 3:4.
+function shapeOf(name) {
+  const m = /_(\d+)x(\d+)\.txt$/.exec(name);
+  const [w, h] = m ? [Number(m[1]), Number(m[2])] : [3, 4];
+  return { width: Math.round((1024 * w) / h), height: 1024 };
+}
+
+function parseScript(text) {
+  const commands = [];
+  for (const raw of text.split('\n')) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const [word, ...args] = line.split(/\s+/);
+    commands.push({ word, args });
+  }
+  return commands;
+}
+
+// The log lines both hosts must give alike: the game's own, every audio call, the
+// platform's complaints about images, particles and drawing (none, on both), and every
+// call to the host by its method's name (what a host then does with it is its own).
+const kHostMethods = new Set(['showInterstitial', 'bannerEnabled', 'OpenMoreGame', 'openRateGame',
+                              'BackButtonClicked', 'ShareDialog', 'SaveToGallery']);
+const kSharedTags = ['[game] ', '[audio] ', '[texture] ', '[png] ', '[particles] ', '[render] '];
+function comparableLines(lines) {
+  return lines.filter((l) => {
+    if (kSharedTags.some((tag) => l.startsWith(tag))) return true;
+    if (!l.startsWith('[host] ')) return false;
+    return kHostMethods.has(l.slice(7).split(' ')[0]);
+  });
+}
+
+function firstDifference(a, b) {
+  const n = Math.max(a.length, b.length);
+  for (let i = 0; i < n; ++i) {
+    if (a[i] !== b[i]) return `line ${i + 1}: web "${a[i]}" vs desktop "${b[i]}"`;
+  }
+  return '';
+}
+
+// --- the desktop program ------------------------------------------------------------------
+function runDesktop(script, dir) {
+  mkdirSync(dir, { recursive: true });
+  const copy = join(dir, basename(script));
+  copyFileSync(script, copy);
+  const { width, height } = shapeOf(basename(script));
+  return new Promise((done) => {
+    const child = spawn(options.desktop, ['--headless', '--size', `${width}x${height}`, '--log',
+                                          '--script', copy, '--writable', join(dir, 'writable')],
+                        { env: { ...process.env, HOME: dir, SDL_AUDIODRIVER: 'dummy' } });
+    let out = '';
+    child.stdout.on('data', (d) => { out += d; });
+    child.stderr.on('data', (d) => { out += d; });
+    child.on('close', (code) => {
+      writeFileSync(join(dir, 'log.txt'), out);
+      done({ code, lines: out.split('\n').filter(Boolean) });
+    });
+  });
+}
+
+// --- the browser --------------------------------------------------------------------------
+function findChromium() {
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    for (const dir of (process.env.PATH || '').split(':')) {
+      const path = join(dir, name);
+      if (existsSync(path)) return path;
+    }
+  }
+  throw new Error('no chromium on the PATH');
+}
+
+async function launchBrowser(profile) {
+  const args = [
+    '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--no-default-browser-check', '--disable-default-apps',
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+    '--disable-backgrounding-occluded-windows', '--mute-audio',
+    // Nothing but this machine's own server is ever asked for.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args,
+                            protocolTimeout: kSessionTimeoutMs });
+}
+
+async function openPage(browser, base, query, shape) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: 1,
+                           hasTouch: true });
+  const consoleLines = [];
+  page.on('console', (m) => consoleLines.push(m.text()));
+  page.on('pageerror', (e) => consoleLines.push('[pageerror] ' + e.message));
+  // Pages the game opens are recorded, not loaded.
+  await page.evaluateOnNewDocument(() => {
+    window.open = (url) => { (window.openedPages = window.openedPages || []).push(url); return null; };
+  });
+  await page.goto(`${base}/${query}`, { waitUntil: 'load' });
+  return { page, consoleLines };
+}
+
+async function readBack(page, path, to) {
+  const base64 = await page.evaluate((p) => makeoverPage.readFile(p), path);
+  const bytes = Buffer.from(base64, 'base64');
+  if (to) writeFileSync(to, bytes);
+  return bytes;
+}
+
+async function pageLog(page) {
+  return page.evaluate(() => makeoverPage.log.slice());
+}
+
+function comparePictureFiles(name, webPath, desktopPath) {
+  if (!existsSync(desktopPath)) return check(name, false, 'the desktop program made no ' + desktopPath);
+  if (!existsSync(webPath)) return check(name, false, 'the page made no ' + webPath);
+  const web = readPng(webPath);
+  const desk = readPng(desktopPath);
+  const d = comparePictures(web, desk, kTolerance);
+  if (!d.sameSize) return check(name, false, d.detail);
+  const ok = web.colourType === 2 && d.beyondShare <= kBeyondShareBound && d.mean <= kMeanBound;
+  return check(name, ok, `largest ${d.largest}, mean ${d.mean.toFixed(3)}, ` +
+               `${(100 * d.beyondShare).toFixed(3)}% of pixels beyond ${kTolerance}` +
+               (web.colourType === 2 ? '' : ', not RGB'));
+}
+
+// --- scripted sessions --------------------------------------------------------------------
+async function scriptedSession(browser, base, script, desktopRun) {
+  const name = basename(script, '.txt');
+  const shape = shapeOf(basename(script));
+  const outDir = join(options.out, 'web', name);
+  mkdirSync(outDir, { recursive: true });
+  const { page, consoleLines } = await openPage(browser, base,
+    `?script=/sessions/${encodeURIComponent(basename(script))}`, shape);
+  const started = Date.now();
+  try {
+    await page.waitForFunction(() => makeoverPage.session !== null,
+                               { timeout: kSessionTimeoutMs, polling: 200 });
+  } catch (e) {
+    writeFileSync(join(outDir, 'console.txt'), consoleLines.join('\n'));
+    check(`${name}: the session ends in the browser`, false, String(e));
+    await page.close();
+    return;
+  }
+  const seconds = (Date.now() - started) / 1000;
+  const session = await page.evaluate(() => makeoverPage.session);
+  check(`${name}: the session ends in the browser`, session.exitCode === 0,
+        `exit ${session.exitCode} after ${seconds.toFixed(1)} s`);
+  const log = await pageLog(page);
+  writeFileSync(join(outDir, 'log.txt'), log.join('\n') + '\n');
+  writeFileSync(join(outDir, 'console.txt'), consoleLines.join('\n'));
+  for (const shot of await page.evaluate(() => makeoverPage.listFiles('/session'))) {
+    if (shot.endsWith('.png')) await readBack(page, '/session/' + shot, join(outDir, shot));
+  }
+  const writable = await page.evaluate(() => makeoverPage.listFiles('/writable'));
+  for (const f of writable) await readBack(page, '/writable/' + f, join(outDir, 'writable-' + f));
+
+  const deskDir = join(options.out, 'desktop', name);
+  check(`${name}: the desktop program plays it`, desktopRun.code === 0, `exit ${desktopRun.code}`);
+  const shots = parseScript(readFileSync(script, 'utf8'))
+    .filter((c) => c.word === 'shot').map((c) => c.args[0]);
+  for (const shot of shots) {
+    comparePictureFiles(`${name}: ${shot} matches the desktop's`, join(outDir, shot), join(deskDir, shot));
+  }
+  const webLines = comparableLines(log);
+  const deskLines = comparableLines(desktopRun.lines);
+  const diff = firstDifference(webLines, deskLines);
+  check(`${name}: game, audio and host lines as on the desktop`, diff === '' && webLines.length > 0,
+        diff || `${webLines.length} lines`);
+  const deskWritable = existsSync(join(deskDir, 'writable')) ? readdirSync(join(deskDir, 'writable')) : [];
+  for (const f of deskWritable.filter((n) => n.endsWith('.png'))) {
+    comparePictureFiles(`${name}: the photo ${f} matches the desktop's`, join(outDir, 'writable-' + f),
+                        join(deskDir, 'writable', f));
+  }
+  await page.close();
+}
+
+// --- the photo session with real taps -----------------------------------------------------
+// Each tap is a real browser event at the point the script names: touch down, a frame, up,
+// a frame, as the script player does; taps alternate between the mouse and a finger.
+async function tappedSession(browser, base, script, downloads) {
+  const name = basename(script, '.txt');
+  const shape = shapeOf(basename(script));
+  const outDir = join(options.out, 'tapped', name);
+  mkdirSync(outDir, { recursive: true });
+  const { page, consoleLines } = await openPage(browser, base, '?stepped', shape);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.waitForFunction(() => makeoverPage.running, { timeout: kSessionTimeoutMs });
+
+  const commands = parseScript(readFileSync(script, 'utf8'));
+  let taps = 0;
+  let audioBefore = null;
+  let audioAfter = null;
+  const advance = async (frames, shot) => {
+    const ok = await page.evaluate((f, s) => makeoverPage.advance(f, s), frames, shot || '');
+    if (!ok) throw new Error('advance failed');
+  };
+  const shotAfter = (i) => (commands[i + 1] && commands[i + 1].word === 'shot'
+    ? '/session/' + commands[i + 1].args[0] : '');
+  // A zero wait or a shot after a shot takes no frame: the shot goes with the frame drawn last.
+  let pendingShot = '';
+  for (let i = 0; i < commands.length; ++i) {
+    const { word, args } = commands[i];
+    if (word === 'wait') {
+      const frames = Math.round(Number(args[0]) * kStep);
+      if (frames > 0) await advance(frames, shotAfter(i));
+    } else if (word === 'tap') {
+      const p = await page.evaluate((x, y) => makeoverPage.toPage(x, y), Number(args[0]), Number(args[1]));
+      if (taps === 0) audioBefore = await page.evaluate(() => makeoverPage.audio.report());
+      if (taps % 2 === 0) {
+        await page.mouse.move(p.x, p.y);
+        await page.mouse.down();
+        await advance(1);
+        await page.mouse.up();
+      } else {
+        await page.touchscreen.touchStart(p.x, p.y);
+        await advance(1);
+        await page.touchscreen.touchEnd();
+      }
+      await advance(1, shotAfter(i));
+      if (taps === 0) {
+        await page.waitForFunction(() => makeoverPage.audio.report().state === 'running',
+                                   { timeout: 5000 }).catch(() => {});
+        audioAfter = await page.evaluate(() => makeoverPage.audio.report());
+      }
+      ++taps;
+    } else if (word === 'quit') {
+      break;
+    } else if (word !== 'shot') {
+      throw new Error(`${script}: the tapped session knows no '${word}'`);
+    }
+  }
+  // Headless Chromium lets sound start without a gesture, so what is checked is that the
+  // first touch reaches the page's unlock and the sound runs after it.
+  check(`${name} tapped: the first touch unlocks the sound, and the music is playing`,
+        audioBefore && audioBefore.unlockedBy === null && audioBefore.music !== null &&
+        audioAfter && audioAfter.unlockedBy === 'pointerdown' && audioAfter.state === 'running' &&
+        audioAfter.music.sounding,
+        `${JSON.stringify(audioBefore)} -> ${JSON.stringify(audioAfter)}`);
+  const log = await pageLog(page);
+  writeFileSync(join(outDir, 'log.txt'), log.join('\n') + '\n');
+  writeFileSync(join(outDir, 'console.txt'), consoleLines.join('\n'));
+  for (const shot of await page.evaluate(() => makeoverPage.listFiles('/session'))) {
+    await readBack(page, '/session/' + shot, join(outDir, shot));
+  }
+  const deskDir = join(options.out, 'desktop', name);
+  for (const c of commands.filter((c) => c.word === 'shot')) {
+    comparePictureFiles(`${name} tapped: ${c.args[0]} matches the desktop's`, join(outDir, c.args[0]),
+                        join(deskDir, c.args[0]));
+  }
+  const deskLines = comparableLines(readFileSync(join(deskDir, 'log.txt'), 'utf8').split('\n'));
+  const diff = firstDifference(comparableLines(log), deskLines);
+  check(`${name} tapped: game, audio and host lines as on the desktop`, diff === '', diff);
+  return { page, log };
+}
+
+async function checkPhotoOffered(page, log, downloads) {
+  const shares = log.filter((l) => l === '[host] ShareDialog Image_Save.png').length;
+  check('photo: shared once', shares === 1, `${shares} times`);
+  const offered = await page.evaluate(() => makeoverPage.offered.slice());
+  const named = offered.length === 1 && /^Makeover-\d{8}-\d{6}-\d+\.png$/.test(offered[0].name);
+  check('photo: offered once under a unique name', named, JSON.stringify(offered));
+  if (!named) return;
+  const file = join(downloads, offered[0].name);
+  for (let i = 0; i < 50 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+  const kept = await readBack(page, '/photos/' + offered[0].name);
+  const written = await readBack(page, '/writable/Image_Save.png');
+  const downloaded = existsSync(file) ? readFileSync(file) : null;
+  check('photo: downloaded, the same bytes as the photo the game wrote',
+        downloaded !== null && downloaded.equals(kept) && kept.equals(written),
+        downloaded ? `${downloaded.length} bytes` : 'no file in ' + downloads);
+  if (downloaded) {
+    const png = decodePng(downloaded);
+    check('photo: an RGB picture of the window', png.width === 768 && png.height === 1024 &&
+          png.colourType === 2, `${png.width}x${png.height} colour type ${png.colourType}`);
+  }
+}
+
+// --- the page's own parts on the main menu ------------------------------------------------
+async function pageParts(browser, base) {
+  const shape = { width: 768, height: 1024 };
+  const { page } = await openPage(browser, base, '?stepped', shape);
+  await page.waitForFunction(() => makeoverPage.running, { timeout: kSessionTimeoutMs });
+  const advance = (frames) => page.evaluate((f) => makeoverPage.advance(f, ''), frames);
+  const logFrom = async (from) => (await pageLog(page)).slice(from);
+  const tap = async (x, y) => {
+    const p = await page.evaluate((a, b) => makeoverPage.toPage(a, b), x, y);
+    await page.touchscreen.tap(p.x, p.y);
+    await advance(2);
+  };
+  // The splash, a frame at a time: the images for the screens after it are decoded on the
+  // frame thread meanwhile (there are no worker threads in the page).
+  const splashFrames = await page.evaluate((n) => {
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      makeoverPage.advance(1, '');
+      times.push(makeoverPage.stepMilliseconds());
+    }
+    return times;
+  }, 8 * kStep);
+  const longest = splashFrames.indexOf(Math.max(...splashFrames));
+  const sorted = splashFrames.slice().sort((a, b) => a - b);
+  figure(`frames of the splash, decoding ahead on the frame thread: median ` +
+         `${sorted[sorted.length >> 1].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms ` +
+         `(frame ${longest + 1}), frames over 17 ms: ${sorted.filter((t) => t > 17).length} of ${sorted.length}`);
+  await advance(6 * kStep);  // the main menu, its buttons up, music playing
+
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  let mark = (await pageLog(page)).length;
+  await setHidden(true);
+  const hiddenLines = await logFrom(mark);
+  const musicPaused = await page.evaluate(() => makeoverPage.audio.report().music);
+  check('page hidden: the game goes to the background, music and effects pause',
+        hiddenLines.includes('[audio] pauseBackgroundMusic') &&
+        hiddenLines.includes('[audio] pauseAllEffects') && musicPaused && musicPaused.paused,
+        hiddenLines.join(' | '));
+  mark = (await pageLog(page)).length;
+  await setHidden(false);
+  const shownLines = await logFrom(mark);
+  check('page shown: the game comes back, music and effects resume',
+        shownLines.includes('[audio] resumeBackgroundMusic') &&
+        shownLines.includes('[audio] resumeAllEffects') &&
+        !(await page.evaluate(() => makeoverPage.audio.report().music.paused)),
+        shownLines.join(' | '));
+
+  mark = (await pageLog(page)).length;
+  await page.keyboard.press('Escape');
+  await advance(2);
+  const backLines = await logFrom(mark);
+  check('Escape on the main menu: the back call, and the page stays',
+        backLines.includes('[host] BackButtonClicked') &&
+        (await page.evaluate(() => makeoverPage.running)), backLines.join(' | '));
+
+  // The key press above gave the page its history entry; the browser's back reaches the game.
+  mark = (await pageLog(page)).length;
+  const address = page.url();
+  await page.evaluate(() => new Promise((done) => {
+    window.addEventListener('popstate', () => setTimeout(done, 0), { once: true });
+    history.back();
+  }));
+  await advance(2);
+  const browserBack = await logFrom(mark);
+  check("the browser's back on the main menu: the back call, and the page stays",
+        browserBack.includes('[host] BackButtonClicked') && page.url() === address &&
+        (await page.evaluate(() => makeoverPage.running)), browserBack.join(' | '));
+
+  // More games: the dialog, a wrong answer keeps the page shut, the right one opens it.
+  const answer = async (right) => page.evaluate((r) => {
+    const m = /What is (\d+) \+ (\d+)\?/.exec(document.getElementById('gate-text').textContent);
+    const sum = Number(m[1]) + Number(m[2]);
+    const buttons = Array.from(document.querySelectorAll('#gate-choices button'));
+    const pick = buttons.find((b) => (Number(b.textContent) === sum) === r);
+    pick.click();
+  }, right);
+  mark = (await pageLog(page)).length;
+  await tap(50, 70);
+  const asked = await page.evaluate(() => makeoverPage.gate.open);
+  const shot = join(options.out, 'gate.png');
+  if (asked) await page.screenshot({ path: shot });
+  if (asked) await answer(false);
+  await advance(1);
+  await tap(50, 70);
+  if (asked) await answer(true);
+  await advance(1);
+  const gateLines = await logFrom(mark);
+  const opened = await page.evaluate(() => window.openedPages || []);
+  const more = 'https://makeover-game.example.org/more-games';
+  check('more games: asks a grown-up in the page; a wrong answer opens nothing, the right one opens the page',
+        asked && gateLines.includes('[host] OpenMoreGame') &&
+        gateLines.includes(`[host] gate closed: ${more} not opened`) &&
+        gateLines.includes(`[host] opening ${more}`) && opened.length === 1 && opened[0] === more,
+        gateLines.filter((l) => l.startsWith('[host]')).join(' | '));
+  mark = (await pageLog(page)).length;
+  await tap(530, 70);
+  const rateAsked = await page.evaluate(() => makeoverPage.gate.open);
+  await page.keyboard.press('Escape');
+  await advance(2);
+  const rateLines = await logFrom(mark);
+  check('rate: Escape closes the dialog, opens nothing and is no back key meanwhile',
+        rateAsked && !(await page.evaluate(() => makeoverPage.gate.open)) &&
+        rateLines.includes('[host] gate closed: https://makeover-game.example.org/rate not opened') &&
+        !rateLines.includes('[host] BackButtonClicked') &&
+        (await page.evaluate(() => (window.openedPages || []).length)) === 1,
+        rateLines.filter((l) => l.startsWith('[host]')).join(' | '));
+
+  figure(`CPU per frame on the main menu: ${await medianStep(page)}`);
+  // The page's sound on its own: effects pause and resume apart from the music, keep their
+  // ids and loops, a stale id stops nothing, the effects volume is the effects' gain.
+  const voices = await page.evaluate(async () => {
+    const a = makeoverPage.audio;
+    const sound = '/resources/' + makeoverPage.listFiles('/resources').find((n) => n.endsWith('.mp3'));
+    await a.decoded(sound);
+    a.playEffect(9001, sound, true, 1.5, -0.5, 0.5);
+    a.playEffect(9002, sound, true, 1, 0.5, 1);
+    await new Promise((done) => setTimeout(done, 0));  // a voice starts once its file is decoded
+    const sounding = (id) => !!(a.effects.get(id) && a.effects.get(id).sounding);
+    const seen = { started: sounding(9001) && sounding(9002) };
+    a.pauseEffects();
+    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding;
+    a.resumeEffects();
+    seen.resumed = sounding(9001) && sounding(9002);
+    a.stopEffect(9001);
+    a.stopEffect(12345);
+    seen.stoppedOne = !a.effects.has(9001) && sounding(9002);
+    a.setEffectsVolume(0.25);
+    seen.volume = a.report().effectsVolume;
+    a.stopEffect(9002);
+    a.setEffectsVolume(1);
+    return seen;
+  });
+  check('sound: effects pause and resume apart from the music, by id, and take the volume',
+        voices.started && voices.paused && voices.resumed && voices.stoppedOne &&
+        Math.abs(voices.volume - 0.25) < 1e-6, JSON.stringify(voices));
+
+  // Every sound the game has, decoded by the browser as the game would play it.
+  const sounds = await page.evaluate(async () => {
+    const names = makeoverPage.listFiles('/resources').filter((n) => /\.(mp3|wav)$/.test(n));
+    const buffers = await Promise.all(names.map((n) => makeoverPage.audio.decoded('/resources/' + n)));
+    return { names, failed: names.filter((n, i) => !buffers[i] || !(buffers[i].duration > 0)) };
+  });
+  check('sound: the browser decodes every sound file', sounds.names.length > 0 && sounds.failed.length === 0,
+        `${sounds.names.length} files, failed: ${sounds.failed.join(', ') || 'none'}`);
+  await page.close();
+}
+
+// The time a frame takes: on the page's thread (the game's update and its draw calls), and
+// in all, once SwiftShader in the browser's GPU process has drawn it too (a one-pixel read
+// waits for that). Medians of 9 runs of 60 frames.
+async function medianStep(page) {
+  const runs = await page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl');
+    const pixel = new Uint8Array(4);
+    const sync = () => gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    const thread = [];
+    const whole = [];
+    for (let i = 0; i < 9; ++i) {
+      sync();
+      const start = performance.now();
+      makeoverPage.advance(60, '');
+      thread.push(makeoverPage.stepMilliseconds());
+      sync();
+      whole.push((performance.now() - start) / 60);
+    }
+    const median = (a) => a.sort((x, y) => x - y)[4];
+    return { thread: median(thread), whole: median(whole) };
+  });
+  return `page thread ${runs.thread.toFixed(2)} ms, drawn by SwiftShader too ${runs.whole.toFixed(2)} ms ` +
+         '(medians of 9 runs of 60 frames)';
+}
+
+async function loadFigures(browser, base) {
+  const { page } = await openPage(browser, base, '', { width: 768, height: 1024 });
+  await page.waitForFunction(() => makeoverPage.firstFrameMs !== null, { timeout: kSessionTimeoutMs });
+  const ms = await page.evaluate(() => makeoverPage.firstFrameMs);
+  figure(`load to first frame (headless Chromium, served from 127.0.0.1): ${ms.toFixed(0)} ms`);
+  const shot = join(options.out, 'interactive.png');
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.screenshot({ path: shot });
+  await page.close();
+  for (const f of ['makeover.wasm', 'makeover.js', 'makeover.data']) {
+    const bytes = readFileSync(join(options.web, f));
+    figure(`${f}: ${(bytes.length / 1024).toFixed(0)} KiB, gzip ${(gzipSync(bytes).length / 1024).toFixed(0)} KiB`);
+  }
+}
+
+async function noWebGLMessage(base) {
+  const profile = mkdtempSync(join(tmpdir(), 'makeover-nogl-'));
+  const args = ['--headless=new', '--disable-webgl', '--disable-3d-apis', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args });
+  try {
+    const page = await browser.newPage();
+    await page.goto(`${base}/`, { waitUntil: 'load' });
+    const state = await page.evaluate(() => ({
+      message: !document.getElementById('no-webgl').hidden,
+      loading: !document.getElementById('loading').hidden,
+      text: document.getElementById('no-webgl').innerText,
+    }));
+    check('without WebGL: a clear message instead of the game', state.message && !state.loading,
+          state.text.split('\n')[0]);
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// --- main ---------------------------------------------------------------------------------
+async function main() {
+  rmSync(options.out, { recursive: true, force: true });
+  mkdirSync(options.out, { recursive: true });
+  const scripts = readdirSync(options.scripts).filter((f) => f.endsWith('.txt')).sort()
+    .map((f) => join(options.scripts, f));
+  if (scripts.length === 0) throw new Error('no sessions in ' + options.scripts);
+  const desktopRuns = Promise.all(scripts.map((s) => runDesktop(s, join(options.out, 'desktop', basename(s, '.txt')))));
+
+  const server = await serve([['/', options.web], ['/sessions', options.scripts]]);
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), 'makeover-chromium-'));
+  const downloads = join(resolve(options.out), 'downloads');
+  mkdirSync(downloads, { recursive: true });
+  const browser = await launchBrowser(profile);
+  try {
+    await loadFigures(browser, base);
+    const runs = await desktopRuns;
+    // The sessions play side by side, each in its own tab.
+    await Promise.all(scripts.map((s, i) => scriptedSession(browser, base, s, runs[i])));
+    const photo = scripts.find((s) => basename(s) === 'photo.txt');
+    if (check('the photo session is there to be tapped', !!photo)) {
+      const { page, log } = await tappedSession(browser, base, photo, downloads);
+      await checkPhotoOffered(page, log, downloads);
+      figure(`CPU per frame in the wardrobe (after the photo): ${await medianStep(page)}`);
+      await page.close();
+    }
+    await pageParts(browser, base);
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  try {
+    await noWebGLMessage(base);
+  } catch (e) {
+    check('without WebGL: a clear message instead of the game', false, String(e));
+  } finally {
+    server.close();
+  }
+}
+
+try {
+  await main();
+} catch (e) {
+  check('the browser test runs to its end', false, e && e.stack ? e.stack : String(e));
+}
+for (const f of figures) console.log('figure: ' + f);
+const failed = results.filter((r) => !r.ok).length;
+console.log(`web: ${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
