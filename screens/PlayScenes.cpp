@@ -5,6 +5,7 @@
 
 #include "scenes/common/ToolbarLayout.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "scenes/spa/SpaScene.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,8 @@ struct Entry {
 // A play scene joins the game by naming its createScene and images here (and its header
 // above), in the order of PlayScene.
 constexpr Entry kPlayScenes[] = {
-    // Not built yet: only their toolbars' images.
-    {"SpaScene", nullptr, [] { return toolbarImages(kSpaToolbar); }},
+    {"SpaScene", &SpaScene::createScene, &SpaScene::images},
+    // Not built yet: only its toolbar's images.
     {"MakeUpScene", nullptr, [] { return toolbarImages(kMakeUpToolbar); }},
     {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images},
 };
