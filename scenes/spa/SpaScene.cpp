@@ -17,16 +17,25 @@ struct GirlArt {
     const std::int32_t* flag;
     const char* face;
     const char* closedEyes;
+    pf::Color4B hair;  // the stray hairs are one white image, tinted with her hair's shade
 };
 
 // Tested in this order; a later flag that is 1 replaces an earlier one's girl.
 // clang-format off
 const GirlArt kGirls[] = {
-    {&BRIDGE_CHAR_1, "spa_dolly.png", "spasection_close-eyes_dolly.png"},
-    {&BRIDGE_CHAR_2, "spa_pinky.png", "spasection_close-eyes_pinky.png"},
-    {&BRIDGE_CHAR_3, "spa_sweety.png", "spasection_close-eyes_sweety.png"},
+    {&BRIDGE_CHAR_1, "spa_dolly.png", "spasection_close-eyes_dolly.png", {0xD9, 0xA2, 0x2E, 255}},
+    {&BRIDGE_CHAR_2, "spa_pinky.png", "spasection_close-eyes_pinky.png", {0xD0, 0x55, 0x8F, 255}},
+    {&BRIDGE_CHAR_3, "spa_sweety.png", "spasection_close-eyes_sweety.png", {0x22, 0x14, 0x0C, 255}},
 };
 // clang-format on
+
+const GirlArt* chosenGirl() {
+    const GirlArt* chosen = nullptr;
+    for (const GirlArt& art : kGirls) {
+        if (*art.flag == 1) chosen = &art;
+    }
+    return chosen;
+}
 
 // Off-screen parking places, unscaled.
 constexpr double kBrushParkX = 100000;
@@ -188,6 +197,9 @@ bool SpaScene::init() {
     n_ = State{};
     readVisibleArea();
     game::buildNodes(*this, sx, sy, faceRows(n_, false));
+    if (const GirlArt* girl = chosenGirl()) {
+        for (pf::Sprite* hair : n_.strayHairs) hair->setColor(girl->hair);
+    }
     n_.brush->setBlendFunc(pf::BlendFunc::erase());
     game::buildNodes(*this, sx, sy, toolRows(n_));
     // The emitters and the steam share no layer with anything shown, so where they join the

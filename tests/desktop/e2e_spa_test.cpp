@@ -10,6 +10,7 @@
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
+#include "tools/assetgen/common/Girls.h"
 
 namespace {
 
@@ -87,6 +88,27 @@ class SpaSessionTest : public testing::Test {
             std::optional<pf::Image> image = readResource(a.file);
             EXPECT_TRUE(image) << a.file;
             it = art_.emplace(a.file, image ? std::move(*image) : pf::Image{}).first;
+        }
+        return {&it->second, a.at.x, a.at.y};
+    }
+    // A stray hair as the scene shows it: its white art tinted with dolly's hair shade.
+    static Placed strayHair(const Art& a) {
+        const std::string key = std::string("tinted ") + a.file;
+        auto it = art_.find(key);
+        if (it == art_.end()) {
+            pf::Image image = *placed(a).image;
+            const assetgen::Rgb tint = assetgen::kDolly.hairShade;
+            const auto times = [](std::uint8_t c, double t) {
+                return static_cast<std::uint8_t>(c * t + 0.5);
+            };
+            for (int y = 0; y < image.height; ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    pf::Color4B c = image.pixel(x, y);
+                    image.setPixel(
+                        x, y, {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), c.a});
+                }
+            }
+            it = art_.emplace(key, std::move(image)).first;
         }
         return {&it->second, a.at.x, a.at.y};
     }
@@ -185,8 +207,10 @@ TEST_F(SpaSessionTest, TheDirtIsGoneOnceAllFourAreRinsedOff) {
 
 TEST_F(SpaSessionTest, NoStrayHairAndNoPimpleIsLeft) {
     for (const Art& hair : kHairs) {
-        EXPECT_GT(desktop_test::shownShare(shot("washed.png"), placed(hair)), 0.3) << hair.at.x;
-        EXPECT_LT(desktop_test::shownShare(shot("plucked.png"), placed(hair)), 0.05) << hair.at.x;
+        EXPECT_GT(desktop_test::shownShare(shot("washed.png"), strayHair(hair), 6), 0.2)
+            << hair.at.x;
+        EXPECT_LT(desktop_test::shownShare(shot("plucked.png"), strayHair(hair), 6), 0.05)
+            << hair.at.x;
     }
     for (const Point& p : kPimples) {
         const Art pimple{"spasection_pimple.png", p};

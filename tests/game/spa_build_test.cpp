@@ -5,6 +5,7 @@
 #include "SpaFixture.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/ParticleEmitter.h"
+#include "tools/assetgen/common/Girls.h"
 
 namespace {
 
@@ -13,10 +14,11 @@ TEST_F(SpaTest, TheCharacterFlagChoosesTheGirl) {
         std::int32_t* flag;
         const char* girl;
         const char* closedEyes;
+        const assetgen::Girl& art;
     } cases[] = {
-        {&BRIDGE_CHAR_1, "spa_dolly.png", "spasection_close-eyes_dolly.png"},
-        {&BRIDGE_CHAR_2, "spa_pinky.png", "spasection_close-eyes_pinky.png"},
-        {&BRIDGE_CHAR_3, "spa_sweety.png", "spasection_close-eyes_sweety.png"},
+        {&BRIDGE_CHAR_1, "spa_dolly.png", "spasection_close-eyes_dolly.png", assetgen::kDolly},
+        {&BRIDGE_CHAR_2, "spa_pinky.png", "spasection_close-eyes_pinky.png", assetgen::kPinky},
+        {&BRIDGE_CHAR_3, "spa_sweety.png", "spasection_close-eyes_sweety.png", assetgen::kSweety},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.girl);
@@ -32,6 +34,11 @@ TEST_F(SpaTest, TheCharacterFlagChoosesTheGirl) {
         EXPECT_EQ(n().closedEyesGirl->localZOrder(), 6);
         EXPECT_FLOAT_EQ(n().closedEyesGirl->position().x, 385.999573f);
         EXPECT_FLOAT_EQ(n().closedEyesGirl->position().y, 540.549158f);
+        // The stray hairs are tinted with the shade of her hair as the art describes her.
+        const auto byte = [](double v) { return static_cast<std::uint8_t>(v * 255 + 0.5); };
+        const pf::Color4B shade{byte(c.art.hairShade.r), byte(c.art.hairShade.g),
+                                byte(c.art.hairShade.b), 255};
+        for (const pf::Sprite* hair : n().strayHairs) EXPECT_EQ(hair->color(), shade);
         // Every image and particle definition was found.
         EXPECT_EQ(harness().logCapture().count("texture"), 0u) << harness().logCapture().text();
         EXPECT_EQ(harness().logCapture().count("particles"), 0u);
