@@ -196,13 +196,13 @@ void SpaScene::run(const Transition& t) {
         n_.cucumber[1]->setScale(0);
         n_.cucumber[2]->setScale(0);
     }
-    const auto put = [this](const PanelPlace& place, double x) {
-        pf::Sprite* node = slotNode(n_, place.slot, place.i);
-        if (isMask(place.slot)) {
-            node->setPosition(this->place(x, place.y));
+    const auto put = [this](const PanelPlace& to, double x) {
+        pf::Sprite* node = slotNode(n_, to.slot, to.i);
+        if (isMask(to.slot)) {
+            node->setPosition(place(x, to.y));
             node->setOpacity(0);
         } else {
-            node->runAction(pf::moveTo(kSlideSeconds, this->place(x, place.y)));
+            node->runAction(pf::moveTo(kSlideSeconds, place(x, to.y)));
         }
     };
     for (const PanelPlace& leaving : kPanelPages[t.from]) {

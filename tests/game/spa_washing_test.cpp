@@ -124,6 +124,19 @@ TEST_F(SpaTest, LeavingTheSpaWithTheShowerHeldStopsItsSound) {
     EXPECT_EQ(harness().audioPlayer().count("stopEffect"), 1u);
 }
 
+// A touch the system takes away puts the shower back as a release does.
+TEST_F(SpaTest, ACancelledTouchPutsTheShowerBackAndStopsItsSound) {
+    open();
+    grab(n().shower[1]);
+    moves(kOnFace, 3);
+    harness().director().touchCancel(0);
+    harness().step();
+    EXPECT_EQ(n().selectedTool, 0);
+    EXPECT_EQ(harness().audioPlayer().count("stopEffect"), 1u);
+    EXPECT_FALSE(n().showerHead->isVisible());
+    EXPECT_TRUE(n().shower[1]->isVisible());
+}
+
 // A fast drag leaves a trail: stamps a quarter of the brush apart from the previous point,
 // the soap's 50 above the finger, a lotion's also 20 to the left.
 TEST_F(SpaTest, AFastStrokeStampsAContinuousTrailInOneFlush) {
