@@ -143,6 +143,7 @@ void SpaScene::steamFace() {
                      kWhiteStarsTimer);
     }
     n_.steam->setPosition(offsetTouch(kSteamAbove.x, kSteamAbove.y));
+    if (!n_.steam->isVisible()) n_.steam->resetSystem();
     n_.steam->setVisible(true);
 }
 
@@ -171,6 +172,7 @@ bool SpaScene::releaseCareTool() {
         case kSteamer:
             n_.steamer->setPosition(place(kSteamerHome.x, kSteamerHome.y));
             n_.steam->setVisible(false);
+            n_.steam->stopEmitting();
             n_.eyes->setVisible(true);
             showClosedEyes(false);
             break;

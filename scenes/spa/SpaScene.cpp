@@ -209,6 +209,9 @@ bool SpaScene::init() {
     std::unique_ptr<pf::ParticleEmitter> steam = pf::ParticleEmitter::create("Smoke.plist");
     steam->setPosition(place(562.681274, 250));
     steam->setVisible(false);
+    // It only shows while the steamer is held; emitting unseen before that would leave a
+    // cloud where it waited, which would appear with the first puff.
+    steam->stopEmitting();
     n_.steam = add(std::move(steam), kSteamZ);
     buildCanvas();
     game::buildNodes(*this, sx, sy, dropRows(n_));

@@ -111,8 +111,10 @@ TEST_F(SpaTest, TheSteamerShowsSteamAndTheWhiteStarsOnce) {
     goToPage(6);
     grab(n().steamer);
     ASSERT_EQ(n().selectedTool, 13);
+    EXPECT_EQ(n().steam->particleCount(), 0u) << "no cloud gathers while it waits";
     moves({400, 300}, 1);
     EXPECT_TRUE(n().steam->isVisible());
+    EXPECT_TRUE(n().steam->isActive());
     EXPECT_EQ(n().steam->position(), pf::Vec2(400, 430));
     EXPECT_TRUE(scene().isScheduled("ParticalWhiteStars"));
     moves({400, 300}, 60 * 4);
@@ -123,6 +125,7 @@ TEST_F(SpaTest, TheSteamerShowsSteamAndTheWhiteStarsOnce) {
     EXPECT_FALSE(scene().isScheduled("ParticalWhiteStars"));
     release({400, 300});
     EXPECT_FALSE(n().steam->isVisible());
+    EXPECT_FALSE(n().steam->isActive());
     EXPECT_EQ(n().steamer->position(), pf::Vec2(565, 145));
 
     const std::size_t shown = bursts();
