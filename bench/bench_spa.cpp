@@ -3,11 +3,12 @@
 // - a fast move of the soap: the frame's update in which the move arrives, i.e. the
 //   handler's stamps along a 300-unit segment into the 768 x 1024 canvas and their flush;
 // - the canvas reset to the clean face (a shower finishing a mask, most page changes);
-// - a whole frame of a soap drag, the move and the drawing of the frame (goal under 8 ms);
+// - a whole frame of a soap drag, the move and the drawing of the frame (goal under 8 ms),
+//   and the same frame with the soap held still;
 // - building the scene with its images cached (goal under 30 ms), and with an empty cache;
 // - the longest frame from the section screen's spa tile to half a second after the fade
-//   (goal: none over 33 ms), with the spa's images cached as the preload leaves them, and
-//   on a first visit with an empty cache.
+//   (goal: none over 33 ms): images:0 cached from an earlier visit, images:1 a first visit
+//   with an empty cache, images:2 after the game's own preload.
 //
 //   bench_spa --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <GLES2/gl2.h>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/Preload.h"
 #include "app/SharedState.h"
 #include "bench/support/GlStage.h"
 #include "platform/core/Director.h"
@@ -114,6 +116,18 @@ void BM_SpaSoapDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaSoapDragFrame)->Unit(benchmark::kMillisecond);
 
+// The same frame with the soap held still: what drawing the spa costs by itself.
+void BM_SpaStillFrame(benchmark::State& state) {
+    pf::Director* d = director(state);
+    if (d == nullptr) return;
+    if (holdSoap(*d) == nullptr) return state.SkipWithError("no spa");
+    for (auto _ : state) {
+        d->step(kFrame);
+        glFinish();
+    }
+}
+BENCHMARK(BM_SpaStillFrame)->Unit(benchmark::kMillisecond);
+
 // Arg 0: every image the scene shows is in the texture cache; Arg 1: the cache is emptied
 // first. GL uploads come later, at the first draw.
 void BM_SpaCreateScene(benchmark::State& state) {
@@ -139,17 +153,24 @@ void BM_SpaCreateScene(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaCreateScene)->ArgName("uncached")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// How the spa's images stand when its tile is touched.
+enum class Images { Cached, Uncached, Preloaded };
+
 // The section screen settled (its tiles landed at 2 s), the spa tile touched, and every
 // frame timed from the touch to half a second after the 0.5 s fade. The time reported is
-// the longest of those frames.
-double longestFrameToSpa(pf::Director& d, bool cold, bool& opened) {
+// the longest of those frames. Preloaded: the cache is emptied and the game's preload runs
+// on its worker threads while the section screen shows, as it runs during the splash.
+double longestFrameToSpa(pf::Director& d, Images images, bool& opened) {
     resetSharedState();
     BRIDGE_CHAR_1 = 1;
+    if (images == Images::Preloaded) {
+        d.textureCache().removeAll();
+        game::startPreload();
+    }
     d.replaceScene(Level_Screen::createScene());
-    for (int i = 0; i < 150; ++i) d.updateFrame(kFrame);
-    d.step(kFrame);
+    for (int i = 0; i < 150 || !d.textureCache().preloadIdle(); ++i) d.step(kFrame);
     glFinish();
-    if (cold) d.textureCache().removeAll();
+    if (images == Images::Uncached) d.textureCache().removeAll();
     const pf::Vec2 tile = view(d, 193, 658);
     d.touchDown(0, tile);
     double longest = 0;
@@ -165,20 +186,21 @@ double longestFrameToSpa(pf::Director& d, bool cold, bool& opened) {
     return longest;
 }
 
+// Arg 0: cached from an earlier visit; 1: a first visit with an empty cache; 2: preloaded.
 void BM_SectionsToSpaLongestFrame(benchmark::State& state) {
     pf::Director* d = director(state);
     if (d == nullptr) return;
-    const bool cold = state.range(0) != 0;
+    const auto images = static_cast<Images>(state.range(0));
     bool opened = false;
-    longestFrameToSpa(*d, cold, opened);  // an earlier visit
+    longestFrameToSpa(*d, images, opened);  // an earlier visit
     for (auto _ : state) {
-        state.SetIterationTime(longestFrameToSpa(*d, cold, opened));
+        state.SetIterationTime(longestFrameToSpa(*d, images, opened));
         if (!opened) state.SkipWithError("the spa did not open");
     }
 }
 BENCHMARK(BM_SectionsToSpaLongestFrame)
-    ->ArgName("uncached")
-    ->DenseRange(0, 1)
+    ->ArgName("images")
+    ->DenseRange(0, 2)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
