@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <iterator>
 
-#include "scenes/common/ToolbarLayout.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/makeup/MakeUpScene.h"
+#include "scenes/spa/SpaScene.h"
 
 namespace game {
 namespace {
@@ -22,8 +22,7 @@ struct Entry {
 // A play scene joins the game by naming its createScene and images here (and its header
 // above), in the order of PlayScene.
 constexpr Entry kPlayScenes[] = {
-    // Not built yet: only its toolbar's images.
-    {"SpaScene", nullptr, [] { return toolbarImages(kSpaToolbar); }},
+    {"SpaScene", &SpaScene::createScene, &SpaScene::images},
     {"MakeUpScene", &MakeUpScene::createScene, &MakeUpScene::images},
     {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images},
 };

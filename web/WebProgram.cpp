@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Library.h"
+#include "app/launch/Library.h"
 #include "platform/core/Application.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"

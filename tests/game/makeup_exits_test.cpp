@@ -1,6 +1,7 @@
 // The phase changes' far places, and the ways out of the makeup table.
 #include "MakeUpFixture.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
 #include "screens/PlayScenes.h"
@@ -59,14 +60,12 @@ TEST_F(ExitsTest, NextAsksForTheAdvertisementThenOpensTheWardrobe) {
 }
 
 // The spa comes through the registry; while it is not in the game the table stays.
-TEST_F(ExitsTest, PreviousOpensTheSpaOrSaysItIsMissing) {
-    const bool spaBuilt = game::openPlayScene(game::PlayScene::Spa) != nullptr;
+TEST_F(ExitsTest, PreviousOpensTheSpaWithoutAnAdvertisement) {
     MakeUpScene& s = open();
     s.Prev_MakeUp(nullptr);
     EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
-    EXPECT_EQ(logged("SpaScene is not in this build yet"), !spaBuilt);
     harness().advance(0.6);
-    EXPECT_EQ(runningScreen<MakeUpScene>(harness()) != nullptr, !spaBuilt);
+    EXPECT_NE(runningScreen<SpaScene>(harness()), nullptr);
     EXPECT_EQ(host.count("showInterstitial"), 0u);
 }
 

@@ -28,7 +28,7 @@ std::set<std::string> imagesOfScreens(const std::set<std::string>& screens) {
 
 TEST(PreloadList, CoversEveryImageOfTheScreensAfterTheSplashAndNothingElse) {
     const std::set<std::string> wanted =
-        imagesOfScreens({"menu", "character", "section", "toolbar", "dressup"});
+        imagesOfScreens({"menu", "character", "section", "toolbar", "spa", "dressup"});
     ASSERT_GT(wanted.size(), 200u);  // the list was read
     const std::vector<std::string> list = game::preloadedImages();
     const std::set<std::string> preloaded(list.begin(), list.end());

@@ -35,13 +35,17 @@ TEST_F(SectionTest, ATileOpensItsSceneOrSaysItIsMissing) {
     const struct {
         const char* tile;
         game::PlayScene scene;
-    } cases[] = {{"spaTile", game::PlayScene::Spa},
-                 {"makeupTile", game::PlayScene::MakeUp},
-                 {"dressupTile", game::PlayScene::DressUp}};
+        bool inGame;  // false: may still be missing from this build
+    } cases[] = {{"spaTile", game::PlayScene::Spa, true},
+                 {"makeupTile", game::PlayScene::MakeUp, true},
+                 {"dressupTile", game::PlayScene::DressUp, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tile);
         boot();
         const bool built = game::openPlayScene(c.scene) != nullptr;
+        if (c.inGame) {
+            EXPECT_TRUE(built);
+        }
         harness().run(Level_Screen::createScene());
         harness().audioPlayer().clear();
         harness().advance(1.0);

@@ -122,12 +122,16 @@ void drawOpenEyes(cairo_t* cr, const Rgb* irisColour) {
 void drawClosedEyes(cairo_t* cr, const Girl& girl) {
     for (int side = 0; side < 2; ++side) {
         const Point e = face::kEyes[side];
-        const double cy = e.y + face::kLidLift;
-        // the lid: skin, fading out at the rim so it melts into the face
-        assetgen::softSpot(cr, e.x, cy, face::kLidRx, face::kLidRy, girl.skin, 1, {0.86, 1});
+        // the lid: skin with a soft rim, so it melts into the face, and into a mask around it
+        face::lidPath(cr, side);
+        setColour(cr, girl.skin);
+        cairo_fill_preserve(cr);
+        setColour(cr, girl.skin, 0.5);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
         // lid crease and a touch of lid colour
         cairo_save(cr);
-        cairo_translate(cr, e.x, e.y + 4);
+        cairo_translate(cr, e.x, e.y + face::kLidLift + 2);
         cairo_scale(cr, 34, 14);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);

@@ -161,6 +161,9 @@ void drawHeadTowel(cairo_t* cr) {
     outline(cr, 3.5);
 }
 
+// The dirt thins out towards the eyes rather than stopping at a line.
+constexpr double kDirtEyeFeather = 14;
+
 void drawDirtyFace(cairo_t* cr) {
     cairo_push_group(cr);
     face::outlinePath(cr);
@@ -197,7 +200,7 @@ void drawDirtyFace(cairo_t* cr) {
         setColour(cr, speck, 0.6);
         cairo_fill(cr);
     }
-    face::cutUntreatedParts(cr);
+    face::cutUntreatedParts(cr, kDirtEyeFeather);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }

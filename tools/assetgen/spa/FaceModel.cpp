@@ -108,15 +108,25 @@ void towelLowerEdgePath(cairo_t* cr) {
     curve(cr, mirror({232, 590}), mirror({226, 560}), mirror(flap));
 }
 
+void lidPath(cairo_t* cr, int side, double grow) {
+    const Point e = kEyes[side];
+    const double w = kLidHalfWidth + grow, top = e.y + kLidTopPull + grow;
+    const double bottom = e.y - kLidBottomPull - grow, cornerY = e.y + kLidCornerLift;
+    cairo_move_to(cr, e.x - w, cornerY);
+    curve(cr, {e.x - w * 0.58, top}, {e.x + w * 0.58, top}, {e.x + w, cornerY});
+    curve(cr, {e.x + w * 0.58, bottom}, {e.x - w * 0.58, bottom}, {e.x - w, cornerY});
+    cairo_close_path(cr);
+}
+
 void eyeHolePath(cairo_t* cr, int side) {
-    ellipsePath(cr, kEyes[side].x, kEyes[side].y + kLidLift, kHoleRx, kHoleRy);
+    lidPath(cr, side, kHoleGrow);
 }
 
 void mouthHolePath(cairo_t* cr) {
     ellipsePath(cr, kMouth.x, kMouth.y + 1, kMouthRx + 9, 21);
 }
 
-void cutUntreatedParts(cairo_t* cr) {
+void cutUntreatedParts(cairo_t* cr, double eyeFeather) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
@@ -125,6 +135,15 @@ void cutUntreatedParts(cairo_t* cr) {
     for (int side = 0; side < 2; ++side) {
         eyeHolePath(cr, side);
         cairo_fill(cr);
+        // a feathered rim: wider, fainter cuts, so the hole has no edge of its own
+        constexpr int kRims = 4;
+        for (int k = kRims; k >= 1 && eyeFeather > 0; --k) {
+            eyeHolePath(cr, side);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.5 * (kRims + 1 - k) / kRims);
+            cairo_set_line_width(cr, 2 * eyeFeather * k / kRims);
+            cairo_stroke(cr);
+        }
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
     }
     mouthHolePath(cr);
     cairo_fill(cr);

@@ -18,10 +18,15 @@ inline constexpr double kEyeRy = 30.0;  // controls the height of an eye opening
 inline constexpr double kIrisR = 21.0;
 inline constexpr double kPupilR = 10.5;
 
-// Closed-eye patch over each eye, and the larger hole around it that masks and dirt leave.
-inline constexpr double kLidRx = 58.0, kLidRy = 40.0;
-inline constexpr double kHoleRx = 63.0, kHoleRy = 45.0;
-inline constexpr double kLidLift = 2.0;  // patches and holes sit this much above the eye centre
+// The closed lid over each eye: an almond just wide and tall enough to hide the open eye and
+// its lashes, so that a mask painted around it reaches right up to the lash line. Masks and
+// dirt leave a hole of the same shape, a little larger.
+inline constexpr double kLidHalfWidth = 54.0;   // corner to centre
+inline constexpr double kLidCornerLift = 2.0;   // the corners sit this much above the eye centre
+inline constexpr double kLidTopPull = 55.0;     // control points of the upper and lower curves,
+inline constexpr double kLidBottomPull = 42.0;  // above and below the eye centre
+inline constexpr double kHoleGrow = 4.0;
+inline constexpr double kLidLift = 2.0;  // the lid's crease sits this much above the eye centre
 
 inline constexpr Point kMouth{392.0, 401.0};
 inline constexpr double kMouthRx = 35.0;
@@ -43,14 +48,16 @@ void upperLipPath(cairo_t* cr);
 void lowerLipPath(cairo_t* cr);
 void mouthLinePath(cairo_t* cr);  // open path between the lips
 void earPath(cairo_t* cr, int side);
-void towelPath(cairo_t* cr);              // everything the head towel covers
-void towelLowerEdgePath(cairo_t* cr);     // open path: left flap tip, forehead, right flap tip
-void eyeHolePath(cairo_t* cr, int side);  // hole left around an eye by masks and dirt
-void mouthHolePath(cairo_t* cr);          // hole left around the lips
+void towelPath(cairo_t* cr);           // everything the head towel covers
+void towelLowerEdgePath(cairo_t* cr);  // open path: left flap tip, forehead, right flap tip
+void lidPath(cairo_t* cr, int side, double grow = 0);  // the closed lid, grown outward by `grow`
+void eyeHolePath(cairo_t* cr, int side);               // hole left around an eye by masks and dirt
+void mouthHolePath(cairo_t* cr);                       // hole left around the lips
 
 // Erases what dirt and treatments leave alone: under the towel, around the eyes (a little
-// wider than the closed lids, so lids and masks never overlap) and the lips.
-void cutUntreatedParts(cairo_t* cr);
+// wider than the closed lids, so lids and masks never overlap) and the lips. With a feather,
+// the eye holes fade out over that width instead of ending in an edge.
+void cutUntreatedParts(cairo_t* cr, double eyeFeather = 0);
 // The face a little inside its outline: the shape of a treatment mask.
 void maskShapePath(cairo_t* cr);
 

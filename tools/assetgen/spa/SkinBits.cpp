@@ -8,15 +8,19 @@ namespace assetgen::spa {
 
 namespace {
 
-constexpr Rgb kStrayHair = rgb(0x3E2A22);
-
+// The stray hairs are one image for the three girls, drawn in white and light grey: the scene
+// tints them with the girl's own hair colour, which multiplies into every pixel.
 void hairStroke(cairo_t* cr) {
-    // a pale halo first, so the hair shows on every skin tone
-    setColour(cr, {1, 1, 1}, 0.45);
+    // a soft fringe in the hair's own colour, so the hair reads on every skin tone
+    setColour(cr, {1, 1, 1}, 0.4);
     cairo_set_line_width(cr, 5);
     cairo_stroke_preserve(cr);
-    setColour(cr, kStrayHair);
-    cairo_set_line_width(cr, 2.6);
+    setColour(cr, {1, 1, 1});
+    cairo_set_line_width(cr, 2.8);
+    cairo_stroke_preserve(cr);
+    // a darker core gives the hair its roundness
+    setColour(cr, {0.72, 0.72, 0.72});
+    cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
 }
 

@@ -45,7 +45,8 @@ void addFace(std::vector<SpaImage>& list) {
     list.push_back({"spasection_pimple.png", 0, 0, 26, 26, drawPimple});
     list.push_back({"water.png", 0, 0, 24, 32, drawWaterDrop});
     list.push_back(
-        {"cukeTake.png", 0, 0, 104, 104, [](cairo_t* cr) { drawCucumberSlice(cr, 49); }});
+        // wide enough to hide the lashes at the outer corner of the eye it lies on
+        {"cukeTake.png", 0, 0, 116, 116, [](cairo_t* cr) { drawCucumberSlice(cr, 55); }});
 }
 
 void addMasks(std::vector<SpaImage>& list) {

@@ -1,0 +1,207 @@
+// The spa's rewards (particle bursts and sounds), the tweezers' pinch, the cucumber clock,
+// the touch dispatch and the ways out of the scene.
+#include "app/SharedState.h"
+#include "app/Sound.h"
+#include "host/AdCall_Jni.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/core/Actions.h"
+#include "platform/core/Animation.h"
+#include "platform/render/ParticleEmitter.h"
+#include "scenes/spa/SpaScene.h"
+#include "screens/HelloWorld.h"
+#include "screens/Level_Screen.h"
+#include "screens/PlayScenes.h"
+
+namespace {
+
+constexpr int kBurstZ = 100;
+constexpr double kClockSeconds = 5;
+constexpr float kClockTurn = 360;
+constexpr double kSliceFallSeconds = 1;
+constexpr double kSliceFallY = -600;
+constexpr float kParkedFar = 10000;
+constexpr float kPinchFrameSeconds = 0.1f;
+
+}  // namespace
+
+// --- touches ---
+
+bool SpaScene::onTouchBegan(pf::Touch& touch) {
+    convertTouch(touch);
+    if (hits(n_.nextButton)) pressNext();
+    if (hits(n_.prevButton)) pressPrev();
+    if (n_.phase >= 1 && n_.phase <= kWashPages) {
+        pickWashingTool(n_.phase);
+    } else {
+        pickCareTool();
+    }
+    return true;
+}
+
+void SpaScene::onTouchMoved(pf::Touch& touch) {
+    convertTouch(touch);
+    if (!moveWashingTool()) moveCareTool();
+}
+
+void SpaScene::onTouchEnded(pf::Touch& touch) {
+    convertTouch(touch);
+    pf::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
+    releaseHeldTool();
+}
+
+// A touch taken away (the window lost, the system's gesture) puts the tool back as a
+// release does, so a shower cannot go on sounding with no finger on it.
+void SpaScene::onTouchCancelled(pf::Touch&) {
+    releaseHeldTool();
+}
+
+void SpaScene::releaseHeldTool() {
+    if (!releaseWashingTool()) releaseCareTool();
+}
+
+// A looping shower must not outlive the scene (a back key with the finger still down).
+void SpaScene::onExit() {
+    for (int p = 1; p <= kWashPages; ++p) stopShowerSound(p);
+    game::Screen<SpaScene>::onExit();
+}
+
+void SpaScene::onKeyReleased(pf::KeyCode key) {
+    if (isBackKey(key)) fadeTo(Level_Screen::createScene());
+}
+
+// --- rewards ---
+
+pf::ParticleEmitter* SpaScene::burst(const char* file, double x, double y) {
+    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(file);
+    emitter->setPosition(place(x, y));
+    emitter->setScale(sx);
+    emitter->setScale(sy);
+    return add(std::move(emitter), kBurstZ);
+}
+
+void SpaScene::Show_Face_Part() {
+    game::playEffect("CleanSound.mp3");
+    n_.cleanFace = burst("Clean_Face.plist", 384, 550);
+}
+
+void SpaScene::ParticalCleanStars() {
+    n_.cleanStars = burst("Clean Stars.plist", 384, 490);
+}
+
+void SpaScene::ParticalWhiteStars(float) {
+    if (n_.whiteStarsCount == 1) n_.whiteStars = burst("White Stars.plist", 384, 490);
+    n_.whiteStarsCount += 1;
+}
+
+void SpaScene::loadparticals() {
+    pf::Animation pinch;
+    pinch.frames = {"spasection_twizzer_close.png", "spasection_twizzer_open.png"};
+    pinch.delayPerFrame = kPinchFrameSeconds;
+    n_.tweezersAnimate = n_.tweezers->runAction(pf::animate(pinch));
+    game::playEffect("Twizzer.mp3");
+}
+
+void SpaScene::Water_Remove() {
+    for (pf::Sprite* drop : n_.waterDrops) drop->setOpacity(0);
+}
+
+// --- the cucumber clock ---
+
+// The scene's own listeners rest for the five seconds; the toolbar, a child, keeps going.
+void SpaScene::clockMethod() {
+    n_.clockRunning = true;
+    pauseListeners();
+    n_.watchFace->setVisible(true);
+    n_.watchHand->setVisible(true);
+    n_.watchHand->runAction(pf::sequence(pf::rotateBy(kClockSeconds, kClockTurn),
+                                         pf::callback([this] { flowerRemove(); })));
+}
+
+void SpaScene::flowerRemove() {
+    resumeListeners();
+    n_.watchFace->setVisible(false);
+    n_.watchHand->setVisible(false);
+    for (int k = 1; k <= 2; ++k) {
+        pf::Sprite* slice = n_.cucumberSlice[k];
+        const pf::Vec2 below(slice->position().x, place(0, kSliceFallY).y);
+        slice->runAction(pf::easeSineIn(pf::moveTo(kSliceFallSeconds, below)));
+    }
+    n_.cucumber[1]->setVisible(true);
+    n_.cucumber[2]->setVisible(true);
+    n_.cucumber[1]->setPosition(place(215, 0).x, place(0, 100).y - 1000);
+    n_.cucumber[2]->setPosition(place(245, 0).x, place(0, 80).y - 1000);
+    n_.selectedTool = 0;
+    n_.cucumbersUsed = 1;
+    n_.clockRunning = false;
+}
+
+void SpaScene::flowerMethod1() {
+    n_.cucumberSlice[1]->setVisible(true);
+    n_.cucumber[1]->setScale(0);
+    n_.cucumber[1]->setPosition(kParkedFar, kParkedFar);
+}
+
+void SpaScene::flowerMethod2() {
+    n_.cucumberSlice[2]->setVisible(true);
+    n_.cucumber[2]->setScale(0);
+    n_.cucumber[2]->setPosition(kParkedFar, kParkedFar);
+}
+
+// --- toolbar and exits ---
+
+void SpaScene::buildToolbar() {
+    toolbar_.build(*this, game::kSpaToolbar, sx, sy, visibleSize,
+                   [this](game::ToolbarAction action, pf::Node* sender) {
+                       switch (action) {
+                           case game::ToolbarAction::Settings:
+                               settings_Action(sender);
+                               break;
+                           case game::ToolbarAction::Home:
+                               HomeMethod(sender);
+                               break;
+                           case game::ToolbarAction::Sound:
+                               IsSound(sender);
+                               break;
+                           case game::ToolbarAction::Restart:
+                               restartgame(sender);
+                               break;
+                           case game::ToolbarAction::Next:
+                               Next_MakeUp(sender);
+                               break;
+                           default:
+                               break;
+                       }
+                   });
+}
+
+void SpaScene::settings_Action(pf::Node*) {
+    toolbar_.settingsAction();
+}
+
+void SpaScene::IsSound(pf::Node*) {
+    toolbar_.toggleSound();
+}
+
+void SpaScene::HomeMethod(pf::Node*) {
+    game::playEffect("Tap_Sound.mp3");
+    fadeTo(HelloWorld::createScene());
+}
+
+void SpaScene::restartgame(pf::Node*) {
+    game::playEffect("Tap_Sound.mp3");
+    pf::director().resume();
+    fadeTo(SpaScene::createScene());
+}
+
+// The advertisement first; the tap follows the change. While the makeup table is not in
+// the game the spa stays, and says so.
+void SpaScene::Next_MakeUp(pf::Node*) {
+    AdCall_Jni::showFullScreenAd();
+    std::unique_ptr<pf::Scene> makeup = game::openPlayScene(game::PlayScene::MakeUp);
+    if (makeup) {
+        fadeTo(std::move(makeup));
+    } else {
+        pf::log("%s is not in this build yet", game::playSceneName(game::PlayScene::MakeUp));
+    }
+    game::playEffect("Tap_Sound.mp3");
+}

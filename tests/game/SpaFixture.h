@@ -1,0 +1,156 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SharedState.h"
+#include "host/RecordingHost.h"
+#include "platform/core/ImageButton.h"
+#include "platform/core/Menu.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Sprite.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "scenes/spa/SpaScene.h"
+#include "support/Harness.h"
+
+// Draws nothing, but keeps what was drawn into canvases: how often one was cleared (the
+// face canvas is cleared only by its reset) and the centre of every erasing stamp.
+class CanvasRecorder final : public pf::Renderer {
+  public:
+    void beginFrame(int, int) override { pf::Texture::takeReleasedIds(); }
+    void render(const pf::DrawList& list) override {
+        bool intoCanvas = false;
+        bool drewIntoCanvas = false;
+        for (const pf::DrawCommand& c : list.commands()) {
+            if (c.op == pf::DrawOp::SetTarget) intoCanvas = c.target != nullptr;
+            if (!intoCanvas) continue;
+            drewIntoCanvas = true;
+            if (c.op == pf::DrawOp::Clear) ++clears;
+            if (c.op == pf::DrawOp::Triangles && c.blend == pf::BlendFunc::erase()) {
+                for (std::uint32_t i = 0; i + 6 <= c.indexCount; i += 6) {
+                    const pf::Vertex& a = list.vertices()[list.indices()[c.firstIndex + i]];
+                    const pf::Vertex& b = list.vertices()[list.indices()[c.firstIndex + i + 2]];
+                    stamps.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+                }
+            }
+        }
+        if (drewIntoCanvas) ++flushes;
+    }
+    void endFrame() override {}
+    pf::Image readTarget(const pf::Texture& t) override {
+        return {t.width(), t.height(),
+                std::vector<std::uint8_t>(pf::Image::byteCount(t.width(), t.height()), 0)};
+    }
+    pf::Image readWindow() override { return {}; }
+
+    int clears = 0;
+    int flushes = 0;  // lists that drew into a canvas
+    std::vector<pf::Vec2> stamps;
+};
+
+// A spa for dolly, built headless at 3:4 (design units are view units) unless a test
+// boots another shape or girl.
+class SpaTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        resetSharedState();
+        BRIDGE_CHAR_1 = 1;
+    }
+    void TearDown() override { resetSharedState(); }
+
+    test::Harness& boot(int width = 768, int height = 1024) {
+        harness_.reset();
+        harness_ =
+            std::make_unique<test::Harness>(test::HarnessOptions{width, height, {}, &recorder});
+        return *harness_;
+    }
+    test::Harness& harness() {
+        if (!harness_) boot();
+        return *harness_;
+    }
+    // A new spa; one already running is replaced first (changes apply between frames).
+    SpaScene& open() {
+        const bool replacing = harness().scene() != nullptr;
+        harness().run(SpaScene::createScene());
+        if (replacing) harness().step();
+        recorder = CanvasRecorder{};
+        return scene();
+    }
+    SpaScene* running() {
+        pf::Scene* s = harness().scene();
+        if (s == nullptr || s->children().empty()) return nullptr;
+        return dynamic_cast<SpaScene*>(s->children().front().get());
+    }
+    SpaScene& scene() {
+        SpaScene* s = running();
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+    const SpaScene::State& n() { return scene().state(); }
+
+    static pf::Vec2 middle(const pf::Node* node) {
+        const pf::Rect box = node->boundingBox();
+        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    }
+    void tapNode(const pf::Node* node) {
+        const pf::Vec2 m = middle(node);
+        harness().tap(m.x, m.y);
+    }
+    // Touch down on a node and a frame, so the scene picks it.
+    void grab(const pf::Node* node) {
+        const pf::Vec2 m = middle(node);
+        harness().down(m.x, m.y);
+        harness().step();
+    }
+    // `count` moves, a frame each, all at the same point.
+    void moves(pf::Vec2 at, int count) {
+        for (int i = 0; i < count; ++i) {
+            harness().move(at.x, at.y);
+            harness().step();
+        }
+    }
+    void release(pf::Vec2 at) {
+        harness().up(at.x, at.y);
+        harness().step();
+    }
+    // Next presses until the page shows (1 to 6); lets the tools slide in.
+    void goToPage(int page) {
+        while (n().pageIndex() + 1 < page) tapNode(n().nextButton);
+        while (n().pageIndex() + 1 > page) tapNode(n().prevButton);
+        harness().advance(0.6);
+    }
+    void tapButton(game::ToolbarAction action) {
+        const pf::Node* b = scene().toolbar().button(action);
+        const pf::Vec2 menu = b->parent()->position();
+        harness().tap(menu.x + b->position().x, menu.y + b->position().y);
+    }
+    std::size_t effects(const std::string& file) {
+        return harness().audioPlayer().count("playEffect " + file + " ");
+    }
+    // Particle bursts the scene has added (the rewards sit at z 100).
+    std::size_t bursts() {
+        std::size_t count = 0;
+        for (const auto& child : scene().children()) {
+            count += child->localZOrder() == 100 &&
+                     dynamic_cast<pf::ParticleEmitter*>(child.get()) != nullptr;
+        }
+        return count;
+    }
+    // "game: ..." as the log capture keeps the scene's lines.
+    std::size_t logged(const std::string& line) {
+        std::size_t count = 0;
+        for (const std::string& l : harness().log()) count += l == "game: " + line ? 1 : 0;
+        return count;
+    }
+
+    CanvasRecorder recorder;
+    host::RecordingHost host;
+
+  private:
+    std::unique_ptr<test::Harness> harness_;
+};
