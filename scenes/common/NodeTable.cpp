@@ -71,13 +71,15 @@ void buildNodes(pf::Node& layer, float sx, float sy, const NodeTable& rows) {
     for (const NodeRow& row : rows) buildNode(layer, sx, sy, row);
 }
 
+void addImages(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    for (const std::string& image : more) {
+        if (std::find(list.begin(), list.end(), image) == list.end()) list.push_back(image);
+    }
+}
+
 std::vector<std::string> imagesOf(const NodeTable& rows) {
     std::vector<std::string> images;
-    for (const NodeRow& row : rows) {
-        if (std::find(images.begin(), images.end(), row.image) == images.end()) {
-            images.push_back(row.image);
-        }
-    }
+    for (const NodeRow& row : rows) addImages(images, {row.image});
     return images;
 }
 

@@ -87,6 +87,8 @@ pf::Sprite* buildNode(pf::Node& layer, float sx, float sy, const NodeRow& row);
 
 // The images of the rows, in row order, each once.
 std::vector<std::string> imagesOf(const NodeTable& rows);
+// Appends those of `more` that `list` does not hold yet, in their order.
+void addImages(std::vector<std::string>& list, const std::vector<std::string>& more);
 
 // "name_%02d.png"-style file names of a numbered family.
 std::string numbered(const char* pattern, int number);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "platform/core/Size.h"
@@ -20,12 +21,30 @@ namespace game {
 //
 // Fold state: 1 = folded (the column under the settings button, its buttons disabled),
 // 0 = unfolded. Folded once built; the column starts at its open positions and slides up.
+// One toolbar button bound to the scene's member operation that it calls.
+template <class Scene>
+struct ToolbarItem {
+    ToolbarAction action;
+    void (Scene::*operation)(pf::Node* sender);
+};
+
 class Toolbar {
   public:
     using Dispatch = std::function<void(ToolbarAction, pf::Node* sender)>;
 
     void build(pf::Node& scene, const ToolbarLayout& layout, float sx, float sy, pf::Size visible,
                Dispatch dispatch);
+
+    // A dispatch that calls `scene`'s operation bound to the action pressed. The items must
+    // outlive the toolbar (a table with static storage).
+    template <class Scene, std::size_t N>
+    static Dispatch callsOn(Scene& scene, const ToolbarItem<Scene> (&items)[N]) {
+        return [&scene, &items](ToolbarAction action, pf::Node* sender) {
+            for (const ToolbarItem<Scene>& item : items) {
+                if (item.action == action) (scene.*item.operation)(sender);
+            }
+        };
+    }
 
     // settings_Action: log, click, fold out or in.
     void settingsAction();

@@ -173,46 +173,33 @@ void DressUpScene::showMakeupChoices() {
 std::vector<std::string> DressUpScene::images() {
     State n;
     std::vector<std::string> list;
-    const auto addAll = [&list](std::vector<std::string> more) {
-        for (std::string& image : more) {
-            if (std::find(list.begin(), list.end(), image) == list.end()) {
-                list.push_back(std::move(image));
-            }
-        }
-    };
-    addAll({"dressup_bg.png"});
-    addAll(game::imagesOf(girlRows(n, true)));
-    addAll(game::imagesOf(sceneRows(n)));
+    game::addImages(list, {"dressup_bg.png"});
+    game::addImages(list, game::imagesOf(girlRows(n, true)));
+    game::addImages(list, game::imagesOf(sceneRows(n)));
     for (const FaceLayer& f : kFaceLayers) {
-        for (int v = 1; v <= kMakeupVariants; ++v) addAll({faceImage(f.family, v)});
+        for (int v = 1; v <= kMakeupVariants; ++v) game::addImages(list, {faceImage(f.family, v)});
     }
-    addAll(itemImages());
-    addAll({"particle_star.png"});  // the texture of star_blue.plist, the item sparkles
-    addAll(game::toolbarImages(game::kDressUpToolbar));
+    game::addImages(list, itemImages());
+    game::addImages(list,
+                    {"particle_star.png"});  // the texture of star_blue.plist, the item sparkles
+    game::addImages(list, game::toolbarImages(game::kDressUpToolbar));
     return list;
 }
 
+namespace {
+using A = game::ToolbarAction;
+// clang-format off
+constexpr game::ToolbarItem<DressUpScene> kToolbarItems[] = {
+    {A::Settings, &DressUpScene::settings_Action},
+    {A::Home, &DressUpScene::HomeMethod},
+    {A::Sound, &DressUpScene::IsSound},
+    {A::Restart, &DressUpScene::restartgame},
+    {A::Camera, &DressUpScene::ScreenShot},
+};
+// clang-format on
+}  // namespace
+
 void DressUpScene::buildToolbar() {
     toolbar_.build(*this, game::kDressUpToolbar, sx, sy, visibleSize,
-                   [this](game::ToolbarAction action, pf::Node* sender) {
-                       switch (action) {
-                           case game::ToolbarAction::Settings:
-                               settings_Action(sender);
-                               break;
-                           case game::ToolbarAction::Home:
-                               HomeMethod(sender);
-                               break;
-                           case game::ToolbarAction::Sound:
-                               IsSound(sender);
-                               break;
-                           case game::ToolbarAction::Restart:
-                               restartgame(sender);
-                               break;
-                           case game::ToolbarAction::Camera:
-                               ScreenShot(sender);
-                               break;
-                           default:
-                               break;
-                       }
-                   });
+                   game::Toolbar::callsOn(*this, kToolbarItems));
 }

@@ -189,50 +189,37 @@ void MakeUpScene::buildPagers() {
 std::vector<std::string> MakeUpScene::images() {
     State n;
     std::vector<std::string> list;
-    const auto addAll = [&list](const std::vector<std::string>& more) {
-        for (const std::string& image : more) {
-            if (std::find(list.begin(), list.end(), image) == list.end()) list.push_back(image);
-        }
-    };
-    addAll({"makeup_bg.png"});
-    addAll(game::imagesOf(girlRows(n, true)));
-    addAll(game::imagesOf(sceneRows(n)));
+    game::addImages(list, {"makeup_bg.png"});
+    game::addImages(list, game::imagesOf(girlRows(n, true)));
+    game::addImages(list, game::imagesOf(sceneRows(n)));
     for (const Category& c : kCategoryTable) {
         if (c.kind != Category::Kind::TouchEnd) continue;
         for (int k = 1; k <= kVariants; ++k) {
-            addAll({k == 1 && c.firstImage != nullptr ? std::string(c.firstImage)
-                                                      : game::numbered(c.faceImage, k)});
+            game::addImages(list,
+                            {k == 1 && c.firstImage != nullptr ? std::string(c.firstImage)
+                                                               : game::numbered(c.faceImage, k)});
         }
     }
-    addAll({"particle_sparkle.png"});  // the texture of star_earring.plist
-    addAll(game::toolbarImages(game::kMakeUpToolbar));
+    game::addImages(list, {"particle_sparkle.png"});  // the texture of star_earring.plist
+    game::addImages(list, game::toolbarImages(game::kMakeUpToolbar));
     return list;
 }
 
+namespace {
+using A = game::ToolbarAction;
+// clang-format off
+constexpr game::ToolbarItem<MakeUpScene> kToolbarItems[] = {
+    {A::Settings, &MakeUpScene::settings_Action},
+    {A::Home, &MakeUpScene::HomeMethod},
+    {A::Sound, &MakeUpScene::IsSound},
+    {A::Restart, &MakeUpScene::restartgame},
+    {A::Previous, &MakeUpScene::Prev_MakeUp},
+    {A::Next, &MakeUpScene::Next_MakeUp},
+};
+// clang-format on
+}  // namespace
+
 void MakeUpScene::buildToolbar() {
     toolbar_.build(*this, game::kMakeUpToolbar, sx, sy, visibleSize,
-                   [this](game::ToolbarAction action, pf::Node* sender) {
-                       switch (action) {
-                           case game::ToolbarAction::Settings:
-                               settings_Action(sender);
-                               break;
-                           case game::ToolbarAction::Home:
-                               HomeMethod(sender);
-                               break;
-                           case game::ToolbarAction::Sound:
-                               IsSound(sender);
-                               break;
-                           case game::ToolbarAction::Restart:
-                               restartgame(sender);
-                               break;
-                           case game::ToolbarAction::Previous:
-                               Prev_MakeUp(sender);
-                               break;
-                           case game::ToolbarAction::Next:
-                               Next_MakeUp(sender);
-                               break;
-                           default:
-                               break;
-                       }
-                   });
+                   game::Toolbar::callsOn(*this, kToolbarItems));
 }

@@ -149,29 +149,22 @@ void SpaScene::flowerMethod2() {
 
 // --- toolbar and exits ---
 
+namespace {
+using A = game::ToolbarAction;
+// clang-format off
+constexpr game::ToolbarItem<SpaScene> kToolbarItems[] = {
+    {A::Settings, &SpaScene::settings_Action},
+    {A::Home, &SpaScene::HomeMethod},
+    {A::Sound, &SpaScene::IsSound},
+    {A::Restart, &SpaScene::restartgame},
+    {A::Next, &SpaScene::Next_MakeUp},
+};
+// clang-format on
+}  // namespace
+
 void SpaScene::buildToolbar() {
     toolbar_.build(*this, game::kSpaToolbar, sx, sy, visibleSize,
-                   [this](game::ToolbarAction action, pf::Node* sender) {
-                       switch (action) {
-                           case game::ToolbarAction::Settings:
-                               settings_Action(sender);
-                               break;
-                           case game::ToolbarAction::Home:
-                               HomeMethod(sender);
-                               break;
-                           case game::ToolbarAction::Sound:
-                               IsSound(sender);
-                               break;
-                           case game::ToolbarAction::Restart:
-                               restartgame(sender);
-                               break;
-                           case game::ToolbarAction::Next:
-                               Next_MakeUp(sender);
-                               break;
-                           default:
-                               break;
-                       }
-                   });
+                   game::Toolbar::callsOn(*this, kToolbarItems));
 }
 
 void SpaScene::settings_Action(pf::Node*) {

@@ -267,18 +267,13 @@ void SpaScene::clearTexture() {
 std::vector<std::string> SpaScene::images() {
     State n;
     std::vector<std::string> list;
-    const auto addAll = [&list](const std::vector<std::string>& more) {
-        for (const std::string& image : more) {
-            if (std::find(list.begin(), list.end(), image) == list.end()) list.push_back(image);
-        }
-    };
-    addAll(game::imagesOf(faceRows(n, true)));
-    addAll(game::imagesOf(toolRows(n)));
-    addAll(game::imagesOf(probeRows(n)));
-    addAll(game::imagesOf(dropRows(n)));
+    game::addImages(list, game::imagesOf(faceRows(n, true)));
+    game::addImages(list, game::imagesOf(toolRows(n)));
+    game::addImages(list, game::imagesOf(probeRows(n)));
+    game::addImages(list, game::imagesOf(dropRows(n)));
     // The tweezers' pinch, and the textures of the water, steam, clean and star effects.
-    addAll({"spasection_twizzer_close.png", "particle_drop.png", "particle_soft.png",
-            "particle_sparkle.png", "particle_star.png"});
-    addAll(game::toolbarImages(game::kSpaToolbar));
+    game::addImages(list, {"spasection_twizzer_close.png", "particle_drop.png", "particle_soft.png",
+                           "particle_sparkle.png", "particle_star.png"});
+    game::addImages(list, game::toolbarImages(game::kSpaToolbar));
     return list;
 }
