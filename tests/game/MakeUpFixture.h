@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PlaySceneFixture.h"
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/core/Scene.h"
@@ -17,53 +18,12 @@
 
 // The makeup table for dolly, headless at 3:4 (design units are view units) unless a test
 // boots another shape first.
-class MakeUpTest : public testing::Test {
+class MakeUpTest : public PlaySceneTest<MakeUpScene> {
   protected:
     using S = MakeUpScene::State;
 
-    void SetUp() override {
-        resetSharedState();
-        BRIDGE_CHAR_1 = 1;
-    }
-    void TearDown() override {
-        harness_.reset();
-        resetSharedState();
-    }
-
-    test::Harness& boot(int width = 768, int height = 1024) {
-        harness_.reset();  // one director at a time
-        harness_ = std::make_unique<test::Harness>(width, height);
-        return *harness_;
-    }
-    test::Harness& harness() {
-        if (!harness_) boot();
-        return *harness_;
-    }
-    // A new scene; one already running is replaced first.
-    MakeUpScene& open() {
-        const bool replacing = harness().scene() != nullptr;
-        harness().run(MakeUpScene::createScene());
-        if (replacing) harness().step();
-        harness().audioPlayer().clear();
-        return scene();
-    }
-    MakeUpScene& scene() {
-        MakeUpScene* s = nullptr;
-        if (pf::Scene* running = harness().scene(); running && !running->children().empty())
-            s = dynamic_cast<MakeUpScene*>(running->children().front().get());
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
     const S& st() { return scene().state(); }
 
-    static pf::Vec2 middle(const pf::Node* node) {
-        const pf::Rect box = node->boundingBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tapNode(const pf::Node* node) {
-        const pf::Vec2 m = middle(node);
-        harness().tap(m.x, m.y);
-    }
     void next() { tapNode(st().nextButton); }
     void previous() { tapNode(st().prevButton); }
 
@@ -93,21 +53,6 @@ class MakeUpTest : public testing::Test {
         tapNode(thumb(step, k));
     }
 
-    size_t effects(const std::string& file) {
-        return harness().audioPlayer().count("playEffect " + file + " ");
-    }
-    size_t effects() { return harness().audioPlayer().count("playEffect"); }
-    bool logged(const std::string& line) {
-        const auto& lines = harness().log();
-        return std::find(lines.begin(), lines.end(), "game: " + line) != lines.end();
-    }
-    size_t loggedTimes(const std::string& line) {
-        const auto& lines = harness().log();
-        return static_cast<size_t>(std::count(lines.begin(), lines.end(), "game: " + line));
-    }
-
-    host::RecordingHost host;
-
   private:
-    std::unique_ptr<test::Harness> harness_;
+    void opened() override { harness().audioPlayer().clear(); }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PlaySceneFixture.h"
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/core/ImageButton.h"
@@ -53,54 +54,12 @@ class CanvasRecorder final : public pf::Renderer {
     std::vector<pf::Vec2> stamps;
 };
 
-// A spa for dolly, built headless at 3:4 (design units are view units) unless a test
-// boots another shape or girl.
-class SpaTest : public testing::Test {
+// A spa for dolly, built headless at 3:4 unless a test boots another shape or girl; what
+// is drawn into its canvas is recorded.
+class SpaTest : public PlaySceneTest<SpaScene> {
   protected:
-    void SetUp() override {
-        resetSharedState();
-        BRIDGE_CHAR_1 = 1;
-    }
-    void TearDown() override { resetSharedState(); }
-
-    test::Harness& boot(int width = 768, int height = 1024) {
-        harness_.reset();
-        harness_ =
-            std::make_unique<test::Harness>(test::HarnessOptions{width, height, {}, &recorder});
-        return *harness_;
-    }
-    test::Harness& harness() {
-        if (!harness_) boot();
-        return *harness_;
-    }
-    // A new spa; one already running is replaced first (changes apply between frames).
-    SpaScene& open() {
-        const bool replacing = harness().scene() != nullptr;
-        harness().run(SpaScene::createScene());
-        if (replacing) harness().step();
-        recorder = CanvasRecorder{};
-        return scene();
-    }
-    SpaScene* running() {
-        pf::Scene* s = harness().scene();
-        if (s == nullptr || s->children().empty()) return nullptr;
-        return dynamic_cast<SpaScene*>(s->children().front().get());
-    }
-    SpaScene& scene() {
-        SpaScene* s = running();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
     const SpaScene::State& n() { return scene().state(); }
 
-    static pf::Vec2 middle(const pf::Node* node) {
-        const pf::Rect box = node->boundingBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
-    void tapNode(const pf::Node* node) {
-        const pf::Vec2 m = middle(node);
-        harness().tap(m.x, m.y);
-    }
     // Touch down on a node and a frame, so the scene picks it.
     void grab(const pf::Node* node) {
         const pf::Vec2 m = middle(node);
@@ -124,14 +83,6 @@ class SpaTest : public testing::Test {
         while (n().pageIndex() + 1 > page) tapNode(n().prevButton);
         harness().advance(0.6);
     }
-    void tapButton(game::ToolbarAction action) {
-        const pf::Node* b = scene().toolbar().button(action);
-        const pf::Vec2 menu = b->parent()->position();
-        harness().tap(menu.x + b->position().x, menu.y + b->position().y);
-    }
-    std::size_t effects(const std::string& file) {
-        return harness().audioPlayer().count("playEffect " + file + " ");
-    }
     // Particle bursts the scene has added (the rewards sit at z 100).
     std::size_t bursts() {
         std::size_t count = 0;
@@ -141,16 +92,10 @@ class SpaTest : public testing::Test {
         }
         return count;
     }
-    // "game: ..." as the log capture keeps the scene's lines.
-    std::size_t logged(const std::string& line) {
-        std::size_t count = 0;
-        for (const std::string& l : harness().log()) count += l == "game: " + line ? 1 : 0;
-        return count;
-    }
 
     CanvasRecorder recorder;
-    host::RecordingHost host;
 
   private:
-    std::unique_ptr<test::Harness> harness_;
+    pf::Renderer* renderer() override { return &recorder; }
+    void opened() override { recorder = CanvasRecorder{}; }
 };

@@ -51,7 +51,7 @@ TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
         EXPECT_EQ(effects("Slide.mp3"), 1u);
     }
-    EXPECT_EQ(loggedTimes("INT_TOOLS_3 = 1"), 2u);
+    EXPECT_EQ(logged("INT_TOOLS_3 = 1"), 2u);
 
     // In phase 4 next clears the open category but changes no tool set.
     openCategory(9);
@@ -237,7 +237,7 @@ TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
         EXPECT_EQ(st().upArrow->opacity(), p.up);
         EXPECT_EQ(st().downArrow->opacity(), p.down);
     }
-    EXPECT_EQ(loggedTimes("ITEM_STEP = 4"), 3u);
+    EXPECT_EQ(logged("ITEM_STEP = 4"), 3u);
     // Hair logs nothing when paged back; with nothing open the arrows only click.
     openCategory(1);
     tapNode(st().upArrow);
