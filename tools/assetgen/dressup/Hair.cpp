@@ -308,8 +308,9 @@ void drawEarrings(cairo_t* cr, int variant) {
             case 2: {
                 cairo_new_path(cr);
                 cairo_arc(cr, c.x, c.y - 8, 8, 0, 2 * kPi);
-                setColour(cr, darker(gold, 0.2));
-                cairo_set_line_width(cr, 3.4);
+                // A deep rim, so that the gold stands out on dolly's golden hair too.
+                setColour(cr, darker(gold, 0.5));
+                cairo_set_line_width(cr, 3.8);
                 cairo_stroke_preserve(cr);
                 setColour(cr, gold);
                 cairo_set_line_width(cr, 2.2);

@@ -18,6 +18,11 @@ constexpr double kPi = std::numbers::pi;
 // The rug she stands on, her feet a little behind its middle.
 constexpr Point kRugCentre{kFaceX, kFootL.y - 6};
 
+// The closet's sides and the mirror (room units; the room is 768 wide).
+constexpr double kClosetLeft = 20, kClosetRight = 226;
+constexpr Point kMirrorCentre{556, 800};
+constexpr double kMirrorRx = 54, kMirrorRy = 78;
+
 void hanger(cairo_t* cr, double x, double y, Rgb colour, double w, double h) {
     line(cr, {{x, y + 10}, {x, y + 16}}, rgb(0x9A8A9A), 2);
     line(cr, {{x - 16, y}, {x, y + 10}, {x + 16, y}}, rgb(0x9A8A9A), 2);
@@ -40,27 +45,33 @@ void drawRoom(cairo_t* cr) {
     assetgen::Rng s = scatter(7);
     setColour(cr, rgb(0xF8C6DC));
     for (int i = 0; i < 40; ++i) heart(cr, {s.range(10, 760), s.range(300, 1010)}, s.range(4, 7));
-    // Wardrobe on the left: an open closet with a rail of clothes.
-    piece(cr, roundRect(20, 250, 230, 640, 16), rgb(0xE9C9A8), 3);
-    piece(cr, roundRect(36, 266, 198, 590, 10), rgb(0xF8EADB), 2);
-    line(cr, {{40, 800}, {230, 800}}, rgb(0xB89A80), 5);
+    // Wardrobe on the left: an open closet with a rail of clothes. It and the mirror keep clear
+    // of the girl on a narrow screen too, where the room is drawn three quarters as wide and
+    // she is not: the closet ends before her hair, the mirror starts past her raised hand.
+    const double l = kClosetLeft, r = kClosetRight;
+    piece(cr, roundRect(l, 250, r - l, 640, 16), rgb(0xE9C9A8), 3);
+    piece(cr, roundRect(l + 16, 266, r - l - 32, 590, 10), rgb(0xF8EADB), 2);
+    line(cr, {{l + 20, 800}, {r - 20, 800}}, rgb(0xB89A80), 5);
     const unsigned clothes[] = {0xF78FB3, 0x8FD3FF, 0xFFE066, 0xB48CE0, 0x7FDDB0, 0xFF9A8A};
+    const double hangerStep = (r - l - 78) / 5;
     for (int i = 0; i < 6; ++i)
-        hanger(cr, 56 + i * 31, 784, rgb(clothes[i]), 24, 120 + (i % 3) * 30);
+        hanger(cr, l + 36 + i * hangerStep, 784, rgb(clothes[i]), 22, 120 + (i % 3) * 30);
     // Shelf of shoes and hats.
-    line(cr, {{40, 420}, {230, 420}}, rgb(0xB89A80), 5);
+    line(cr, {{l + 20, 420}, {r - 20, 420}}, rgb(0xB89A80), 5);
+    const double shoeStep = (r - l - 96) / 3, hatStep = (r - l - 104) / 2;
     for (int i = 0; i < 4; ++i) {
-        piece(cr, ellipse({68.0 + i * 46, 432}, 16, 9), rgb(clothes[(i + 2) % 6]), 1.6);
+        piece(cr, ellipse({l + 48 + i * shoeStep, 432}, 15, 9), rgb(clothes[(i + 2) % 6]), 1.6);
     }
     for (int i = 0; i < 3; ++i) {
-        piece(cr, ellipse({80.0 + i * 60, 300}, 24, 7), rgb(clothes[i * 2]), 1.6);
-        piece(cr, ellipse({80.0 + i * 60, 310}, 13, 14), rgb(clothes[i * 2]), 1.6);
+        piece(cr, ellipse({l + 52 + i * hatStep, 300}, 23, 7), rgb(clothes[i * 2]), 1.6);
+        piece(cr, ellipse({l + 52 + i * hatStep, 310}, 12, 14), rgb(clothes[i * 2]), 1.6);
     }
     // Mirror with a golden frame, top right of the girl.
-    piece(cr, ellipse({505, 800}, 62, 86), rgb(0xF5C542), 3);
-    piece(cr, ellipse({505, 800}, 50, 74), rgb(0xDDF2FB), 2);
-    line(cr, {{482, 840}, {520, 866}}, rgb(0xFFFFFF), 6, 0.8);
-    line(cr, {{476, 810}, {526, 846}}, rgb(0xFFFFFF), 4, 0.6);
+    const Point m = kMirrorCentre;
+    piece(cr, ellipse(m, kMirrorRx, kMirrorRy), rgb(0xF5C542), 3);
+    piece(cr, ellipse(m, kMirrorRx - 11, kMirrorRy - 11), rgb(0xDDF2FB), 2);
+    line(cr, {{m.x - 20, m.y + 36}, {m.x + 12, m.y + 60}}, rgb(0xFFFFFF), 6, 0.8);
+    line(cr, {{m.x - 26, m.y + 8}, {m.x + 18, m.y + 40}}, rgb(0xFFFFFF), 4, 0.6);
     // Fairy lights along the top.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 1000);

@@ -142,8 +142,23 @@ void drawLipsLayer(cairo_t* cr) {
     drawLips(cr, rgb(0xF0708C), 0.42);
 }
 
+// One overlay lies over all three girls' brows (blonde, pink, dark), so it only deepens
+// what is below it: a faint fill and a soft edge in the outline colour, never a hue of its
+// own that would turn dolly's golden brows brown.
+namespace {
+constexpr double kBrowTintAlpha = 0.12;
+constexpr double kBrowEdgeAlpha = 0.35;
+constexpr double kBrowEdgeWidth = 1.6;
+}  // namespace
+
 void drawBrowLayer(cairo_t* cr) {
-    drawBrows(cr, rgb(0x6A4030), 0.55);
+    drawBrows(cr, kOutline, kBrowTintAlpha);
+    for (int side = 0; side < 2; ++side) {
+        face::browPath(cr, side);
+        setColour(cr, kOutline, kBrowEdgeAlpha);
+        cairo_set_line_width(cr, kBrowEdgeWidth);
+        cairo_stroke(cr);
+    }
 }
 
 void drawHeadTowel(cairo_t* cr) {

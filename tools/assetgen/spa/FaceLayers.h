@@ -7,7 +7,7 @@ namespace assetgen::spa {
 
 void drawEyesLayer(cairo_t* cr);  // open eyes with see-through irises
 void drawLipsLayer(cairo_t* cr);  // a translucent gloss over her own lip colour
-void drawBrowLayer(cairo_t* cr);  // translucent brown over her own brows
+void drawBrowLayer(cairo_t* cr);  // a faint edge that keeps her own brow colour
 void drawHeadTowel(cairo_t* cr);
 void drawDirtyFace(cairo_t* cr);  // smudges on the skin that the shower fades
 
