@@ -29,26 +29,28 @@ void lidArc(cairo_t* cr, Point e, double rx, double ry, double from = 0.1, doubl
 
 }  // namespace
 
-// Every variant is a lens over the whole iris, shaded under the lid, in the colour of the
-// makeup table's lens of that number. Variant 1 is the natural brown every girl wears there
-// until the child picks another (the table's lenses lie under the girl, so one first lens
-// serves all three), so the eyes she saw in the mirror, or chose, are the eyes she is dressed
-// with.
+// Variant 1 is no lens: her own iris (in her body image) shows between the rim and the pupil,
+// so each girl keeps her own eye colour. Variants 2 to 9 are coloured lenses over the whole
+// iris, shaded under the lid.
 void drawEyes(cairo_t* cr, int variant) {
+    const bool lens = variant > 1;
     const Rgb lensColour = looks::kLenses[variant - 1].iris;
     for (Point e : kEyes) {
         const Point c{e.x, e.y - kIrisDrop};
         cairo_save(cr);
         eyeShape(e, 0.5)(cr);
         cairo_clip(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(e.x, e.y + kIrisRy, e.x, e.y - kIrisRy);
-        addStop(p, 0, darker(lensColour, 0.25));
-        addStop(p, 0.45, lensColour);
-        addStop(p, 1, lighter(lensColour, 0.4));
-        cairo_set_source(cr, p);
-        iris(e, 0.6)(cr);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        if (lens) {
+            cairo_pattern_t* p =
+                cairo_pattern_create_linear(e.x, e.y + kIrisRy, e.x, e.y - kIrisRy);
+            addStop(p, 0, darker(lensColour, 0.25));
+            addStop(p, 0.45, lensColour);
+            addStop(p, 1, lighter(lensColour, 0.4));
+            cairo_set_source(cr, p);
+            iris(e, 0.6)(cr);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
         // A soft rim, the pupil, and the glints that make the eyes sparkle.
         setColour(cr, rgb(0x3A2430), 0.3);
         cairo_set_line_width(cr, 1.2);

@@ -10,7 +10,7 @@ namespace dressup {
 
 inline constexpr int kFaceVariants = 9;
 
-void drawEyes(cairo_t* cr, int variant);  // the makeup table's lens of that number
+void drawEyes(cairo_t* cr, int variant);  // variant 1: her own iris shows through
 void drawEyeshadow(cairo_t* cr, int variant);
 void drawEyelash(cairo_t* cr, int variant);
 void drawLips(cairo_t* cr, int variant);  // variant 1: a clear gloss over her own lips
