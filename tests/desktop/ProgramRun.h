@@ -27,12 +27,16 @@ struct ProgramRun {
 // The `makeover` binary of this build.
 std::string programPath();
 
+// Only a guard against a program that hangs: whole sessions under the sanitizers, several
+// at a time on a busy machine, have taken more than two minutes.
+inline constexpr std::chrono::seconds kHangGuard{900};
+
 // Runs the program with `args` (no shell: each is one argument as it is) with HOME and the
 // XDG folders inside `home`, so that nothing it keeps lands in the real home folder.
 // Standard output and error are collected in files inside `home`. A run that outlives
 // `timeout` is killed.
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& home,
-                      std::chrono::seconds timeout = std::chrono::seconds(180));
+                      std::chrono::seconds timeout = kHangGuard);
 
 // A command line as someone would type it: the program (maybe a relative path) and its
 // arguments, run from `workingDirectory` ("" = this process's).
@@ -46,12 +50,12 @@ struct Invocation {
 
 // runProgram for any command line.
 ProgramRun runProgramAs(const Invocation& invocation, const std::string& home,
-                        std::chrono::seconds timeout = std::chrono::seconds(180));
+                        std::chrono::seconds timeout = kHangGuard);
 
 // The same for another program: `command` starts with its path; `extraEnvironment`
 // ("NAME=value") is added to the environment.
 ProgramRun runCommand(const std::vector<std::string>& command, const std::string& home,
                       const std::vector<std::string>& extraEnvironment = {},
-                      std::chrono::seconds timeout = std::chrono::seconds(180));
+                      std::chrono::seconds timeout = kHangGuard);
 
 }  // namespace desktop_test
