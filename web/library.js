@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
   makeover_effect_stop: function (id) { makeoverPage.audio.stopEffect(id); },
   makeover_effects_pause: function () { makeoverPage.audio.pauseEffects(); },
   makeover_effects_resume: function () { makeoverPage.audio.resumeEffects(); },
+  makeover_effects_paused: function () { return makeoverPage.audio.effectsPaused() ? 1 : 0; },
   makeover_effects_volume: function (volume) { makeoverPage.audio.setEffectsVolume(volume); },
 
   makeover_offer_photo: function (path, name) {

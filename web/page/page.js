@@ -191,6 +191,11 @@
     },
     pauseEffects() { for (const v of this.effects.values()) v.pause(); },
     resumeEffects() { for (const v of this.effects.values()) v.resume(); },
+    // A paused voice stays among the effects (it has not ended) until resumed or stopped.
+    effectsPaused() {
+      for (const v of this.effects.values()) if (v.paused && !v.stopped) return true;
+      return false;
+    },
     setEffectsVolume(volume) {
       if (this.open()) this.effectsGain.gain.value = volume;
     },

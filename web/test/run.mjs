@@ -35,7 +35,7 @@ const puppeteer = require('puppeteer-core');
 // is the rounding of linearly filtered texels and of blended colours: a level or two per
 // channel, up to about 9 along the edges of scaled, filtered sprites, on a few pixels of a
 // thousand at most. So: no channel of 99.75% of the pixels off by more than kTolerance,
-// and a mean difference per channel below kMeanBound (seen: 0.03 at most). A shot of
+// and a mean difference per channel below kMeanBound (seen: 0.06 at most, in the spa). A shot of
 // another frame, a sprite missing or misplaced, or a wrong colour breaks the bound by far.
 const kTolerance = 8;
 const kBeyondShareBound = 0.0025;
@@ -459,9 +459,9 @@ async function pageParts(browser, base) {
     const sounding = (id) => !!(a.effects.get(id) && a.effects.get(id).sounding);
     const seen = { started: sounding(9001) && sounding(9002) };
     a.pauseEffects();
-    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding;
+    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding && a.effectsPaused();
     a.resumeEffects();
-    seen.resumed = sounding(9001) && sounding(9002);
+    seen.resumed = sounding(9001) && sounding(9002) && !a.effectsPaused();
     a.stopEffect(9001);
     a.stopEffect(12345);
     seen.stoppedOne = !a.effects.has(9001) && sounding(9002);
