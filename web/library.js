@@ -19,11 +19,10 @@ mergeInto(LibraryManager.library, {
   makeover_offer_photo: function (path, name) {
     makeoverPage.offerPhoto(UTF8ToString(path), UTF8ToString(name));
   },
-  makeover_gate_show: function (title, text, choices, count) {
-    var numbers = [];
-    for (var i = 0; i < count; ++i) numbers.push(HEAP32[(choices >> 2) + i]);
-    makeoverPage.gate.show(UTF8ToString(title), UTF8ToString(text), numbers);
+  makeover_gate_show: function (title, text, digits) {
+    makeoverPage.gate.show(UTF8ToString(title), UTF8ToString(text), digits !== 0);
   },
+  makeover_gate_hide: function () { makeoverPage.gate.hide(); },
   makeover_open_page: function (url) { makeoverPage.openPage(UTF8ToString(url)); },
 
   makeover_first_frame: function () { makeoverPage.firstFrame(); },
