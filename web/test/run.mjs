@@ -40,7 +40,10 @@ const puppeteer = require('puppeteer-core');
 const kTolerance = 8;
 const kBeyondShareBound = 0.0025;
 const kMeanBound = 0.25;
-const kSessionTimeoutMs = 180000;
+// A guard against a hung page, not a speed goal: on a machine shared with other builds a
+// session has been seen to take 134 s (five play side by side, each drawn by SwiftShader);
+// the whole run is bounded by scripts/test-web.sh.
+const kSessionTimeoutMs = 600000;
 const kStep = 60;  // frames per second of the fixed step
 
 const results = [];
