@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "desktop/GateQuestion.h"
+#include "desktop/GateExit.h"
 #include "platform/io/Log.h"
 
 extern char** environ;
@@ -28,7 +28,7 @@ pid_t start(const std::vector<std::string>& command) {
 }  // namespace
 
 ParentalGate::ParentalGate(std::vector<std::string> asker, Clock clock)
-    : asker_(std::move(asker)), clock_(std::move(clock)) {}
+    : asker_(std::move(asker)), pause_(std::move(clock)) {}
 
 // The question's process is ours: it is ended (and reaped) with the gate.
 ParentalGate::~ParentalGate() {
@@ -48,11 +48,7 @@ void ParentalGate::ask(std::function<void(bool admitted)> answered) {
         pf::logTagged(pf::LogLevel::Info, "host", "gate: a question is already open");
         return;
     }
-    const auto now = clock_();
-    if (now < pausedUntil_) {
-        const auto left = std::chrono::ceil<std::chrono::seconds>(pausedUntil_ - now);
-        pf::logTagged(pf::LogLevel::Info, "host", "gate: shut for %lld s more after a wrong answer",
-                      static_cast<long long>(left.count()));
+    if (pause_.refuses()) {
         answered(false);
         return;
     }
@@ -77,11 +73,7 @@ void ParentalGate::poll() {
 
 void ParentalGate::finish(int status) {
     const int code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : kGateNoAnswer;
-    if (code == kGateWrong) {
-        pausedUntil_ = clock_() + kPauseAfterWrongAnswer;
-        pf::logTagged(pf::LogLevel::Info, "host", "gate: wrong answer, shut for %lld s",
-                      static_cast<long long>(kPauseAfterWrongAnswer.count()));
-    }
+    if (code == kGateWrong) pause_.shut();
     auto answered = std::move(answered_);
     answered_ = nullptr;
     if (answered) answered(code == kGateRight);

@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "desktop/GateQuestion.h"
+#include "desktop/GateExit.h"
+#include "host/GateQuestion.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int pickDigit(const std::string& prompt) {
     }
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.title = "For grown-ups";
+    box.title = host::GateQuestion::kTitle;
     box.message = prompt.c_str();
     box.numbuttons = static_cast<int>(buttons.size());
     box.buttons = buttons.data();
@@ -35,12 +36,12 @@ int pickDigit(const std::string& prompt) {
 
 int main() {
     std::mt19937 random(std::random_device{}());
-    const desktop::GateQuestion q = desktop::GateQuestion::make(random);
-    const std::vector<int> digits = q.digits();
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int picked = pickDigit(q.prompt(i));
+    host::GateAnswer answer(host::GateQuestion::make(random));
+    while (answer.state() == host::GateAnswer::State::Asking) {
+        const int picked = pickDigit(answer.prompt());
         if (picked < 0) return desktop::kGateNoAnswer;
-        if (picked != digits[i]) return desktop::kGateWrong;
+        answer.pick(picked);
     }
-    return desktop::kGateRight;
+    return answer.state() == host::GateAnswer::State::Right ? desktop::kGateRight
+                                                            : desktop::kGateWrong;
 }

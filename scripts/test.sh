@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test, then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests once more, and last
-# fuzzes the PNG and property-list readers for a short while (scripts/fuzz.sh).
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests once more, fuzzes the
+# PNG and property-list readers for a short while (scripts/fuzz.sh), and last plays the
+# game in headless Chromium (scripts/test-web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -23,8 +24,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 # A short bounded fuzzing run; longer ones by hand: scripts/fuzz.sh 600
 scripts/fuzz.sh 20
 
-# The web build in headless Chromium. Off unless MAKEOVER_WEB_TESTS=1: it installs
-# emscripten, chromium and an npm package, and adds a few minutes to a fresh run.
-if [ "${MAKEOVER_WEB_TESTS:-0}" = 1 ]; then
+# The web build in headless Chromium, compared with the desktop program. It installs
+# emscripten, chromium and an npm package on first use and adds a few minutes to a run;
+# MAKEOVER_WEB_TESTS=0 skips it.
+if [ "${MAKEOVER_WEB_TESTS:-1}" != 0 ]; then
   scripts/test-web.sh
 fi

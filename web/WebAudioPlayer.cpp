@@ -14,6 +14,7 @@ void makeover_effect_play(unsigned id, const char* path, int loop, float rate, f
 void makeover_effect_stop(unsigned id);
 void makeover_effects_pause();
 void makeover_effects_resume();
+int makeover_effects_paused();
 void makeover_effects_volume(float volume);
 }
 
@@ -64,6 +65,10 @@ void WebAudioPlayer::pauseAllEffects() {
 
 void WebAudioPlayer::resumeAllEffects() {
     makeover_effects_resume();
+}
+
+bool WebAudioPlayer::effectsPaused() const {
+    return makeover_effects_paused() != 0;
 }
 
 void WebAudioPlayer::setEffectsVolume(float volume) {

@@ -29,6 +29,9 @@ class WebAudioPlayer final : public pf::AudioPlayer {
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    // Whether an effect is held paused, as the mixer on the desktop tells: an effect that
+    // starts after a pause plays, and a pause with nothing playing holds nothing.
+    bool effectsPaused() const override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return volume_; }
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "host/AdCall_Jni.h"
 #include "host/LocalHost.h"
@@ -10,7 +12,6 @@
 // web/library.js
 extern "C" {
 void makeover_offer_photo(const char* path, const char* name);
-void makeover_gate_show(const char* title, const char* text, const int* choices, int count);
 void makeover_open_page(const char* url);
 }
 
@@ -25,7 +26,7 @@ constexpr const char* kOneString = "(Ljava/lang/String;)V";
 WebHost::WebHost(std::string photoFolder, std::string shelfFolder)
     : photoFolder_(std::move(photoFolder)),
       shelf_(std::move(shelfFolder)),
-      random_(std::random_device{}()) {
+      gate_(dialog_, std::random_device{}()) {
     const auto noAds = [](const std::string&) {
         pf::logTagged(pf::LogLevel::Info, "host", "no advertisements on the web");
     };
@@ -64,24 +65,15 @@ void WebHost::offerPhoto(const std::string& file) {
     makeover_offer_photo(kept.c_str(), name.c_str());
 }
 
-// A second ask while the dialog is up asks again, for the newer page.
 void WebHost::askGate(const char* url) {
-    pending_ = Pending{host::SumQuestion::make(random_), url};
-    const host::SumQuestion& q = pending_->question;
-    makeover_gate_show(host::SumQuestion::kTitle, q.text.c_str(), q.choices.data(),
-                       host::SumQuestion::kChoices);
-}
-
-void WebHost::gateAnswered(int picked) {
-    if (!pending_) return;
-    const Pending asked = std::move(*pending_);
-    pending_.reset();
-    if (!asked.question.answeredBy(picked)) {
-        pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", asked.url.c_str());
-        return;
-    }
-    pf::logTagged(pf::LogLevel::Info, "host", "opening %s", asked.url.c_str());
-    makeover_open_page(asked.url.c_str());
+    gate_.ask([page = std::string(url)](bool admitted) {
+        if (!admitted) {
+            pf::logTagged(pf::LogLevel::Info, "host", "gate closed: %s not opened", page.c_str());
+            return;
+        }
+        pf::logTagged(pf::LogLevel::Info, "host", "opening %s", page.c_str());
+        makeover_open_page(page.c_str());
+    });
 }
 
 }  // namespace web

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <random>
 #include <string>
 
+#include "host/DialogGate.h"
 #include "host/PhotoShelf.h"
-#include "host/SumQuestion.h"
 #include "host/TableHost.h"
+#include "web/PageGateDialog.h"
 
 namespace web {
 
@@ -14,10 +13,11 @@ namespace web {
 // through: no advertisements (the calls are logged); a shared or saved photo is offered to
 // the player as a download under a name never used twice (or to the browser's share sheet,
 // where there is one); more games and rating open their page in a new tab only after a
-// grown-up answers the sum question, asked in a dialog drawn in the page; the back action
-// on the main menu leaves the player where they are (a page cannot quit).
+// grown-up answers the grown-ups' question (the desktop's: host/GateQuestion.h), asked digit
+// by digit in a dialog drawn in the page, with the same pause after a wrong answer; the back
+// action on the main menu leaves the player where they are (a page cannot quit).
 //
-// The dialog does not block: the page answers later through gateAnswered().
+// The dialog does not block: the page answers later through gate().
 class WebHost final : public host::TableHost {
   public:
     // The game writes its photo into `photoFolder`; the offered copies are kept in
@@ -27,8 +27,8 @@ class WebHost final : public host::TableHost {
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    // The grown-up picked choice `picked` of the question shown (-1: closed the dialog).
-    void gateAnswered(int picked);
+    // The page's dialog reports its digits and its closing here.
+    host::DialogGate& gate() { return gate_; }
 
   private:
     void offerPhoto(const std::string& file);
@@ -36,12 +36,8 @@ class WebHost final : public host::TableHost {
 
     std::string photoFolder_;
     host::PhotoShelf shelf_;
-    std::mt19937 random_;
-    struct Pending {
-        host::SumQuestion question;
-        std::string url;
-    };
-    std::optional<Pending> pending_;  // the question on screen, if any
+    PageGateDialog dialog_;
+    host::DialogGate gate_;
 };
 
 }  // namespace web

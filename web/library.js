@@ -13,16 +13,16 @@ mergeInto(LibraryManager.library, {
   makeover_effect_stop: function (id) { makeoverPage.audio.stopEffect(id); },
   makeover_effects_pause: function () { makeoverPage.audio.pauseEffects(); },
   makeover_effects_resume: function () { makeoverPage.audio.resumeEffects(); },
+  makeover_effects_paused: function () { return makeoverPage.audio.effectsPaused() ? 1 : 0; },
   makeover_effects_volume: function (volume) { makeoverPage.audio.setEffectsVolume(volume); },
 
   makeover_offer_photo: function (path, name) {
     makeoverPage.offerPhoto(UTF8ToString(path), UTF8ToString(name));
   },
-  makeover_gate_show: function (title, text, choices, count) {
-    var numbers = [];
-    for (var i = 0; i < count; ++i) numbers.push(HEAP32[(choices >> 2) + i]);
-    makeoverPage.gate.show(UTF8ToString(title), UTF8ToString(text), numbers);
+  makeover_gate_show: function (title, text, digits) {
+    makeoverPage.gate.show(UTF8ToString(title), UTF8ToString(text), digits !== 0);
   },
+  makeover_gate_hide: function () { makeoverPage.gate.hide(); },
   makeover_open_page: function (url) { makeoverPage.openPage(UTF8ToString(url)); },
 
   makeover_first_frame: function () { makeoverPage.firstFrame(); },

@@ -62,8 +62,13 @@ EMSCRIPTEN_KEEPALIVE void makeover_back() {
     if (program) program->pressBack();
 }
 
-EMSCRIPTEN_KEEPALIVE void makeover_gate_answered(int picked) {
-    if (program) program->host().gateAnswered(picked);
+// The grown-ups' dialog: a digit button, and its closing (button, Escape, browser's back).
+EMSCRIPTEN_KEEPALIVE void makeover_gate_digit(int digit) {
+    if (program) program->host().gate().digit(digit);
+}
+
+EMSCRIPTEN_KEEPALIVE void makeover_gate_closed() {
+    if (program) program->host().gate().close();
 }
 
 }  // extern "C"

@@ -117,6 +117,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     return true;
 }
 
+#ifdef RENAME_NOREPLACE
 // renameat2 refuses to replace; a file system without it (EINVAL) gets a hard link, which
 // refuses as well, and the temporary name is then dropped.
 MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
@@ -134,6 +135,19 @@ MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
     failWithErrno(error, "rename");
     return MoveResult::Failed;
 }
+#else
+// The web page's libc has neither renameat2 nor hard links; its file system lives in the
+// page, which has one thread and no other writer, so a name found free stays free until
+// the rename.
+MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
+                                std::string* error) {
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) return MoveResult::NameTaken;
+    if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return MoveResult::Moved;
+    failWithErrno(error, "rename");
+    return MoveResult::Failed;
+}
+#endif
 
 int removeLeftoverTemporaries(const std::string& folder, const std::string& nameEnd) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);

@@ -1,63 +1,23 @@
-// The grown-ups' gate: how often a child gets through by chance, the pause after a wrong
+// The desktop's grown-ups' gate, asked by a program of its own: the pause after a wrong
 // answer, and that an open question holds up nothing (the game goes on; quitting ends it).
+// The question itself: tests/game/host_gate_test.cpp.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <chrono>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 
 #include "TempDir.h"
-#include "desktop/GateQuestion.h"
+#include "desktop/GateExit.h"
 #include "desktop/ParentalGate.h"
 #include "platform/io/LogCapture.h"
 
 namespace {
 
-using desktop::GateQuestion;
 using desktop::ParentalGate;
-
-// Picks digit after digit as `pick` says, stopping at the first wrong one, as the asking
-// program does.
-template <typename Pick>
-bool passes(const GateQuestion& q, Pick pick) {
-    for (int digit : q.digits()) {
-        if (pick() != digit) return false;
-    }
-    return true;
-}
-
-TEST(GateQuestionTest, AChildTappingAtRandomGetsThroughFarLessThanOnceInAHundred) {
-    std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> anyButton(0, 9);
-    constexpr int kTries = 100000;
-    int random_passes = 0;
-    int sameButtonPasses[10] = {};
-    for (int i = 0; i < kTries; ++i) {
-        const GateQuestion q = GateQuestion::make(random);
-        ASSERT_EQ(q.digits().size(), 3u) << q.answer();
-        if (passes(q, [&] { return anyButton(random); })) ++random_passes;
-        for (int d = 0; d < 10; ++d) {
-            if (passes(q, [d] { return d; })) ++sameButtonPasses[d];
-        }
-    }
-    EXPECT_LT(random_passes, kTries / 100) << random_passes << " of " << kTries;
-    for (int d = 0; d < 10; ++d) {
-        EXPECT_LT(sameButtonPasses[d], kTries / 100) << "always button " << d;
-    }
-    EXPECT_EQ(sameButtonPasses[0], 0) << "the leftmost button never gets through";
-}
-
-TEST(GateQuestionTest, TheDigitsAreTheSumsFromTheLeft) {
-    const GateQuestion q{238, 415};
-    EXPECT_EQ(q.digits(), (std::vector<int>{6, 5, 3}));
-    EXPECT_EQ(q.prompt(1),
-              "Ask a grown-up.\n\nWhat is 238 + 415?\n\nPick its digits from the left: digit 2 "
-              "of 3");
-}
 
 // A gate whose asking program exits with the code written in a file, and a clock the test
 // moves.

@@ -191,6 +191,11 @@
     },
     pauseEffects() { for (const v of this.effects.values()) v.pause(); },
     resumeEffects() { for (const v of this.effects.values()) v.resume(); },
+    // A paused voice stays among the effects (it has not ended) until resumed or stopped.
+    effectsPaused() {
+      for (const v of this.effects.values()) if (v.paused && !v.stopped) return true;
+      return false;
+    },
     setEffectsVolume(volume) {
       if (this.open()) this.effectsGain.gain.value = volume;
     },
@@ -213,33 +218,51 @@
   }
 
   // --- the grown-ups' dialog ------------------------------------------------------------
+  // The game asks the question and judges it (host/DialogGate): the page only shows what
+  // it is told, and reports each digit picked and the dialog's closing.
   const gateBox = document.getElementById('gate');
+  const gateDigits = document.getElementById('gate-digits');
   const gate = {
-    answer(picked) {
+    show(title, text, digits) {
+      const opening = gateBox.hidden;
+      document.getElementById('gate-title').textContent = title;
+      document.getElementById('gate-text').textContent = text;
+      gateDigits.hidden = !digits;
+      gateBox.hidden = false;
+      if (opening || !digits) (digits ? gateDigits.firstChild : gateClose).focus();
+    },
+    hide() {
       if (gateBox.hidden) return;
       gateBox.hidden = true;
       canvas.focus();
-      Module._makeover_gate_answered(picked);
     },
-    show(title, text, numbers) {
-      document.getElementById('gate-title').textContent = title;
-      document.getElementById('gate-text').textContent = text;
-      const choices = document.getElementById('gate-choices');
-      choices.replaceChildren();
-      numbers.forEach((n, i) => {
-        const b = document.createElement('button');
-        b.type = 'button';
-        b.textContent = String(n);
-        b.addEventListener('click', () => gate.answer(i));
-        choices.appendChild(b);
-      });
-      gateBox.hidden = false;
-      choices.firstChild.focus();
+    pick(digit) {
+      if (gate.open && !gateDigits.hidden) Module._makeover_gate_digit(digit);
+    },
+    close() {
+      if (gate.open) Module._makeover_gate_closed();
     },
     get open() { return !gateBox.hidden; },
   };
   page.gate = gate;
-  document.getElementById('gate-close').addEventListener('click', () => gate.answer(-1));
+  // A telephone's keypad: 1 to 9 in rows, 0 below the middle.
+  for (const digit of [1, 2, 3, 4, 5, 6, 7, 8, 9, 0]) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = String(digit);
+    b.dataset.digit = String(digit);
+    b.addEventListener('click', () => gate.pick(digit));
+    gateDigits.appendChild(b);
+  }
+  const gateClose = document.getElementById('gate-close');
+  gateClose.addEventListener('click', () => gate.close());
+  // The keyboard's digits pick as the buttons do, and reach nothing else meanwhile.
+  window.addEventListener('keydown', (e) => {
+    if (!gate.open || !/^[0-9]$/.test(e.key)) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    gate.pick(Number(e.key));
+  }, { capture: true });
   // Escape closes the dialog and is not the game's back key meanwhile: neither its press
   // nor its release reaches the game (which goes back on the release).
   let escapeTaken = false;
@@ -248,7 +271,7 @@
     e.stopImmediatePropagation();
     e.preventDefault();
     escapeTaken = true;
-    gate.answer(-1);
+    gate.close();
   }, { capture: true });
   window.addEventListener('keyup', (e) => {
     if (!escapeTaken || e.key !== 'Escape') return;
@@ -273,7 +296,7 @@
   window.addEventListener('popstate', () => {
     if (!backArmed) return;
     backArmed = false;
-    if (gate.open) gate.answer(-1); else Module._makeover_back();
+    if (gate.open) gate.close(); else Module._makeover_back();
   });
 
   page.openPage = (url) => {

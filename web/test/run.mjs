@@ -3,7 +3,7 @@
 // program headless; then compares their shots, photos and log lines. It plays the photo
 // session once more with real browser taps (mouse and touch) through the page's input, and
 // checks the page's own parts: sound unlocked by the first touch, the page hidden and shown,
-// Escape, the grown-ups' dialog, the photo's download. It prints one line per check, the
+// Escape, the grown-ups' dialog (digit by digit, and its pause), the photo's download. It prints one line per check, the
 // figures, and "N passed, M failed"; the exit code is 1 when anything failed.
 //
 //   node run.mjs --web DIR --desktop PROGRAM --scripts DIR --out DIR --modules DIR
@@ -35,12 +35,15 @@ const puppeteer = require('puppeteer-core');
 // is the rounding of linearly filtered texels and of blended colours: a level or two per
 // channel, up to about 9 along the edges of scaled, filtered sprites, on a few pixels of a
 // thousand at most. So: no channel of 99.75% of the pixels off by more than kTolerance,
-// and a mean difference per channel below kMeanBound (seen: 0.03 at most). A shot of
+// and a mean difference per channel below kMeanBound (seen: 0.06 at most, in the spa). A shot of
 // another frame, a sprite missing or misplaced, or a wrong colour breaks the bound by far.
 const kTolerance = 8;
 const kBeyondShareBound = 0.0025;
 const kMeanBound = 0.25;
-const kSessionTimeoutMs = 180000;
+// A guard against a hung page, not a speed goal: on a machine shared with other builds a
+// session has been seen to take 134 s (five play side by side, each drawn by SwiftShader);
+// the whole run is bounded by scripts/test-web.sh.
+const kSessionTimeoutMs = 600000;
 const kStep = 60;  // frames per second of the fixed step
 
 const results = [];
@@ -341,11 +344,6 @@ async function pageParts(browser, base) {
   await page.waitForFunction(() => makeoverPage.running, { timeout: kSessionTimeoutMs });
   const advance = (frames) => page.evaluate((f) => makeoverPage.advance(f, ''), frames);
   const logFrom = async (from) => (await pageLog(page)).slice(from);
-  const tap = async (x, y) => {
-    const p = await page.evaluate((a, b) => makeoverPage.toPage(a, b), x, y);
-    await page.touchscreen.tap(p.x, p.y);
-    await advance(2);
-  };
   // The splash, a frame at a time: the images for the screens after it are decoded on the
   // frame thread meanwhile (there are no worker threads in the page).
   const splashFrames = await page.evaluate((n) => {
@@ -407,45 +405,6 @@ async function pageParts(browser, base) {
         browserBack.includes('[host] BackButtonClicked') && page.url() === address &&
         (await page.evaluate(() => makeoverPage.running)), browserBack.join(' | '));
 
-  // More games: the dialog, a wrong answer keeps the page shut, the right one opens it.
-  const answer = async (right) => page.evaluate((r) => {
-    const m = /What is (\d+) \+ (\d+)\?/.exec(document.getElementById('gate-text').textContent);
-    const sum = Number(m[1]) + Number(m[2]);
-    const buttons = Array.from(document.querySelectorAll('#gate-choices button'));
-    const pick = buttons.find((b) => (Number(b.textContent) === sum) === r);
-    pick.click();
-  }, right);
-  mark = (await pageLog(page)).length;
-  await tap(50, 70);
-  const asked = await page.evaluate(() => makeoverPage.gate.open);
-  const shot = join(options.out, 'gate.png');
-  if (asked) await page.screenshot({ path: shot });
-  if (asked) await answer(false);
-  await advance(1);
-  await tap(50, 70);
-  if (asked) await answer(true);
-  await advance(1);
-  const gateLines = await logFrom(mark);
-  const opened = await page.evaluate(() => window.openedPages || []);
-  const more = 'https://makeover-game.example.org/more-games';
-  check('more games: asks a grown-up in the page; a wrong answer opens nothing, the right one opens the page',
-        asked && gateLines.includes('[host] OpenMoreGame') &&
-        gateLines.includes(`[host] gate closed: ${more} not opened`) &&
-        gateLines.includes(`[host] opening ${more}`) && opened.length === 1 && opened[0] === more,
-        gateLines.filter((l) => l.startsWith('[host]')).join(' | '));
-  mark = (await pageLog(page)).length;
-  await tap(530, 70);
-  const rateAsked = await page.evaluate(() => makeoverPage.gate.open);
-  await page.keyboard.press('Escape');
-  await advance(2);
-  const rateLines = await logFrom(mark);
-  check('rate: Escape closes the dialog, opens nothing and is no back key meanwhile',
-        rateAsked && !(await page.evaluate(() => makeoverPage.gate.open)) &&
-        rateLines.includes('[host] gate closed: https://makeover-game.example.org/rate not opened') &&
-        !rateLines.includes('[host] BackButtonClicked') &&
-        (await page.evaluate(() => (window.openedPages || []).length)) === 1,
-        rateLines.filter((l) => l.startsWith('[host]')).join(' | '));
-
   figure(`CPU per frame on the main menu: ${await medianStep(page)}`);
   // The page's sound on its own: effects pause and resume apart from the music, keep their
   // ids and loops, a stale id stops nothing, the effects volume is the effects' gain.
@@ -459,9 +418,9 @@ async function pageParts(browser, base) {
     const sounding = (id) => !!(a.effects.get(id) && a.effects.get(id).sounding);
     const seen = { started: sounding(9001) && sounding(9002) };
     a.pauseEffects();
-    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding;
+    seen.paused = !sounding(9001) && !sounding(9002) && a.music.sounding && a.effectsPaused();
     a.resumeEffects();
-    seen.resumed = sounding(9001) && sounding(9002);
+    seen.resumed = sounding(9001) && sounding(9002) && !a.effectsPaused();
     a.stopEffect(9001);
     a.stopEffect(12345);
     seen.stoppedOne = !a.effects.has(9001) && sounding(9002);
@@ -483,6 +442,111 @@ async function pageParts(browser, base) {
   });
   check('sound: the browser decodes every sound file', sounds.names.length > 0 && sounds.failed.length === 0,
         `${sounds.names.length} files, failed: ${sounds.failed.join(', ') || 'none'}`);
+  await page.close();
+}
+
+// --- the grown-ups' dialog, in a tab of its own ------------------------------------------
+// The question the desktop asks: a sum of two three-digit numbers, its digits picked one at
+// a time; a wrong digit shuts the gate for 30 s of real time, which this tab waits out
+// while the sessions play in the others. Digits are picked with real taps on the buttons.
+const kGatePauseMs = 30000;
+const kMorePage = 'https://makeover-game.example.org/more-games';
+const kRatePage = 'https://makeover-game.example.org/rate';
+
+async function mainMenuPage(browser, base) {
+  const { page } = await openPage(browser, base, '?stepped', { width: 768, height: 1024 });
+  await page.waitForFunction(() => makeoverPage.running, { timeout: kSessionTimeoutMs });
+  await page.evaluate((f) => makeoverPage.advance(f, ''), 14 * kStep);  // splash, then the menu
+  return page;
+}
+
+async function gateChecks(browser, base) {
+  const page = await mainMenuPage(browser, base);
+  const advance = (frames) => page.evaluate((f) => makeoverPage.advance(f, ''), frames);
+  const mark = async () => (await pageLog(page)).length;
+  const hostLines = async (from) => (await pageLog(page)).slice(from).filter((l) => l.startsWith('[host]'));
+  const tap = async (x, y) => {
+    const p = await page.evaluate((a, b) => makeoverPage.toPage(a, b), x, y);
+    await page.touchscreen.tap(p.x, p.y);
+    await advance(2);
+  };
+  const dialog = () => page.evaluate(() => ({
+    open: makeoverPage.gate.open,
+    digits: !document.getElementById('gate-digits').hidden,
+    text: document.getElementById('gate-text').textContent,
+  }));
+  // The digits of the sum the dialog shows, the last one made wrong when `wrong`.
+  const digitsOf = (text, wrong) => {
+    const m = /What is (\d+) \+ (\d+)\?/.exec(text);
+    if (!m) return [];
+    const digits = String(Number(m[1]) + Number(m[2])).split('').map(Number);
+    if (wrong) digits[digits.length - 1] = (digits[digits.length - 1] + 1) % 10;
+    return digits;
+  };
+  const pick = async (digit) => {
+    await page.click(`#gate-digits button[data-digit="${digit}"]`);
+    await advance(1);  // the game goes on while the dialog is up
+  };
+  const opened = () => page.evaluate(() => (window.openedPages || []).length);
+
+  // Rate: a right first digit asks the second; Escape then closes, opens nothing, costs no
+  // pause and is no back key meanwhile.
+  let from = await mark();
+  await tap(530, 70);
+  const asked = await dialog();
+  const first = digitsOf(asked.text, false);
+  if (first.length === 3) await pick(first[0]);
+  const second = await dialog();
+  await page.keyboard.press('Escape');
+  await advance(2);
+  let lines = await hostLines(from);
+  check('rate: the dialog asks the sum digit by digit; Escape closes it, opens nothing, is no back key',
+        asked.open && asked.digits && first.length === 3 && /digit 1 of 3/.test(asked.text) &&
+        /digit 2 of 3/.test(second.text) && second.open && !(await dialog()).open &&
+        lines.includes(`[host] gate closed: ${kRatePage} not opened`) &&
+        !lines.includes('[host] BackButtonClicked') && !lines.some((l) => l.includes('wrong answer')) &&
+        (await opened()) === 0, `${JSON.stringify(asked.text)} | ${lines.join(' | ')}`);
+
+  // More games: a wrong last digit closes the dialog, opens nothing and shuts the gate.
+  from = await mark();
+  await tap(50, 70);
+  const question = await dialog();
+  await page.screenshot({ path: join(options.out, 'gate.png') });
+  for (const d of digitsOf(question.text, true)) await pick(d);
+  const wrongAt = Date.now();
+  lines = await hostLines(from);
+  check('more games: a wrong digit closes the dialog, opens nothing and shuts the gate for 30 s',
+        question.open && question.digits && !(await dialog()).open &&
+        lines.includes('[host] gate: wrong answer, shut for 30 s') &&
+        lines.includes(`[host] gate closed: ${kMorePage} not opened`) && (await opened()) === 0,
+        lines.join(' | '));
+
+  // Asked again at once: the dialog says to wait, without digits; nothing opens.
+  from = await mark();
+  await tap(50, 70);
+  const shut = await dialog();
+  await page.screenshot({ path: join(options.out, 'gate-shut.png') });
+  await page.click('#gate-close');
+  await advance(2);
+  lines = await hostLines(from);
+  check('more games, asked again at once: the dialog says to wait, has no digits, and nothing opens',
+        shut.open && !shut.digits && /Ask again in \d+ seconds?\./.test(shut.text) &&
+        !(await dialog()).open && lines.some((l) => /gate: shut for \d+ s more/.test(l)) &&
+        lines.includes(`[host] gate closed: ${kMorePage} not opened`) && (await opened()) === 0,
+        `${JSON.stringify(shut.text)} | ${lines.join(' | ')}`);
+
+  // Once the pause is over, the right digits open the page, and only it.
+  await new Promise((r) => setTimeout(r, Math.max(0, wrongAt + kGatePauseMs + 500 - Date.now())));
+  from = await mark();
+  await tap(50, 70);
+  const again = await dialog();
+  for (const d of digitsOf(again.text, false)) await pick(d);
+  lines = await hostLines(from);
+  const pages = await page.evaluate(() => window.openedPages || []);
+  check('more games after the pause: the right digits open the page',
+        again.open && again.digits && !(await dialog()).open &&
+        lines.includes(`[host] opening ${kMorePage}`) && pages.length === 1 && pages[0] === kMorePage,
+        `${lines.join(' | ')} | opened ${JSON.stringify(pages)}`);
   await page.close();
 }
 
@@ -567,8 +631,10 @@ async function main() {
   try {
     await loadFigures(browser, base);
     const runs = await desktopRuns;
-    // The sessions play side by side, each in its own tab.
-    await Promise.all(scripts.map((s, i) => scriptedSession(browser, base, s, runs[i])));
+    // The sessions play side by side, each in its own tab, and the grown-ups' dialog
+    // waits out its pause beside them.
+    await Promise.all([...scripts.map((s, i) => scriptedSession(browser, base, s, runs[i])),
+                       gateChecks(browser, base)]);
     const photo = scripts.find((s) => basename(s) === 'photo.txt');
     if (check('the photo session is there to be tapped', !!photo)) {
       const { page, log } = await tappedSession(browser, base, photo, downloads);

@@ -1,6 +1,8 @@
-#include "desktop/GateQuestion.h"
+#include "host/GateQuestion.h"
 
-namespace desktop {
+#include <utility>
+
+namespace host {
 
 // Sums from 202 to 998: always three digits, and the first is never 0 or 1, so neither the
 // leftmost button nor the next one gets through.
@@ -24,4 +26,16 @@ std::string GateQuestion::prompt(std::size_t digit) const {
            std::to_string(digits().size());
 }
 
-}  // namespace desktop
+GateAnswer::GateAnswer(GateQuestion question) : question_(question), digits_(question_.digits()) {}
+
+GateAnswer::State GateAnswer::pick(int digit) {
+    if (state_ != State::Asking) return state_;
+    if (digit != digits_[picked_]) {
+        state_ = State::Wrong;
+        return state_;
+    }
+    if (++picked_ == digits_.size()) state_ = State::Right;
+    return state_;
+}
+
+}  // namespace host
