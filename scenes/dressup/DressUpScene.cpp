@@ -192,6 +192,23 @@ std::vector<std::string> DressUpScene::images() {
     return list;
 }
 
+std::vector<std::string> DressUpScene::openingImages() {
+    State n;
+    std::vector<std::string> list = {"dressup_bg.png"};
+    for (game::NodeTable rows : {girlRows(n, false), sceneRows(n)}) {
+        for (std::string& image : game::imagesOf(rows)) list.push_back(std::move(image));
+    }
+    for (const FaceLayer& f : kFaceLayers) {
+        if (*f.choice >= 1 && *f.choice <= kMakeupVariants) {
+            list.push_back(faceImage(f.family, *f.choice));
+        }
+    }
+    for (std::string& image : game::toolbarImages(game::kDressUpToolbar)) {
+        list.push_back(std::move(image));
+    }
+    return list;
+}
+
 void DressUpScene::buildToolbar() {
     toolbar_.build(*this, game::kDressUpToolbar, sx, sy, visibleSize,
                    [this](game::ToolbarAction action, pf::Node* sender) {

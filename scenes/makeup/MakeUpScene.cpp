@@ -209,6 +209,18 @@ std::vector<std::string> MakeUpScene::images() {
     return list;
 }
 
+std::vector<std::string> MakeUpScene::openingImages() {
+    State n;
+    std::vector<std::string> list = {"makeup_bg.png"};
+    for (game::NodeTable rows : {girlRows(n, false), sceneRows(n)}) {
+        for (std::string& image : game::imagesOf(rows)) list.push_back(std::move(image));
+    }
+    for (std::string& image : game::toolbarImages(game::kMakeUpToolbar)) {
+        list.push_back(std::move(image));
+    }
+    return list;
+}
+
 void MakeUpScene::buildToolbar() {
     toolbar_.build(*this, game::kMakeUpToolbar, sx, sy, visibleSize,
                    [this](game::ToolbarAction action, pf::Node* sender) {

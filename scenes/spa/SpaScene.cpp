@@ -265,6 +265,15 @@ void SpaScene::clearTexture() {
 }
 
 std::vector<std::string> SpaScene::images() {
+    return imagesFor(true);
+}
+
+// Everything the spa shows is built with it, so it opens with all but the other girls'.
+std::vector<std::string> SpaScene::openingImages() {
+    return imagesFor(false);
+}
+
+std::vector<std::string> SpaScene::imagesFor(bool everyGirl) {
     State n;
     std::vector<std::string> list;
     const auto addAll = [&list](const std::vector<std::string>& more) {
@@ -272,7 +281,7 @@ std::vector<std::string> SpaScene::images() {
             if (std::find(list.begin(), list.end(), image) == list.end()) list.push_back(image);
         }
     };
-    addAll(game::imagesOf(faceRows(n, true)));
+    addAll(game::imagesOf(faceRows(n, everyGirl)));
     addAll(game::imagesOf(toolRows(n)));
     addAll(game::imagesOf(probeRows(n)));
     addAll(game::imagesOf(dropRows(n)));
