@@ -49,6 +49,7 @@ constexpr Images kCharacters[] = {
 
 constexpr Images kSections[] = {
     {"levelscreen_bg.png"},
+    {"back.png"},
     {"levelscreen_spasection.png"},
     {"levelscreen_makeupsection.png"},
     {"levelscreen_dressupsection.png"},

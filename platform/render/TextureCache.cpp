@@ -94,6 +94,12 @@ void TextureCache::keepOnly(std::vector<std::string> files) {
     preload(*keepList_);
 }
 
+std::vector<std::string> TextureCache::cachedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : textures_) files.push_back(entry.first);
+    return files;
+}
+
 bool TextureCache::kept(const std::string& file) const {
     return !keepList_ || keep_.contains(file);
 }

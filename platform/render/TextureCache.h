@@ -42,8 +42,8 @@ class ImagePreloader;
 // are dropped, and the kept ones not cached yet are preloaded. A texture in use is never
 // taken from a sprite; it leaves the cache only once the cache holds the last reference.
 // removeAll() forgets the textures but not the list: it preloads again the kept images no
-// sprite shows, so that the screen's next presses still find them decoded. Until keepOnly() is first called
-// the cache keeps everything it loads.
+// sprite shows, so that the screen's next presses still find them decoded. Until keepOnly() is
+// first called the cache keeps everything it loads.
 class TextureCache {
   public:
     // How a file becomes an image; tests put a counting or blocking one in. It may run on a
@@ -69,6 +69,8 @@ class TextureCache {
     // Releases the cached textures not kept that no sprite holds any more.
     void releaseUnused();
     bool contains(const std::string& file) const { return textures_.contains(file); }
+    // The files cached now, in no order (for tests and tools).
+    std::vector<std::string> cachedFiles() const;
     // Turns finished preloads into cached textures, oldest first: one, then more while
     // their pixels fit in `pixelBytes` together.
     void adoptPreloaded(std::size_t pixelBytes = kAdoptBytesPerFrame);
