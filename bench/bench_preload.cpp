@@ -1,6 +1,8 @@
-// The longest frame around each scene change of a session, from launch to the dress-up
-// scene and through its wardrobe, without the splash's preload (workers:0) and with it on one
-// or two worker threads (a two-core phone gets one, a bigger one two). A headless
+// The longest frame around each scene change of a session, from launch through the spa and
+// the makeup table to the wardrobe, and through its buttons before and after the photo,
+// without decoding ahead (workers:0) and with it on one or two worker threads (a two-core
+// phone gets one, a bigger one two). Each screen keeps its own images and its next
+// screens' openings, decoded while it shows. A headless
 // director (nothing drawn) plays the session the way a player would, one step per frame,
 // and the frames are paced at 60 Hz as vsync paces them, so that the workers have the
 // splash's real 8 s. Each counter is the longest frame of one stretch, in milliseconds:
@@ -9,11 +11,13 @@
 //   to_menu      the splash's hand-over, 7.9 s to 8.5 s
 //   to_chars     the play button's tap and the 2 s fade
 //   to_sections  dolly's name button and the 0.5 s fade
-//   to_dressup   the dress-up tile and the 0.5 s fade
+//   to_spa       the spa tile and the 0.5 s fade
+//   to_makeup    the spa's next item and the 0.5 s fade
+//   to_dressup   the makeup table's next item and the 0.5 s fade
 //   items        every wardrobe button pressed three times, and the page change
-//   preload_MiB  the pixels the preload keeps in the cache (with workers)
-//   ready_s      seconds after launch at which all of them were textures (with workers)
-// One session takes about 27 s.
+//   after_photo  the same after the photo emptied the cache, from the first frame on
+//   keep_MiB     the pixels of the largest set of images a screen keeps
+// One session takes about 35 s.
 //
 //   bench_preload --benchmark_counters_tabular=true
 
@@ -62,8 +66,6 @@ class Session {
     ~Session() { resetSharedState(); }
 
     pf::Director& director() { return *director_; }
-    // Seconds into the session at which every preloaded image was a texture.
-    double preloadReadyAt() const { return readyAt_; }
 
     // Builds the splash and runs its first frame; the milliseconds both took.
     double launch() {
@@ -99,8 +101,6 @@ class Session {
         const auto start = Clock::now();
         director_->step(kFrame);
         const double ms = millisecondsSince(start);
-        ++frames_;
-        if (readyAt_ < 0 && director_->textureCache().preloadIdle()) readyAt_ = frames_ / 60.0;
         return ms;
     }
 
@@ -114,13 +114,11 @@ class Session {
     pf::NullRenderer renderer_;
     std::unique_ptr<pf::Director> director_;
     Clock::time_point next_;
-    int frames_ = 1;
-    double readyAt_ = -1;
 };
 
 struct Longest {
-    double launch = 0, quiet = 0, toMenu = 0, toCharacters = 0, toSections = 0, toDressUp = 0,
-           items = 0, preloadReady = 0;
+    double launch = 0, quiet = 0, toMenu = 0, toCharacters = 0, toSections = 0, toSpa = 0,
+           toMakeUp = 0, toDressUp = 0, items = 0, afterPhoto = 0;
 };
 
 // The wardrobe's buttons of the page shown, three presses each.
@@ -136,7 +134,15 @@ bool dressUpRuns(pf::Director& d) {
            dynamic_cast<DressUpScene*>(scene->children().front().get()) != nullptr;
 }
 
-// Splash to the dress-up scene, waiting on each screen until its buttons are in place.
+// A play scene's next item: the settings button folds the toolbar column out first.
+void nextItem(Session& s, pf::Vec2 settings, pf::Vec2 next, double& longest) {
+    double ignored = 0;
+    s.tap(settings.x, settings.y, 0.8, ignored);
+    s.tap(next.x, next.y, 1.0, longest);
+}
+
+// Splash to the dress-up scene through the spa and the makeup table, waiting on each
+// screen until its buttons are in place (the screen's own images decode meanwhile).
 bool playSession(Session& s, Longest& l) {
     l.launch = s.launch();
     s.run(7.9 - 1.0 / 60, l.quiet);
@@ -146,24 +152,40 @@ bool playSession(Session& s, Longest& l) {
     s.run(2.5, l.quiet);
     s.tap(158, 503, 1.0, l.toSections);
     s.run(1.5, l.quiet);
-    s.tap(196, 246, 1.0, l.toDressUp);
+    s.tap(193, 658, 1.0, l.toSpa);
+    s.run(1.5, l.quiet);
+    nextItem(s, {75, 816}, {74, 332}, l.toMakeUp);
+    s.run(1.5, l.quiet);
+    nextItem(s, {74, 831}, {74, 227}, l.toDressUp);
     if (!dressUpRuns(s.director())) return false;
+    s.run(1.5, l.quiet);
     pressPage(s, l.items);
     s.tap(695, 110, 0.5, l.items);
     pressPage(s, l.items);
+    // What the camera does to the cache before it draws the photo.
+    s.director().textureCache().removeAll();
+    pressPage(s, l.afterPhoto);
+    s.tap(695, 110, 0.5, l.afterPhoto);
+    pressPage(s, l.afterPhoto);
     return dressUpRuns(s.director());
 }
 
-// The premultiplied pixels of every preloaded image (what the cache keeps until a GL
-// backend uploads them).
-double preloadMebibytes(const pf::FileSystem& files) {
-    double bytes = 0;
-    for (const std::string& name : game::preloadedImages()) {
-        const auto png = files.tryReadBytes(name);
-        int width = 0, height = 0;
-        if (png && pf::readPngSize(*png, width, height)) bytes += 4.0 * width * height;
+// The premultiplied pixels of the largest set a screen keeps, for dolly.
+double keepMebibytes(const pf::FileSystem& files) {
+    resetSharedState();
+    BRIDGE_CHAR_1 = 1;
+    double largest = 0;
+    for (game::ScreenId screen : game::kAllScreens) {
+        double bytes = 0;
+        for (const std::string& name : game::imagesToKeep(screen)) {
+            const auto png = files.tryReadBytes(name);
+            int width = 0, height = 0;
+            if (png && pf::readPngSize(*png, width, height)) bytes += 4.0 * width * height;
+        }
+        largest = std::max(largest, bytes);
     }
-    return bytes / (1 << 20);
+    resetSharedState();
+    return largest / (1 << 20);
 }
 
 void BM_SessionLongestFrames(benchmark::State& state) {
@@ -177,14 +199,16 @@ void BM_SessionLongestFrames(benchmark::State& state) {
             state.SkipWithError("the session did not reach the dress-up scene");
             return;
         }
-        sum.preloadReady += session.preloadReadyAt();
         sum.launch += l.launch;
         sum.quiet += l.quiet;
         sum.toMenu += l.toMenu;
         sum.toCharacters += l.toCharacters;
         sum.toSections += l.toSections;
+        sum.toSpa += l.toSpa;
+        sum.toMakeUp += l.toMakeUp;
         sum.toDressUp += l.toDressUp;
         sum.items += l.items;
+        sum.afterPhoto += l.afterPhoto;
         ++sessions;
     }
     const auto mean = [&](double total) { return total / std::max(sessions, 1); };
@@ -193,14 +217,14 @@ void BM_SessionLongestFrames(benchmark::State& state) {
     state.counters["to_menu"] = mean(sum.toMenu);
     state.counters["to_chars"] = mean(sum.toCharacters);
     state.counters["to_sections"] = mean(sum.toSections);
+    state.counters["to_spa"] = mean(sum.toSpa);
+    state.counters["to_makeup"] = mean(sum.toMakeUp);
     state.counters["to_dressup"] = mean(sum.toDressUp);
     state.counters["items"] = mean(sum.items);
-    if (workers > 0) {
-        pf::FileSystem files;
-        files.addSearchPath(MAKEOVER_RESOURCE_DIR);
-        state.counters["preload_MiB"] = preloadMebibytes(files);
-        state.counters["ready_s"] = mean(sum.preloadReady);
-    }
+    state.counters["after_photo"] = mean(sum.afterPhoto);
+    pf::FileSystem files;
+    files.addSearchPath(MAKEOVER_RESOURCE_DIR);
+    state.counters["keep_MiB"] = keepMebibytes(files);
 }
 BENCHMARK(BM_SessionLongestFrames)
     ->ArgName("workers")

@@ -1,10 +1,14 @@
 // Screen changes with the real GL renderer on an offscreen 768 x 1024 context:
 // - how long each screen's createScene takes, with its images cached and with an empty
 //   texture cache (the first visit decodes every image it shows);
-// - the longest frame around each change of the launch path and the dress-up scene's back
-//   key: the change is made the way the player makes it (a touch on the button, the key,
-//   or the splash's own hand-over), and every frame from that touch to half a second after
-//   the fade is timed, GL work included (glFinish). The reported time is that longest frame.
+// - the longest frame around each change of the launch path, of the way through the three
+//   play scenes (sections to spa, spa to makeup, makeup to wardrobe) and the dress-up
+//   scene's back key: the change is made the way the player makes it (a touch on the
+//   button, the key, or the splash's own hand-over), and every frame from that touch to
+//   half a second after the fade is timed, GL work included (glFinish). The reported time
+//   is that longest frame. Images: 0 cached from an earlier visit, 1 an empty cache,
+//   2 the game's own keeping (an empty cache; the old screen decodes what it keeps, its
+//   own images and its next screens' openings, before the touch).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <string>
 
 #include "app/SharedState.h"
+#include "app/launch/Preload.h"
 #include "bench/support/GlStage.h"
 #include "host/RecordingHost.h"
 #include "platform/audio/NullAudioPlayer.h"
@@ -24,6 +29,8 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/TextureCache.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "scenes/makeup/MakeUpScene.h"
+#include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
 #include "screens/Select_Charcter.h"
@@ -104,6 +111,9 @@ struct Change {
     Trigger trigger;
     float x, y;            // the touch, in design units
     double framesSeconds;  // how long to time from the trigger: the fade and half a second
+    // A play scene's next item: the toolbar's settings button, tapped 0.8 s before the
+    // trigger so that its column has folded out.
+    float settingsX = 0, settingsY = 0;
 };
 
 // Splash: the main menu takes over 8 s after the splash was built, without a fade.
@@ -114,6 +124,12 @@ const Change kMenuToCharacters{&HelloWorld::createScene, 5.5, Trigger::Touch, 38
 const Change kCharactersToSections{&Select_Charcter::createScene, 5, Trigger::Touch, 158, 503, 1};
 // Section screen, the dress-up tile (landed at 2 s): a 0.5 s fade to the dress-up scene.
 const Change kSectionsToDressUp{&Level_Screen::createScene, 2.5, Trigger::Touch, 196, 246, 1};
+// Section screen, the spa tile: a 0.5 s fade to the spa.
+const Change kSectionsToSpa{&Level_Screen::createScene, 2.5, Trigger::Touch, 193, 658, 1};
+// Spa, the toolbar's next item: a 0.5 s fade to the makeup table.
+const Change kSpaToMakeUp{&SpaScene::createScene, 1.5, Trigger::Touch, 74, 332, 1, 75, 816};
+// Makeup table, the toolbar's next item: a 0.5 s fade to the wardrobe.
+const Change kMakeUpToDressUp{&MakeUpScene::createScene, 1.5, Trigger::Touch, 74, 227, 1, 74, 831};
 // Dress-up scene, the back key: a 0.5 s fade back to the section screen.
 const Change kDressUpBack{&DressUpScene::createScene, 1, Trigger::BackKey, 0, 0, 1};
 
@@ -121,12 +137,46 @@ int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * 60));
 }
 
-// The old screen running for `settle` seconds (updated, drawn only at the end).
-void enterOldScreen(pf::Director& d, const Change& c) {
+enum class Images { Cached, Uncached, Kept };
+
+// The cache keeps every image (as before the game says what to keep), or the game keeps
+// what each screen needs from the next screen change on.
+void setKeeping(pf::Director& d, Images images) {
+    if (images == Images::Kept) {
+        d.textureCache().removeAll();
+        game::startPreload();
+        return;
+    }
+    d.setSceneSettled(nullptr);
+    std::vector<std::string> every = game::screenImages(game::ScreenId::Splash);
+    for (std::string& image : game::preloadedImages()) every.push_back(std::move(image));
+    d.textureCache().keepOnly(every);
+}
+
+void tapAt(pf::Director& d, float x, float y) {
+    const pf::Vec2 at = d.view().drawingToView({x, y});
+    d.touchDown(0, at);
+    d.updateFrame(kFrame);
+    d.touchUp(0, at);
+    d.updateFrame(kFrame);
+}
+
+// The old screen running for `settle` seconds (updated, drawn only at the end), its
+// toolbar column folded out when the trigger is in it.
+void enterOldScreen(pf::Director& d, const Change& c, Images images) {
     chooseDolly();
+    setKeeping(d, images);
     d.replaceScene(c.from());
     d.step(kFrame);
     for (int i = 0; i < framesIn(c.settle) - 2; ++i) d.updateFrame(kFrame);
+    if (c.settingsX != 0) {
+        tapAt(d, c.settingsX, c.settingsY);
+        for (int i = 0; i < framesIn(0.8); ++i) d.updateFrame(kFrame);
+    }
+    if (images == Images::Kept) {
+        d.textureCache().waitForPreloads();
+        while (!d.textureCache().preloadIdle()) d.updateFrame(kFrame);
+    }
     d.step(kFrame);
     glFinish();
 }
@@ -148,10 +198,10 @@ struct Frames {
 };
 
 // From the trigger to the end of the timed stretch, one timed step per frame.
-Frames playChange(pf::Director& d, const Change& c, bool cold) {
-    enterOldScreen(d, c);
+Frames playChange(pf::Director& d, const Change& c, Images images) {
+    enterOldScreen(d, c, images);
     const pf::Scene* old = d.runningScene();
-    if (cold) d.textureCache().removeAll();
+    if (images == Images::Uncached) d.textureCache().removeAll();
     trigger(d, c);
     Frames f;
     for (int i = 0; i < framesIn(c.framesSeconds); ++i) {
@@ -170,16 +220,16 @@ Frames playChange(pf::Director& d, const Change& c, bool cold) {
     return f;
 }
 
-// Arg 0: the new screen's images are cached from an earlier visit; Arg 1: first visit.
+// Arg: Images (above).
 void longestFrame(benchmark::State& state, Change c) {
     pf::Director* d = director(state);
     if (d == nullptr) return;
-    const bool cold = state.range(0) != 0;
-    playChange(*d, c, cold);  // the earlier visit
+    const auto images = static_cast<Images>(state.range(0));
+    playChange(*d, c, images);  // the earlier visit
     double sum = 0;
     int count = 0;
     for (auto _ : state) {
-        const Frames f = playChange(*d, c, cold);
+        const Frames f = playChange(*d, c, images);
         if (!f.changed) state.SkipWithError("the screen did not change");
         state.SetIterationTime(f.longest);
         sum += f.sum;
@@ -190,8 +240,8 @@ void longestFrame(benchmark::State& state, Change c) {
 
 #define SCENE_CHANGE(name, change)                \
     BENCHMARK_CAPTURE(longestFrame, name, change) \
-        ->ArgName("uncached")                     \
-        ->DenseRange(0, 1)                        \
+        ->ArgName("images")                       \
+        ->DenseRange(0, 2)                        \
         ->UseManualTime()                         \
         ->Iterations(3)                           \
         ->Unit(benchmark::kMillisecond)
@@ -200,6 +250,9 @@ SCENE_CHANGE(SplashToMainMenu, kSplashToMenu);
 SCENE_CHANGE(MainMenuToCharacters, kMenuToCharacters);
 SCENE_CHANGE(CharactersToSections, kCharactersToSections);
 SCENE_CHANGE(SectionsToDressUp, kSectionsToDressUp);
+SCENE_CHANGE(SectionsToSpa, kSectionsToSpa);
+SCENE_CHANGE(SpaToMakeUp, kSpaToMakeUp);
+SCENE_CHANGE(MakeUpToDressUp, kMakeUpToDressUp);
 SCENE_CHANGE(DressUpBackToSections, kDressUpBack);
 
 }  // namespace

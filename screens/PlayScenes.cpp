@@ -17,14 +17,16 @@ struct Entry {
     const char* name;
     Factory createScene;  // null: the scene is not built yet
     ImageList images;
+    ImageList openingImages;
 };
 
-// A play scene joins the game by naming its createScene and images here (and its header
+// A play scene joins the game by naming its createScene and image lists here (and its header
 // above), in the order of PlayScene.
 constexpr Entry kPlayScenes[] = {
-    {"SpaScene", &SpaScene::createScene, &SpaScene::images},
-    {"MakeUpScene", &MakeUpScene::createScene, &MakeUpScene::images},
-    {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images},
+    {"SpaScene", &SpaScene::createScene, &SpaScene::images, &SpaScene::openingImages},
+    {"MakeUpScene", &MakeUpScene::createScene, &MakeUpScene::images, &MakeUpScene::openingImages},
+    {"DressUpScene", &DressUpScene::createScene, &DressUpScene::images,
+     &DressUpScene::openingImages},
 };
 static_assert(std::size(kPlayScenes) == std::size(kAllPlayScenes));
 
@@ -45,6 +47,11 @@ const char* playSceneName(PlayScene which) {
 
 std::vector<std::string> playSceneImages(PlayScene which) {
     const ImageList images = entry(which).images;
+    return images != nullptr ? images() : std::vector<std::string>{};
+}
+
+std::vector<std::string> playSceneOpeningImages(PlayScene which) {
+    const ImageList images = entry(which).openingImages;
     return images != nullptr ? images() : std::vector<std::string>{};
 }
 

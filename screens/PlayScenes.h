@@ -17,6 +17,8 @@ std::unique_ptr<pf::Scene> openPlayScene(PlayScene which);
 const char* playSceneName(PlayScene which);
 // Every image the scene loads, from the scene's own tables (empty while it is not built).
 std::vector<std::string> playSceneImages(PlayScene which);
+// The images it shows as it opens (for the chosen girl), which the screen before decodes.
+std::vector<std::string> playSceneOpeningImages(PlayScene which);
 
 inline constexpr PlayScene kAllPlayScenes[] = {PlayScene::Spa, PlayScene::MakeUp,
                                                PlayScene::DressUp};

@@ -31,7 +31,8 @@ bool MakeoverApp::onLaunched() {
     }
     director.view().setDesignResolution(kDesignWidth, kDesignHeight, pf::View::Policy::FixedHeight);
     director.runWithScene(Spash_Screen::createScene());
-    // The splash's 8 s decode the next screens' images, so that none of them stutters.
+    // The splash's 8 s decode the main menu's images; from then on each screen decodes
+    // those of the screens it can open while it shows, and the cache lets go of the rest.
     game::startPreload();
     return true;
 }

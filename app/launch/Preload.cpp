@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <span>
 
 #include "platform/core/Director.h"
+#include "platform/core/Scene.h"
 #include "platform/render/TextureCache.h"
 #include "screens/PlayScenes.h"
 
@@ -11,14 +14,21 @@ namespace game {
 namespace {
 
 // One file, or a numbered family "name_%02d.png" from `first` to `last`. A shell screen
-// that gains an image adds it here; the play scenes list theirs themselves.
+// that gains an image adds it to its table; the play scenes list theirs themselves.
 struct Images {
     const char* name;
     int first = 0;
     int last = 0;
 };
 
-// particle_sparkle.png is the texture of bg.plist, the background particles.
+constexpr Images kSplash[] = {
+    {"SplashScreen.png"},
+    {"Splash_Bar_%d.png", 1, 2},
+    {"Splash_Bar_Clip.png"},
+};
+
+// particle_sparkle.png is the texture of bg.plist, the background particles of the menu,
+// characters and sections.
 constexpr Images kMenu[] = {
     {"mainscreen_bg_1.png"}, {"tittle.png"}, {"Main_PLAY_%02d.png", 1, 2},
     {"more_games.png"},      {"rate.png"},   {"girl_1.png"},
@@ -35,17 +45,19 @@ constexpr Images kCharacters[] = {
     {"dolly_btn.png"},
     {"pinky_btn.png"},
     {"sweety_btn.png"},
+    {"particle_sparkle.png"},
 };
 
 constexpr Images kSections[] = {
     {"levelscreen_bg.png"},
+    {"back.png"},
     {"levelscreen_spasection.png"},
     {"levelscreen_makeupsection.png"},
     {"levelscreen_dressupsection.png"},
+    {"particle_sparkle.png"},
 };
 
-template <std::size_t N>
-void append(std::vector<std::string>& names, const Images (&table)[N]) {
+void append(std::vector<std::string>& names, std::span<const Images> table) {
     for (const Images& images : table) {
         if (images.last == 0) {
             names.emplace_back(images.name);
@@ -59,26 +71,84 @@ void append(std::vector<std::string>& names, const Images (&table)[N]) {
     }
 }
 
+void appendNew(std::vector<std::string>& names, std::vector<std::string> more) {
+    for (std::string& image : more) {
+        if (std::find(names.begin(), names.end(), image) == names.end()) {
+            names.push_back(std::move(image));
+        }
+    }
+}
+
+std::span<const Images> shellImages(ScreenId screen) {
+    switch (screen) {
+        case ScreenId::Splash:
+            return kSplash;
+        case ScreenId::MainMenu:
+            return kMenu;
+        case ScreenId::Characters:
+            return kCharacters;
+        case ScreenId::Sections:
+            return kSections;
+        default:
+            return {};
+    }
+}
+
+std::optional<PlayScene> playSceneOf(ScreenId screen) {
+    switch (screen) {
+        case ScreenId::Spa:
+            return PlayScene::Spa;
+        case ScreenId::MakeUp:
+            return PlayScene::MakeUp;
+        case ScreenId::DressUp:
+            return PlayScene::DressUp;
+        default:
+            return std::nullopt;
+    }
+}
+
+void keepImagesOf(const pf::Scene& scene) {
+    if (const std::optional<ScreenId> screen = screenOf(scene)) {
+        pf::director().textureCache().keepOnly(imagesToKeep(*screen));
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> screenImages(ScreenId screen) {
+    std::vector<std::string> names;
+    append(names, shellImages(screen));
+    if (const std::optional<PlayScene> scene = playSceneOf(screen)) {
+        appendNew(names, playSceneImages(*scene));
+    }
+    return names;
+}
+
+std::vector<std::string> openingImages(ScreenId screen) {
+    if (const std::optional<PlayScene> scene = playSceneOf(screen)) {
+        return playSceneOpeningImages(*scene);
+    }
+    return screenImages(screen);
+}
+
+std::vector<std::string> imagesToKeep(ScreenId screen) {
+    std::vector<std::string> names = screenImages(screen);
+    for (ScreenId next : nextScreens(screen)) appendNew(names, openingImages(next));
+    return names;
+}
 
 std::vector<std::string> preloadedImages() {
     std::vector<std::string> names;
-    append(names, kMenu);
-    append(names, kCharacters);
-    append(names, kSections);
-    // The play scenes name their own images; the toolbar's come with each scene.
-    for (PlayScene scene : kAllPlayScenes) {
-        for (std::string& image : playSceneImages(scene)) {
-            if (std::find(names.begin(), names.end(), image) == names.end()) {
-                names.push_back(std::move(image));
-            }
-        }
+    for (ScreenId screen : kAllScreens) {
+        if (screen != ScreenId::Splash) appendNew(names, screenImages(screen));
     }
     return names;
 }
 
 void startPreload() {
-    pf::director().textureCache().preload(preloadedImages());
+    pf::Director& director = pf::director();
+    director.setSceneSettled(&keepImagesOf);
+    if (const pf::Scene* running = director.runningScene()) keepImagesOf(*running);
 }
 
 }  // namespace game

@@ -3,15 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "screens/NextScreens.h"
+
 namespace game {
 
-// The images of the screens after the splash, in the order the player meets them: the main
-// menu, the character and section screens, then every image of each play scene, its toolbar
-// included (the whole wardrobe too, so that dressing her up never waits for a file).
+// Every image `screen` shows: a shell screen's from its own table, a play scene's from the
+// scene itself (its toolbar included, and the whole wardrobe, so that dressing her up never
+// waits for a file).
+std::vector<std::string> screenImages(ScreenId screen);
+// The images a screen shows as it opens: a shell screen's all, a play scene's those it is
+// built with (the rest it decodes while it runs).
+std::vector<std::string> openingImages(ScreenId screen);
+// The images the texture cache keeps while `screen` runs: all of its own first, then the
+// opening images of the screens it can open, so that none of them stutters as it opens.
+std::vector<std::string> imagesToKeep(ScreenId screen);
+// The images of every screen after the splash, once each, in the order the player meets them.
 std::vector<std::string> preloadedImages();
 
-// Has the platform decode them on its worker threads while the splash shows; the screens
-// then find them in the texture cache.
+// From now on each screen that starts tells the texture cache to keep imagesToKeep() and
+// release the rest (the running screen's too, when there is one already). The cache then
+// decodes what the next screens need on its worker threads while the current one shows.
 void startPreload();
 
 }  // namespace game

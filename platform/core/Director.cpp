@@ -53,6 +53,15 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
     }
     impl_->running = std::move(scene);
     impl_->running->onEnter();
+    settled();
+}
+
+void Director::setSceneSettled(std::function<void(Scene&)> settled) {
+    impl_->sceneSettled = std::move(settled);
+}
+
+void Director::settled() {
+    if (impl_->sceneSettled && impl_->running) impl_->sceneSettled(*impl_->running);
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
@@ -100,6 +109,7 @@ void Director::applySceneChange() {
     }
     d.running = std::move(d.next);
     d.running->onEnter();
+    if (!d.outgoing) settled();
 }
 
 void Director::advanceFade(float dt) {
@@ -109,6 +119,7 @@ void Director::advanceFade(float dt) {
     if (d.fade.finished()) {
         leave(d.outgoing, *this);
         d.fade.stop();
+        settled();
     }
 }
 
@@ -198,12 +209,14 @@ void Director::buildFrame(DrawList& list) {
 }
 
 void Director::destroyReleased() {
+    if (impl_->released.empty()) return;
     // Destructors may release more nodes: repeat until none is left.
     while (!impl_->released.empty()) {
         auto released = std::move(impl_->released);
         impl_->released.clear();
         released.clear();
     }
+    impl_->textures->releaseUnused();
 }
 
 void Director::pause() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Services {
 // fade at once (its old scene leaves) and starts the new one. A change without a fade
 // also cancels the claimed touches, then the old scene leaves and the new one enters.
 // A paused director holds the fade where it is.
+// Nodes destroyed at the end of a frame may leave textures only the cache holds: the cache
+// then releases those it is not told to keep (TextureCache::releaseUnused).
 //
 // There is one current director per process (director()), set while a Director exists:
 // screens read the visible size and ask for scene changes through it.
@@ -67,6 +70,11 @@ class Director {
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds);
     Scene* runningScene() const;
     bool inTransition() const;
+    // Called with each running scene once it runs alone: as it enters without a fade, or
+    // when its fade ends (the outgoing scene is destroyed at the end of that frame). The
+    // game tells the texture cache there what to keep; waiting for the fade's end keeps
+    // the old scene's images and the new one's decoding ahead from adding up.
+    void setSceneSettled(std::function<void(Scene&)> settled);
 
     // --- frame loop ---
     // One frame: updateFrame then drawFrame. True when a new picture was drawn (the host
@@ -143,6 +151,7 @@ class Director {
     struct Impl;
     void applySceneChange();
     void advanceFade(float dt);
+    void settled();
     void deliverInput();
     Touch makeTouch(int id, Vec2 pixel, bool began, bool hasLocation);
     void buildFrame(DrawList& list);

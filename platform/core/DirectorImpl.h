@@ -3,6 +3,7 @@
 // The director's state, shared by its source files. Private to the core.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct Director::Impl {
     std::unique_ptr<Scene> outgoing;  // during a fade
     std::unique_ptr<Scene> next;      // asked for, applied at the start of the next frame
     float nextFade = 0.0f;
+    std::function<void(Scene&)> sceneSettled;
     Fade fade;
 
     DrawList frame;  // being built

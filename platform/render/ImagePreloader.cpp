@@ -92,6 +92,24 @@ void ImagePreloader::cancel() {
     workDone_.notify_all();
 }
 
+void ImagePreloader::keepOnly(const std::unordered_set<std::string>& keep) {
+    std::deque<ImageFile> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        const auto unwanted = [&](const std::string& name) { return !keep.contains(name); };
+        std::erase_if(queue_, [&](const Job& job) { return unwanted(job.name); });
+        std::deque<ImageFile> kept;
+        for (ImageFile& image : finished_) {
+            (unwanted(image.name) ? dropped : kept).push_back(std::move(image));
+        }
+        finished_.swap(kept);
+        std::erase_if(states_, [&](const auto& entry) {
+            return entry.second != State::Decoding && unwanted(entry.first);
+        });
+    }
+    workDone_.notify_all();
+}
+
 void ImagePreloader::wait() {
     if (workers_.empty()) {
         while (!queue_.empty()) decodeHere();

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/ImageFile.h"
@@ -58,6 +59,9 @@ class ImagePreloader {
     // Forgets every name: the queue and the finished images go, and the images being decoded
     // now are dropped when they are done.
     void cancel();
+    // Forgets the queued and finished names `keep` does not hold; those being decoded finish
+    // and are taken as usual (the caller decides what to do with them).
+    void keepOnly(const std::unordered_set<std::string>& keep);
     // Waits until nothing is queued or being decoded (finished images stay to be taken).
     void wait();
     // Nothing queued, being decoded or finished.

@@ -1,6 +1,9 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <thread>
 #include <utility>
@@ -17,12 +20,31 @@ int defaultPreloadThreads() {
     return std::thread::hardware_concurrency() >= 4 ? 2 : 1;
 }
 
+// The C library keeps freed blocks of its heap for reuse rather than give them back to the
+// system, and once a big block has been freed it serves blocks up to that size from the
+// heap too. Images are the program's big blocks, megabytes that the next screen may not
+// need: each is mapped on its own (a fixed threshold) so that freeing it returns it, and
+// what the heap keeps is trimmed when a screen's images go.
+void mapBigBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 TextureCache::TextureCache(const FileSystem& files, ImageReader reader)
     : files_(files),
       reader_(std::move(reader)),
-      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {}
+      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {
+    mapBigBlocksApart();
+}
 
 TextureCache::~TextureCache() = default;
 
@@ -57,9 +79,48 @@ std::shared_ptr<Texture> TextureCache::insert(ImageFile& image) {
     return texture;
 }
 
+// The kept images still shown stay with their sprites: decoding them again now would only
+// hold two copies; a later load reads them then.
 void TextureCache::removeAll() {
     preloader_->cancel();
+    std::unordered_set<std::string> shown;
+    for (const auto& [name, texture] : textures_) {
+        if (texture.use_count() > 1) shown.insert(name);
+    }
     textures_.clear();
+    if (!keepList_) return;
+    std::vector<std::string> again;
+    for (const std::string& file : *keepList_) {
+        if (!shown.contains(file)) again.push_back(file);
+    }
+    preload(again);
+}
+
+void TextureCache::keepOnly(std::vector<std::string> files) {
+    keep_ = std::unordered_set<std::string>(files.begin(), files.end());
+    keepList_ = std::move(files);
+    preloader_->keepOnly(keep_);
+    releaseUnused();
+    preload(*keepList_);
+}
+
+std::vector<std::string> TextureCache::cachedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : textures_) files.push_back(entry.first);
+    return files;
+}
+
+bool TextureCache::kept(const std::string& file) const {
+    return !keepList_ || keep_.contains(file);
+}
+
+// use_count is exact here: textures are shared only on the frame thread.
+void TextureCache::releaseUnused() {
+    if (!keepList_) return;
+    const std::size_t released = std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second.use_count() == 1 && !kept(entry.first);
+    });
+    if (released > 0) returnFreedMemory();
 }
 
 void TextureCache::preload(const std::vector<std::string>& files) {
@@ -80,7 +141,9 @@ void TextureCache::adoptPreloaded(std::size_t pixelBytes) {
     std::size_t adopted = 0;
     while (image) {
         adopted += image->image.rgba.size();
-        if (image->status == ImageFile::Status::Decoded && !textures_.contains(image->name)) {
+        // A file no longer kept that was being decoded when the list changed is dropped.
+        if (image->status == ImageFile::Status::Decoded && !textures_.contains(image->name) &&
+            kept(image->name)) {
             insert(*image);
         } else {
             rememberIfBroken(std::move(*image));

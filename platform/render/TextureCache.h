@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/ImageFile.h"
@@ -32,6 +34,16 @@ class ImagePreloader;
 // line (reading again only a file that was missing). removeAll() also forgets every preload; images
 // being decoded then are dropped when done. The workers read a copy of the search path taken by
 // preload(), so changing the file system afterwards does not race with them.
+//
+// Keeping: keepOnly() names every image the screens may need soon (the running one and those
+// it can open). From then on the cache holds only those, plus textures still shown by some
+// sprite: the others are released at once, and again by releaseUnused() as sprites go (the
+// director calls it after it destroys nodes), queued and finished preloads of other files
+// are dropped, and the kept ones not cached yet are preloaded. A texture in use is never
+// taken from a sprite; it leaves the cache only once the cache holds the last reference.
+// removeAll() forgets the textures but not the list: it preloads again the kept images no
+// sprite shows, so that the screen's next presses still find them decoded. Until keepOnly() is
+// first called the cache keeps everything it loads.
 class TextureCache {
   public:
     // How a file becomes an image; tests put a counting or blocking one in. It may run on a
@@ -52,6 +64,13 @@ class TextureCache {
 
     // Queues for decoding, in order, the files not in the cache yet.
     void preload(const std::vector<std::string>& files);
+    // The images to keep, in the order to preload them (see above).
+    void keepOnly(std::vector<std::string> files);
+    // Releases the cached textures not kept that no sprite holds any more.
+    void releaseUnused();
+    bool contains(const std::string& file) const { return textures_.contains(file); }
+    // The files cached now, in no order (for tests and tools).
+    std::vector<std::string> cachedFiles() const;
     // Turns finished preloads into cached textures, oldest first: one, then more while
     // their pixels fit in `pixelBytes` together.
     void adoptPreloaded(std::size_t pixelBytes = kAdoptBytesPerFrame);
@@ -66,13 +85,16 @@ class TextureCache {
 
   private:
     std::shared_ptr<Texture> insert(ImageFile& image);
+    bool kept(const std::string& file) const;
     void rememberIfBroken(ImageFile image);
 
     const FileSystem& files_;
     ImageReader reader_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, ImageFile> broken_;  // without pixels: why, for the log
-    std::unique_ptr<ImagePreloader> preloader_;          // last: its workers stop first
+    std::optional<std::vector<std::string>> keepList_;   // none: keep everything
+    std::unordered_set<std::string> keep_;
+    std::unique_ptr<ImagePreloader> preloader_;  // last: its workers stop first
 };
 
 }  // namespace pf

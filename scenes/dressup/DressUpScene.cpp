@@ -186,6 +186,20 @@ std::vector<std::string> DressUpScene::images() {
     return list;
 }
 
+std::vector<std::string> DressUpScene::openingImages() {
+    State n;
+    std::vector<std::string> list = {"dressup_bg.png"};
+    game::addImages(list, game::imagesOf(girlRows(n, false)));
+    game::addImages(list, game::imagesOf(sceneRows(n)));
+    for (const FaceLayer& f : kFaceLayers) {
+        if (*f.choice >= 1 && *f.choice <= kMakeupVariants) {
+            game::addImages(list, {faceImage(f.family, *f.choice)});
+        }
+    }
+    game::addImages(list, game::toolbarImages(game::kDressUpToolbar));
+    return list;
+}
+
 namespace {
 using A = game::ToolbarAction;
 // clang-format off

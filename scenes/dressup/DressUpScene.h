@@ -47,6 +47,9 @@ class DressUpScene final : public game::Screen<DressUpScene> {
 
     // Every image the scene loads: its tables, its items, its sparkles and its toolbar.
     static std::vector<std::string> images();
+    // The images the scene shows as it opens, for the chosen girl and her choices so far:
+    // the screen before it has these decoded ahead.
+    static std::vector<std::string> openingImages();
 
     struct Category;  // one row of the wardrobe table (DressUpWardrobe.cpp)
     struct Burst;

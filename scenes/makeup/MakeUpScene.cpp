@@ -205,6 +205,15 @@ std::vector<std::string> MakeUpScene::images() {
     return list;
 }
 
+std::vector<std::string> MakeUpScene::openingImages() {
+    State n;
+    std::vector<std::string> list = {"makeup_bg.png"};
+    game::addImages(list, game::imagesOf(girlRows(n, false)));
+    game::addImages(list, game::imagesOf(sceneRows(n)));
+    game::addImages(list, game::toolbarImages(game::kMakeUpToolbar));
+    return list;
+}
+
 namespace {
 using A = game::ToolbarAction;
 // clang-format off

@@ -100,6 +100,9 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     // Every image the scene loads: its tables, the images a choice sets, the star texture
     // and the toolbar.
     static std::vector<std::string> images();
+    // The images the scene shows as it opens, for the chosen girl and her choices so far:
+    // the screen before it has these decoded ahead.
+    static std::vector<std::string> openingImages();
 
     static constexpr int kVariants = 9;
     static constexpr int kCategories = 10;

@@ -265,9 +265,18 @@ void SpaScene::clearTexture() {
 }
 
 std::vector<std::string> SpaScene::images() {
+    return imagesFor(true);
+}
+
+// Everything the spa shows is built with it, so it opens with all but the other girls'.
+std::vector<std::string> SpaScene::openingImages() {
+    return imagesFor(false);
+}
+
+std::vector<std::string> SpaScene::imagesFor(bool everyGirl) {
     State n;
     std::vector<std::string> list;
-    game::addImages(list, game::imagesOf(faceRows(n, true)));
+    game::addImages(list, game::imagesOf(faceRows(n, everyGirl)));
     game::addImages(list, game::imagesOf(toolRows(n)));
     game::addImages(list, game::imagesOf(probeRows(n)));
     game::addImages(list, game::imagesOf(dropRows(n)));

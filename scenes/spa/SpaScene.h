@@ -73,6 +73,9 @@ class SpaScene final : public game::Screen<SpaScene> {
     // Every image the scene loads: its tables for all three girls, the tweezers' frames,
     // the particle textures and its toolbar.
     static std::vector<std::string> images();
+    // The images the scene shows as it opens, for the chosen girl and her choices so far:
+    // the screen before it has these decoded ahead.
+    static std::vector<std::string> openingImages();
 
     static constexpr int kPimples = 10;
     static constexpr int kWaterDrops = 13;
@@ -158,6 +161,7 @@ class SpaScene final : public game::Screen<SpaScene> {
   private:
     // Construction (SpaScene.cpp).
     static game::NodeTable faceRows(State& n, bool everyGirl);
+    static std::vector<std::string> imagesFor(bool everyGirl);
     static game::NodeTable toolRows(State& n);
     static game::NodeTable probeRows(State& n);
     static game::NodeTable dropRows(State& n);

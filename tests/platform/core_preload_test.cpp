@@ -301,4 +301,89 @@ TEST(DirectorPreloadTest, ADirectorDestroyedWhilePreloadingGoesCleanly) {
     h.reset();
 }
 
+// --- keeping only what the screens need ---
+
+// What is kept stays, what is not goes unless a sprite still shows it; a texture in use is
+// never taken from its holder, and goes once the last holder lets go.
+TEST_F(PreloadTest, KeepOnlyReleasesWhatIsNeitherKeptNorInUse) {
+    const auto box = cache->load(kBox);
+    auto button = cache->load(kButton);
+    cache->load(kPressed);
+    cache->keepOnly({kPressed});
+    EXPECT_TRUE(cache->contains(kBox)) << "in use";
+    EXPECT_TRUE(cache->contains(kButton)) << "in use";
+    EXPECT_TRUE(cache->contains(kPressed)) << "kept";
+    EXPECT_EQ(box->width(), 40) << "the holder's texture is whole";
+
+    button.reset();
+    cache->releaseUnused();
+    EXPECT_FALSE(cache->contains(kButton));
+    EXPECT_TRUE(cache->contains(kBox));
+    EXPECT_EQ(cache->load(kBox), box) << "still the one its sprite shows";
+    EXPECT_TRUE(cache->contains(kPressed));
+}
+
+// Nothing is released before the game says what to keep: tests and tools load freely.
+TEST_F(PreloadTest, WithoutAKeepListNothingIsReleased) {
+    cache->load(kBox);
+    cache->releaseUnused();
+    EXPECT_TRUE(cache->contains(kBox));
+}
+
+TEST_F(PreloadTest, KeepOnlyPreloadsTheKeptFilesAndDropsQueuedOnesNoLongerWanted) {
+    reads.hold(kBox);
+    cache->preload({kBox, kButton, kPressed});
+    reads.waitUntilReading(kBox);  // the single worker is busy: the others wait in the queue
+    cache->keepOnly({kPressed, "frame_1.png"});
+    reads.release();
+    finish();
+    EXPECT_EQ(reads.count(kButton), 0) << "dropped from the queue";
+    EXPECT_FALSE(cache->contains(kBox)) << "decoded when the list changed, then dropped";
+    EXPECT_TRUE(cache->contains(kPressed));
+    EXPECT_TRUE(cache->contains("frame_1.png")) << "preloaded by keepOnly";
+    EXPECT_TRUE(cache->preloadIdle());
+}
+
+// The photo empties the cache: the kept images that no sprite shows are decoded again so
+// that the next presses find them; those shown are not decoded twice.
+TEST_F(PreloadTest, RemoveAllPreloadsAgainTheKeptImagesNoSpriteShows) {
+    cache->keepOnly({kBox, kButton});
+    finish();
+    const auto shown = cache->load(kBox);
+    cache->removeAll();
+    EXPECT_EQ(cache->size(), 0u);
+    finish();
+    EXPECT_EQ(reads.count(kButton), 2);
+    EXPECT_TRUE(cache->contains(kButton));
+    EXPECT_EQ(reads.count(kBox), 1) << "the sprite holds it still";
+    EXPECT_EQ(shown->width(), 40);
+}
+
+// The director lets the cache go of textures whose last sprite it destroyed, and tells the
+// game which scene runs once it runs alone: as it enters, or when its fade ends.
+TEST(DirectorPreloadTest, DestroyedSpritesLeaveOnlyTheKeptTexturesAndSettledScenesAreNamed) {
+    test::Harness h(coreFixtures());
+    pf::Director& d = h.director();
+    std::vector<pf::Scene*> settled;
+    d.setSceneSettled([&](pf::Scene& scene) { settled.push_back(&scene); });
+    auto first = pf::Scene::create();
+    first->addChild(pf::Sprite::create(kBox));
+    first->addChild(pf::Sprite::create(kButton));
+    pf::Scene* firstScene = first.get();
+    h.run(std::move(first));
+    EXPECT_EQ(settled, std::vector<pf::Scene*>{firstScene});
+    d.textureCache().keepOnly({kButton});
+
+    auto second = pf::Scene::create();
+    pf::Scene* secondScene = second.get();
+    d.replaceScene(std::move(second), 0.5f);
+    h.step(10);
+    EXPECT_EQ(settled.size(), 1u) << "not during the fade";
+    EXPECT_TRUE(d.textureCache().contains(kBox)) << "the outgoing scene still shows it";
+    h.step(30);
+    EXPECT_EQ(settled, (std::vector<pf::Scene*>{firstScene, secondScene}));
+    EXPECT_FALSE(d.textureCache().contains(kBox));
+    EXPECT_TRUE(d.textureCache().contains(kButton));
+}
+
 }  // namespace
