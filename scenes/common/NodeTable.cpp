@@ -6,6 +6,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/core/Sprite.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 
@@ -69,6 +70,14 @@ pf::Sprite* buildNode(pf::Node& layer, float sx, float sy, const NodeRow& row) {
 
 void buildNodes(pf::Node& layer, float sx, float sy, const NodeTable& rows) {
     for (const NodeRow& row : rows) buildNode(layer, sx, sy, row);
+}
+
+pf::ParticleEmitter* addBurst(pf::Node& layer, const char* definition, pf::Vec2 position,
+                              float scale, int z) {
+    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(definition);
+    emitter->setPosition(position);
+    emitter->setScale(scale);
+    return layer.add(std::move(emitter), z);
 }
 
 void addImages(std::vector<std::string>& list, const std::vector<std::string>& more) {

@@ -47,6 +47,7 @@
 
 namespace pf {
 class Node;
+class ParticleEmitter;
 class Sprite;
 }  // namespace pf
 
@@ -84,6 +85,12 @@ pf::Vec2 placeAt(float sx, float sy, double x, double y);
 void buildNodes(pf::Node& layer, float sx, float sy, const NodeTable& rows);
 // Adds one row's sprite; for nodes that must go in between other kinds of node.
 pf::Sprite* buildNode(pf::Node& layer, float sx, float sy, const NodeRow& row);
+
+// A particle burst from `definition` at `position` with the uniform scale `scale`, added to
+// `layer` at `z`. The scenes' reward effects all take this shape; the emitter stays in the
+// layer once its definition has ended it.
+pf::ParticleEmitter* addBurst(pf::Node& layer, const char* definition, pf::Vec2 position,
+                              float scale, int z);
 
 // The images of the rows, in row order, each once.
 std::vector<std::string> imagesOf(const NodeTable& rows);

@@ -253,11 +253,8 @@ constexpr int kBurstZ = 100;
 void DressUpScene::sparkle(const Burst& b) {
     for (const Burst::Emitter& e : b.emitters) {
         if (e.field == nullptr) continue;
-        std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(b.file);
-        emitter->setPosition(place(e.x, e.y));
-        emitter->setScale(sx);
-        emitter->setScale(sy);
-        n_.*e.field = add(std::move(emitter), kBurstZ);
+        // The uniform scale ends at sy (the wardrobe sets sx, then sy).
+        n_.*e.field = game::addBurst(*this, b.file, place(e.x, e.y), sy, kBurstZ);
     }
 }
 

@@ -150,10 +150,8 @@ void MakeUpScene::SideDeskOut() {
 void MakeUpScene::Particaleyes() {
     pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
     for (int eye = 0; eye < 2; ++eye) {
-        std::unique_ptr<pf::ParticleEmitter> emitter =
-            pf::ParticleEmitter::create("star_earring.plist");
-        emitter->setPosition(game::placeAt(sx, sy, kStars[eye].x, kStars[eye].y));
-        emitter->setScale(static_cast<float>(kStarScale * sy));
-        n_.*fields[eye] = add(std::move(emitter), kStarZ);
+        n_.*fields[eye] = game::addBurst(*this, "star_earring.plist",
+                                         game::placeAt(sx, sy, kStars[eye].x, kStars[eye].y),
+                                         static_cast<float>(kStarScale * sy), kStarZ);
     }
 }

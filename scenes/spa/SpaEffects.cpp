@@ -72,11 +72,8 @@ void SpaScene::onKeyReleased(pf::KeyCode key) {
 // --- rewards ---
 
 pf::ParticleEmitter* SpaScene::burst(const char* file, double x, double y) {
-    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(file);
-    emitter->setPosition(place(x, y));
-    emitter->setScale(sx);
-    emitter->setScale(sy);
-    return add(std::move(emitter), kBurstZ);
+    // The uniform scale ends at sy (sx is set first, then sy).
+    return game::addBurst(*this, file, place(x, y), sy, kBurstZ);
 }
 
 void SpaScene::Show_Face_Part() {
