@@ -6,8 +6,11 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/sfml/SpriteFrame.h"
 #include "platform/audio/NullAudioPlayer.h"
@@ -58,6 +61,7 @@ void spriteFrame(benchmark::State& state, Target target) {
         pf::FileSystem files;
         pf::NullAudioPlayer audio;
         pf::GlRenderer renderer;
+        renderer.setImageCopies(true);  // as the desktop draws
         pf::Director director(pf::Services{&files, &audio, &renderer});
         auto owned = spriteScene();
         pf::Scene* scene = owned.get();
@@ -90,6 +94,54 @@ void BM_SpriteFrame(benchmark::State& state) {
 void BM_SpriteFrameIntoCanvas(benchmark::State& state) {
     spriteFrame(state, Target::Canvas);
 }
+
+// The window frame drawn as the game draws it and plainly (every image as triangles, the
+// background too rather than copied), frames alternating in one process so that both see
+// the same machine: the counters are the median milliseconds of each.
+void BM_SpriteFrameCopiedVsPlain(benchmark::State& state) {
+    std::string error;
+    auto context =
+        pf::OffscreenGlContext::create(sprite_frame::kWidth, sprite_frame::kHeight, error);
+    if (!context) {
+        state.SkipWithError(("no OpenGL ES context: " + error).c_str());
+        return;
+    }
+    struct Way {
+        pf::GlRenderer renderer;
+        std::unique_ptr<pf::Director> director;
+        std::vector<double> ms;
+    };
+    pf::FileSystem files;
+    pf::NullAudioPlayer audio;
+    Way ways[2];
+    for (int plain = 0; plain < 2; ++plain) {
+        Way& w = ways[plain];
+        w.renderer.setImageCopies(plain == 0);
+        w.director = std::make_unique<pf::Director>(pf::Services{&files, &audio, &w.renderer});
+        w.director->runWithScene(spriteScene());
+        w.director->step(1.0f / 60);  // uploads the textures
+        glFinish();
+    }
+    for (auto _ : state) {
+        for (Way& w : ways) {
+            const auto start = std::chrono::steady_clock::now();
+            w.director->step(1.0f / 60);
+            glFinish();
+            w.ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["copied_ms"] = median(ways[0].ms);
+    state.counters["plain_ms"] = median(ways[1].ms);
+    for (Way& w : ways) w.director.reset();
+}
+
+BENCHMARK(BM_SpriteFrameCopiedVsPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 BENCHMARK(BM_SpriteFrame)
     ->Unit(benchmark::kMillisecond)

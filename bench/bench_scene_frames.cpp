@@ -9,7 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/SharedState.h"
 #include "bench/support/GlStage.h"
@@ -30,19 +33,43 @@ void settle(pf::Director& d, float seconds) {
     for (int i = 0; i < 60; ++i) d.updateFrame(kFrame);
 }
 
-// Sprites as their outlines (tight 1) or their quads (tight 0).
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Sprites as their outlines (tight 1) or their quads (tight 0). Frames alternate between
+// the background copied onto the window (as the desktop draws) and drawn, so that both see
+// the same machine: copied_ms and drawn_ms are the medians of each (the time is the pair's).
 void timeFrames(benchmark::State& state, pf::Director& d) {
     d.setTightShapes(state.range(0) != 0);
-    d.drawFrame();  // uploads the textures
-    glFinish();
-    for (auto _ : state) {
-        d.drawFrame();
+    pf::GlRenderer& renderer = bench::stage().renderer();
+    std::vector<double> ms[2];
+    size_t copies[2] = {0, 0};
+    for (bool copied : {true, false}) {
+        renderer.setImageCopies(copied);
+        d.drawFrame();  // uploads the textures
         glFinish();
     }
-    state.counters["draw_calls"] = static_cast<double>(d.renderer().drawCallsLastFrame());
-    state.counters["tight_draw_calls"] =
-        static_cast<double>(bench::stage().renderer().tightDrawCallsLastFrame());
+    for (auto _ : state) {
+        for (int way = 0; way < 2; ++way) {
+            renderer.setImageCopies(way == 0);
+            const auto start = std::chrono::steady_clock::now();
+            d.drawFrame();
+            glFinish();
+            ms[way].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            copies[way] = renderer.copiesLastFrame();
+        }
+    }
+    state.counters["copied_ms"] = median(ms[0]);
+    state.counters["drawn_ms"] = median(ms[1]);
+    state.counters["copies"] = static_cast<double>(copies[0]);
+    state.counters["draw_calls"] = static_cast<double>(renderer.drawCallsLastFrame());
+    state.counters["tight_draw_calls"] = static_cast<double>(renderer.tightDrawCallsLastFrame());
     d.setTightShapes(true);
+    renderer.setImageCopies(true);
 }
 
 double processCpuSeconds() {

@@ -19,8 +19,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/launch/Preload.h"
 #include "app/SharedState.h"
+#include "app/launch/Preload.h"
 #include "bench/support/GlStage.h"
 #include "platform/core/Director.h"
 #include "platform/core/Scene.h"

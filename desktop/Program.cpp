@@ -163,6 +163,7 @@ int runProgram(const Options& options) {
         director.setView(std::make_unique<pf::View>("makeover"));
         director.setSkipsUnchangedFrames(!options.everyFrame);
         director.setTightShapes(!options.quads);
+        renderer.setImageCopies(!options.quads);
         syncFrameSize(*window, director);
 
         bool quitAsked = false;

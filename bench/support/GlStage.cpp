@@ -14,6 +14,7 @@ GlStage::GlStage() {
     files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
     if (!writable_.empty()) files_.setWritableDirectory(writable_);
     renderer_ = std::make_unique<pf::GlRenderer>();
+    renderer_->setImageCopies(true);  // as the desktop draws
     director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_.get()});
     auto view = std::make_unique<pf::View>("bench");
     view->setFrameSize(768, 1024);

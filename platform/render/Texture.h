@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/io/Image.h"
@@ -38,9 +39,9 @@ class Texture {
     bool isRenderTarget() const { return renderTarget_; }
     // The polygon sprites of this image are drawn as; empty: the full quad.
     const Outline& outline() const { return outline_; }
-    // Premultiplied pixels; empty for render targets. The backend may free them after upload.
+    // Premultiplied pixels; empty for render targets. The backend takes them to upload.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    void dropPixels() { std::vector<std::uint8_t>().swap(pixels_); }
+    std::vector<std::uint8_t> takePixels() { return std::exchange(pixels_, {}); }
     // Gives an uploaded image its premultiplied pixels back, for a backend that lost its GPU
     // copy with the GL context. False (and nothing changed) for a render target or pixels of
     // another size.

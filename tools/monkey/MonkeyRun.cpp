@@ -156,7 +156,9 @@ Stats play(const RunOptions& options) {
             stats.problem = "no offscreen GL context: " + error;
             return stats;
         }
-        renderer = std::make_unique<pf::GlRenderer>();
+        auto gl = std::make_unique<pf::GlRenderer>();
+        gl->setImageCopies(true);  // as the desktop draws
+        renderer = std::move(gl);
     } else {
         renderer = std::make_unique<pf::NullRenderer>();
     }

@@ -3,11 +3,18 @@
 #include "platform/io/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlBlend.h"
+#include "platform/render/gl/GlImageCopy.h"
 #include "platform/render/gl/GlPixelExact.h"
 #include "platform/render/gl/GlReadback.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace pf {
+
+namespace {
+
+constexpr std::uint32_t kMostCopiedFrames = 4;
+
+}  // namespace
 
 std::unique_ptr<GlBackend> GlBackend::create() {
     if (glGetString(GL_VERSION) == nullptr) {
@@ -34,6 +41,12 @@ std::unique_ptr<GlBackend> GlBackend::create() {
     b->unitWidth_ = static_cast<float>(viewport[2]);
     b->unitHeight_ = static_cast<float>(viewport[3]);
     return b;
+}
+
+void GlBackend::setImageCopies(bool on) {
+    copiesImages_ = on && canCopyImages();
+    // Asked of the window's framebuffer, bound while the backend is made.
+    textures_.storeOpaqueImagesAsBgra(copiesImages_ && framebufferIsBgra());
 }
 
 bool GlBackend::buildPrograms() {
@@ -76,6 +89,7 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    windowFresh_ = true;
 }
 
 void GlBackend::endFrame() {
@@ -83,6 +97,8 @@ void GlBackend::endFrame() {
     drawCalls_ = 0;
     tightDrawCallsLastFrame_ = tightDrawCalls_;
     tightDrawCalls_ = 0;
+    copiesLastFrame_ = copies_;
+    copies_ = 0;
     reportErrors();
 }
 
@@ -193,6 +209,7 @@ void GlBackend::clear(Color4F color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
     clip_.apply();
+    if (framebuffer_ == windowFramebuffer_) windowFresh_ = true;
 }
 
 void GlBackend::drawTriangles(const DrawList& list, size_t index) {
@@ -201,26 +218,24 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
     const GlImage image = c.texture ? textures_.textureFor(*c.texture) : textures_.white();
     if (image.texture == 0) return;  // an empty picture shows nothing
     const GlVertexColours colours = geometry_->coloursOf(index);
-    // No alpha is above 1: such a mask keeps its whole shape, which needs no alpha test.
-    const bool alphaTested = clip_.mode() == GlStencilClip::Mode::Mask && maskThreshold_ < 1.0f;
-    if (alphaTested) {
-        useProgram(alphaTest_);
-        glUniform1f(alphaTest_.alphaThreshold, maskThreshold_);
-    } else {
-        useProgram(colours.white ? untinted_ : tinted_);
-    }
-    glBindTexture(GL_TEXTURE_2D, image.texture);
-    bool exact = false;
-    if (c.texture) {
-        exact = mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
-                                     static_cast<float>(pixelWidth_) / unitWidth_,
-                                     static_cast<float>(pixelHeight_) / unitHeight_);
-        textures_.filterBound(image.texture, exact);
-    }
+    const bool exact =
+        c.texture && mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
+                                          pixelsPerUnitX(), pixelsPerUnitY());
     const BlendFunc blend = drawableBlend(c.blend);
     // Opaque texels in opaque colour under the normal blend replace what lies below: drawn
     // without blending the pixels are the same, and the GPU need not read the target.
     const bool replaces = blend == BlendFunc::normal() && image.opaque && colours.opaque;
+    if (const GLuint source = copySourceOntoWindow(c, image, colours, exact, replaces)) {
+        copyFrames(list, c, source, c.texture->width(), c.texture->height(), pixelsPerUnitX(),
+                   pixelsPerUnitY());
+        ++drawCalls_;
+        ++copies_;
+        return;
+    }
+    if (framebuffer_ == windowFramebuffer_) windowFresh_ = false;
+    useProgramFor(colours);
+    glBindTexture(GL_TEXTURE_2D, image.texture);
+    if (c.texture) textures_.filterBound(image.texture, exact);
     setBlending(!replaces);
     if (!replaces) glBlendFunc(blend.src, blend.dst);
     // Tight shapes sample texel centres only where texels land on pixels; elsewhere their
@@ -234,6 +249,39 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
         ++drawCalls_;
         if (drawsTight) ++tightDrawCalls_;
     }
+}
+
+void GlBackend::useProgramFor(const GlVertexColours& colours) {
+    // No alpha is above 1: such a mask keeps its whole shape, which needs no alpha test.
+    const bool alphaTested = clip_.mode() == GlStencilClip::Mode::Mask && maskThreshold_ < 1.0f;
+    if (alphaTested) {
+        useProgram(alphaTest_);
+        glUniform1f(alphaTest_.alphaThreshold, maskThreshold_);
+    } else {
+        useProgram(colours.white ? untinted_ : tinted_);
+    }
+}
+
+float GlBackend::pixelsPerUnitX() const {
+    return static_cast<float>(pixelWidth_) / unitWidth_;
+}
+
+float GlBackend::pixelsPerUnitY() const {
+    return static_cast<float>(pixelHeight_) / unitHeight_;
+}
+
+// A copy writes what drawing the frames would: the image's texels, where each lands on
+// one pixel (exact) and replaces it, untinted, nothing clipped or masked. Only onto a
+// window nothing has been drawn into since its clear (usually the background), for a few
+// frames (each is a copy of its own, where one draw call takes any number), and only
+// where GL reads the texture through a framebuffer. Gives that framebuffer, or 0.
+GLuint GlBackend::copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
+                                       const GlVertexColours& colours, bool exact, bool replaces) {
+    const bool copies = copiesImages_ && windowFresh_ && framebuffer_ == windowFramebuffer_ &&
+                        exact && replaces && colours.white && !c.tight &&
+                        c.frameCount <= kMostCopiedFrames && clip_.level() == 0 &&
+                        clip_.mode() == GlStencilClip::Mode::Off;
+    return copies ? textures_.copySourceFor(image.texture) : 0;
 }
 
 void GlBackend::beginStencil(float alphaThreshold) {

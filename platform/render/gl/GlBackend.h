@@ -30,6 +30,9 @@ class GlBackend {
     Image readWindow();
     size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
     size_t tightDrawCallsLastFrame() const { return tightDrawCallsLastFrame_; }
+    size_t copiesLastFrame() const { return copiesLastFrame_; }
+    // See GlRenderer::setImageCopies. Set before anything is drawn.
+    void setImageCopies(bool on);
 
   private:
     GlBackend() = default;
@@ -39,9 +42,14 @@ class GlBackend {
     void bindCurrentTarget();
     void clear(Color4F color);
     void drawTriangles(const DrawList& list, size_t index);
+    GLuint copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
+                                const GlVertexColours& colours, bool exact, bool replaces);
     void beginStencil(float alphaThreshold);
     void endClip();
     void useProgram(const GlProgram& p);
+    void useProgramFor(const GlVertexColours& colours);
+    float pixelsPerUnitX() const;
+    float pixelsPerUnitY() const;
     void setBlending(bool on);
     void setProjection(float scaleX, float scaleY, float offsetX, float offsetY);
     void reportErrors();
@@ -66,11 +74,17 @@ class GlBackend {
     float unitWidth_ = 0;
     float unitHeight_ = 0;
     bool targetMissing_ = false;  // a canvas GL could not make: its drawing is dropped
+    bool copiesImages_ = false;   // opaque images may be copied onto the window
+    // Nothing drawn into the window since it was cleared: a copy there waits for nothing
+    // (a software rasterizer finishes what was drawn before it copies).
+    bool windowFresh_ = false;
 
     size_t drawCalls_ = 0;
     size_t drawCallsLastFrame_ = 0;
     size_t tightDrawCalls_ = 0;
     size_t tightDrawCallsLastFrame_ = 0;
+    size_t copies_ = 0;  // draw calls made as copies
+    size_t copiesLastFrame_ = 0;
     std::set<GLenum> reportedErrors_;
 };
 

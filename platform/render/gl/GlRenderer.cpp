@@ -49,6 +49,14 @@ size_t GlRenderer::drawCallsLastFrame() const {
     return backend_ ? backend_->drawCallsLastFrame() : 0;
 }
 
+size_t GlRenderer::copiesLastFrame() const {
+    return backend_ ? backend_->copiesLastFrame() : 0;
+}
+
+void GlRenderer::setImageCopies(bool on) {
+    if (backend_) backend_->setImageCopies(on);
+}
+
 size_t GlRenderer::tightDrawCallsLastFrame() const {
     return backend_ ? backend_->tightDrawCallsLastFrame() : 0;
 }

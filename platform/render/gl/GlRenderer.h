@@ -21,6 +21,10 @@ class GlBackend;
 // - one draw call per Triangles command; colours are premultiplied; a command's tight
 //   shapes (image outlines) are drawn where its texels land one to one on pixels, and its
 //   shapes' frames (their quads) elsewhere, so that either way the pixels are the quads';
+// - with image copies on, an opaque image that is the first thing drawn into the cleared
+//   window, untinted, unclipped and with every texel on one pixel, is copied there
+//   (glBlitFramebuffer where the context has OpenGL ES 3) rather than drawn: the same
+//   pixels (see GlImageCopy.h);
 // - SetTarget maps the target's size in units onto its pixels: the window's visible size
 //   in design units onto the frame's pixels, a canvas's units 1:1 onto its pixels (canvas
 //   pictures are stored bottom-up, the way GL draws them);
@@ -48,6 +52,14 @@ class GlRenderer final : public Renderer {
     size_t drawCallsLastFrame() const override;
     // Draw calls of the last frame that drew tight shapes (for tests and benchmarks).
     size_t tightDrawCallsLastFrame() const;
+    // Draw calls of the last frame made as copies onto the window (likewise).
+    size_t copiesLastFrame() const;
+    // Copies of opaque images onto the window (see above), and opaque images stored in the
+    // window's channel order for them. Off by default: on a tile-based GPU (phones) a copy
+    // ends the frame's render pass, so the window's pixels go out to memory and come back
+    // in; on an immediate-mode GPU or a software rasterizer it saves shading every pixel of
+    // a background. Set it before anything is drawn.
+    void setImageCopies(bool on);
     // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
     // GL_MAX_VIEWPORT_DIMS), asked once.
     int largestTargetSide() const override { return largestTargetSide_; }

@@ -11,8 +11,9 @@ namespace pf {
 
 namespace {
 
-// Non-power-of-two textures in GLES2: no mipmaps, clamped edges.
-GLuint newTexture(int width, int height, const void* pixels) {
+// Non-power-of-two textures in GLES2: no mipmaps, clamped edges. `format` is GL_RGBA or
+// GL_BGRA_EXT (then the internal format too, as the extension wants).
+GLuint newTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -21,8 +22,13 @@ GLuint newTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
     return id;
+}
+
+void swapRedAndBlue(std::vector<std::uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
 }
 
 bool hasExtension(const char* name) {
@@ -71,15 +77,17 @@ GlImage GlTextureStore::textureFor(Texture& texture) {
 }
 
 GlImage GlTextureStore::upload(Texture& texture) {
-    const std::vector<std::uint8_t>& pixels = texture.pixels();
     const size_t expected =
         static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
-    if (expected == 0 || pixels.size() != expected) return {};
+    if (expected == 0 || texture.pixels().size() != expected) return {};
+    // The GPU holds the picture from now on; keeping a second copy in memory would only cost.
+    std::vector<std::uint8_t> pixels = texture.takePixels();
     bool opaque = true;
     for (size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
-    const GLuint id = newTexture(texture.width(), texture.height(), pixels.data());
-    // The GPU holds the picture now; keeping a second copy in memory would only cost.
-    texture.dropPixels();
+    const bool bgra = opaque && opaqueAsBgra_;
+    if (bgra) swapRedAndBlue(pixels);
+    const GLuint id =
+        newTexture(texture.width(), texture.height(), pixels.data(), bgra ? GL_BGRA_EXT : GL_RGBA);
     return {id, opaque};
 }
 
@@ -145,10 +153,36 @@ void GlTextureStore::filterBound(GLuint texture, bool nearest) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+GLuint GlTextureStore::copySourceFor(GLuint texture) {
+    auto found = copySources_.find(texture);
+    if (found != copySources_.end()) return found->second;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &framebuffer);
+        framebuffer = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    copySources_.emplace(texture, framebuffer);
+    return framebuffer;
+}
+
+void GlTextureStore::forgetCopySource(GLuint texture) {
+    auto found = copySources_.find(texture);
+    if (found == copySources_.end()) return;
+    if (found->second != 0) glDeleteFramebuffers(1, &found->second);
+    copySources_.erase(found);
+}
+
 void GlTextureStore::release(const std::vector<std::uint64_t>& ids) {
     for (std::uint64_t id : ids) {
         if (auto image = images_.find(id); image != images_.end()) {
             nearest_.erase(image->second.texture);
+            forgetCopySource(image->second.texture);
             glDeleteTextures(1, &image->second.texture);
             images_.erase(image);
         }
@@ -162,6 +196,10 @@ void GlTextureStore::release(const std::vector<std::uint64_t>& ids) {
 }
 
 void GlTextureStore::releaseAll() {
+    for (auto& [texture, framebuffer] : copySources_) {
+        if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
+    }
+    copySources_.clear();
     for (auto& [id, image] : images_) glDeleteTextures(1, &image.texture);
     for (auto& [id, target] : targets_) deleteTarget(target);
     images_.clear();

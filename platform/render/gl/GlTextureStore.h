@@ -47,16 +47,26 @@ class GlTextureStore {
     // Filtering of the bound texture `texture`: nearest or linear, set only when it changes.
     void filterBound(GLuint texture, bool nearest);
 
+    // Opaque images uploaded from now on are stored blue first (GL_BGRA_EXT) when `bgra`
+    // (the window's own order, so that a copy onto it is a plain memory copy), else RGBA.
+    void storeOpaqueImagesAsBgra(bool bgra) { opaqueAsBgra_ = bgra; }
+    // A framebuffer reading the image texture `texture`, made on first use; 0 where GL
+    // cannot read it so (then never asked of GL again).
+    GLuint copySourceFor(GLuint texture);
+
     void release(const std::vector<std::uint64_t>& ids);
     void releaseAll();
 
   private:
     GlImage upload(Texture& texture);
     bool createTarget(const Texture& texture, GlTarget& target);
+    void forgetCopySource(GLuint texture);
     GLuint white_ = 0;
     std::unordered_map<std::uint64_t, GlImage> images_;
     std::unordered_map<std::uint64_t, GlTarget> targets_;
-    std::unordered_map<GLuint, bool> nearest_;  // textures now filtered nearest
+    std::unordered_map<GLuint, bool> nearest_;        // textures now filtered nearest
+    std::unordered_map<GLuint, GLuint> copySources_;  // texture -> framebuffer (0: refused)
+    bool opaqueAsBgra_ = false;
     std::unordered_set<std::uint64_t> failed_;  // targets GL refused; logged once
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+namespace pf {
+
+class DrawList;
+struct DrawCommand;
+
+// Opaque images copied onto the window instead of drawn.
+//
+// Where every texel of an opaque, untinted image lands on one whole pixel and replaces it,
+// a framebuffer copy (glBlitFramebuffer, OpenGL ES 3) writes exactly the pixels the quad
+// would. A GPU does either at much the same cost; a software rasterizer shades each pixel
+// of the quad but turns the copy into a memory copy when the image is stored in the
+// window's own channel order. A full-screen background then costs a tenth of its drawing.
+
+// The context can copy between framebuffers (OpenGL ES 3 or later; never in WebGL 1).
+bool canCopyImages();
+// The bound framebuffer keeps its pixels blue first and textures can be stored so.
+bool framebufferIsBgra();
+
+// Copies each frame (quad) of the Triangles command `c` from `source`, a framebuffer
+// reading the command's texture, into the bound draw framebuffer: texel rectangles onto
+// pixel rectangles, mirrored as the frames are. Only for frames that map texels onto
+// pixels one to one (mapsTexelsOntoPixels); draws nothing where canCopyImages() is false.
+void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, int textureWidth,
+                int textureHeight, float pixelsPerUnitX, float pixelsPerUnitY);
+
+}  // namespace pf
