@@ -141,7 +141,7 @@ void BM_SpriteFrameCopiedVsPlain(benchmark::State& state) {
     for (Way& w : ways) w.director.reset();
 }
 
-BENCHMARK(BM_SpriteFrameCopiedVsPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_SpriteFrameCopiedVsPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 BENCHMARK(BM_SpriteFrame)
     ->Unit(benchmark::kMillisecond)

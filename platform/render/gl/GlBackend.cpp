@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlBlend.h"
 #include "platform/render/gl/GlImageCopy.h"
+#include "platform/render/gl/GlLimits.h"
 #include "platform/render/gl/GlPixelExact.h"
 #include "platform/render/gl/GlReadback.h"
 #include "platform/render/gl/GlShaders.h"
@@ -50,6 +51,12 @@ void GlBackend::setImageCopies(bool on) {
 }
 
 bool GlBackend::buildPrograms() {
+    const bool linear =
+        glesMajorVersion() >= 3 && glHasExtension("GL_NV_shader_noperspective_interpolation");
+    return (linear && buildPrograms(glsl::kEssl300Linear)) || buildPrograms(glsl::kEssl100);
+}
+
+bool GlBackend::buildPrograms(const glsl::Dialect& dialect) {
     struct Source {
         GlProgram GlBackend::*program;
         const char* name;
@@ -59,8 +66,11 @@ bool GlBackend::buildPrograms() {
                               {&GlBackend::untinted_, "untinted sprite", glsl::kFragmentUntinted},
                               {&GlBackend::alphaTest_, "clip mask", glsl::kFragmentAlphaTest}};
     for (const Source& s : sources) {
-        std::optional<GlProgram> p = GlProgram::build(s.name, glsl::kVertex, s.fragment);
-        if (!p) return false;
+        std::optional<GlProgram> p = GlProgram::build(s.name, dialect, glsl::kVertex, s.fragment);
+        if (!p) {
+            for (GlProgram* built : {&tinted_, &untinted_, &alphaTest_}) built->destroy();
+            return false;
+        }
         this->*s.program = *p;
     }
     return true;

@@ -36,7 +36,9 @@ class GlBackend {
 
   private:
     GlBackend() = default;
+    // In the first dialect the context takes (ESSL 3.00 without perspective, else 1.00).
     bool buildPrograms();
+    bool buildPrograms(const glsl::Dialect& dialect);
     void applyFixedState();
     void setTarget(const DrawCommand& c);
     void bindCurrentTarget();

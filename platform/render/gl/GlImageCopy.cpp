@@ -3,10 +3,9 @@
 #include <GLES2/gl2ext.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/gl/GlLimits.h"
 
 #ifndef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
@@ -31,18 +30,14 @@ bool canCopyImages() {
 #ifdef __EMSCRIPTEN__
     return false;
 #else
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    int major = 0;
-    return version != nullptr && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+    return glesMajorVersion() >= 3;
 #endif
 }
 
 bool framebufferIsBgra() {
     GLint format = 0;
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return format == GL_BGRA_EXT && all != nullptr &&
-           std::strstr(all, "GL_EXT_texture_format_BGRA8888") != nullptr;
+    return format == GL_BGRA_EXT && glHasExtension("GL_EXT_texture_format_BGRA8888");
 }
 
 void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, int textureWidth,

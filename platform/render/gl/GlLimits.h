@@ -6,4 +6,10 @@ namespace pf {
 // its largest texture, renderbuffer (the canvas's stencil) and viewport. 0 without a context.
 int glLargestTargetSide();
 
+// The OpenGL ES major version of the current context (2 for a WebGL 1 context); 0 without.
+int glesMajorVersion();
+
+// The current context names `extension` among its extensions.
+bool glHasExtension(const char* extension);
+
 }  // namespace pf

@@ -26,9 +26,10 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text;
 }
 
-GLuint compile(const char* program, GLenum stage, const char* source) {
+GLuint compile(const char* program, GLenum stage, const char* preamble, const char* source) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {preamble, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -42,10 +43,11 @@ GLuint compile(const char* program, GLenum stage, const char* source) {
 
 }  // namespace
 
-std::optional<GlProgram> GlProgram::build(const char* name, const char* vertexSource,
-                                          const char* fragmentSource) {
-    GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = vs != 0 ? compile(name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
+std::optional<GlProgram> GlProgram::build(const char* name, const glsl::Dialect& dialect,
+                                          const char* vertexSource, const char* fragmentSource) {
+    GLuint vs = compile(name, GL_VERTEX_SHADER, dialect.vertexPreamble, vertexSource);
+    GLuint fs =
+        vs != 0 ? compile(name, GL_FRAGMENT_SHADER, dialect.fragmentPreamble, fragmentSource) : 0;
     if (fs == 0) {
         if (vs != 0) glDeleteShader(vs);
         return std::nullopt;

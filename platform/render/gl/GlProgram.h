@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/render/gl/GlShaders.h"
+
 namespace pf {
 
 // Vertex attribute slots shared by every program (bound before linking).
@@ -16,10 +18,10 @@ struct GlProgram {
     GLint texture = -1;         // sampler2D, unit 0
     GLint alphaThreshold = -1;  // float; -1 when the program has no alpha test
 
-    // Compiles and links; on failure logs one "render" line with the driver's message
-    // and returns nothing.
-    static std::optional<GlProgram> build(const char* name, const char* vertexSource,
-                                          const char* fragmentSource);
+    // Compiles (each source after its dialect's preamble) and links; on failure logs one
+    // "render" line with the driver's message and returns nothing.
+    static std::optional<GlProgram> build(const char* name, const glsl::Dialect& dialect,
+                                          const char* vertexSource, const char* fragmentSource);
     void destroy();
 };
 

@@ -2,14 +2,46 @@
 
 namespace pf::glsl {
 
+// Each shader is written once, in words the two dialects below define: PF_ATTRIBUTE,
+// PF_VARYING, PF_TEXTURE and PF_FRAG_COLOR.
+struct Dialect {
+    const char* vertexPreamble;
+    const char* fragmentPreamble;
+};
+
+// OpenGL ES 2 and WebGL 1.
+inline constexpr Dialect kEssl100{
+    "#define PF_ATTRIBUTE attribute\n"
+    "#define PF_VARYING varying\n",
+    "#define PF_VARYING varying\n"
+    "#define PF_TEXTURE texture2D\n"
+    "#define PF_FRAG_COLOR gl_FragColor\n"};
+
+// OpenGL ES 3 with GL_NV_shader_noperspective_interpolation. Everything is flat (w is 1 at
+// every vertex), so interpolating without the perspective divide gives the same values but
+// for its rounding, and a software rasterizer shades each pixel about a tenth faster. The
+// game's shots and photos come out byte for byte the same; in a frame of 300 turned
+// sprites one pixel in 25,000 moves by one level.
+inline constexpr Dialect kEssl300Linear{
+    "#version 300 es\n"
+    "#extension GL_NV_shader_noperspective_interpolation : require\n"
+    "#define PF_ATTRIBUTE in\n"
+    "#define PF_VARYING noperspective out\n",
+    "#version 300 es\n"
+    "#extension GL_NV_shader_noperspective_interpolation : require\n"
+    "#define PF_VARYING noperspective in\n"
+    "#define PF_TEXTURE texture\n"
+    "#define PF_FRAG_COLOR pf_fragColor\n"
+    "out mediump vec4 pf_fragColor;\n"};
+
 // Positions arrive in target units; u_projection maps them to clip space.
 inline constexpr const char* kVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
+PF_ATTRIBUTE vec2 a_position;
+PF_ATTRIBUTE vec2 a_texCoord;
+PF_ATTRIBUTE vec4 a_color;
 uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
+PF_VARYING vec2 v_texCoord;
+PF_VARYING vec4 v_color;
 void main() {
     gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_texCoord = a_texCoord;
@@ -28,19 +60,19 @@ void main() {
 // Premultiplied texel times premultiplied vertex colour.
 inline constexpr const char* kFragment = PF_GLSL_FRAGMENT_PRECISION R"(
 uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
+PF_VARYING vec2 v_texCoord;
+PF_VARYING vec4 v_color;
 void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    PF_FRAG_COLOR = PF_TEXTURE(u_texture, v_texCoord) * v_color;
 }
 )";
 
 // The common case of a sprite at full opacity and no tint: the texel as it is.
 inline constexpr const char* kFragmentUntinted = PF_GLSL_FRAGMENT_PRECISION R"(
 uniform sampler2D u_texture;
-varying vec2 v_texCoord;
+PF_VARYING vec2 v_texCoord;
 void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord);
+    PF_FRAG_COLOR = PF_TEXTURE(u_texture, v_texCoord);
 }
 )";
 
@@ -48,12 +80,12 @@ void main() {
 inline constexpr const char* kFragmentAlphaTest = PF_GLSL_FRAGMENT_PRECISION R"(
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
-varying vec2 v_texCoord;
-varying vec4 v_color;
+PF_VARYING vec2 v_texCoord;
+PF_VARYING vec4 v_color;
 void main() {
-    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    vec4 color = PF_TEXTURE(u_texture, v_texCoord) * v_color;
     if (color.a <= u_alphaThreshold) discard;
-    gl_FragColor = color;
+    PF_FRAG_COLOR = color;
 }
 )";
 

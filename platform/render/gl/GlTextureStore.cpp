@@ -2,10 +2,9 @@
 
 #include <GLES2/gl2ext.h>
 
-#include <string_view>
-
 #include "platform/io/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlLimits.h"
 
 namespace pf {
 
@@ -31,18 +30,13 @@ void swapRedAndBlue(std::vector<std::uint8_t>& rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
 }
 
-bool hasExtension(const char* name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all != nullptr && std::string_view(all).find(name) != std::string_view::npos;
-}
-
 // An 8-bit stencil buffer; drivers that only take stencil packed with depth get that.
 GLenum attachStencil(GLuint renderbuffer, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status == GL_FRAMEBUFFER_COMPLETE || !hasExtension("GL_OES_packed_depth_stencil")) {
+    if (status == GL_FRAMEBUFFER_COMPLETE || !glHasExtension("GL_OES_packed_depth_stencil")) {
         return status;
     }
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
