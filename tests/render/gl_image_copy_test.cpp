@@ -43,6 +43,7 @@ struct Case {
     bool copied;
     bool somethingDrawnFirst = false;
     bool clipped = false;
+    bool wholeWindowBelow = false;  // an opaque background first, copied over the window
 };
 
 const Case kCases[] = {
@@ -93,6 +94,12 @@ const Case kCases[] = {
      false},
     {"AfterSomethingElse", [](pf::Sprite& s) { s.setPosition(100, 200); }, false, true},
     {"Clipped", [](pf::Sprite& s) { s.setPosition(100, 200); }, false, false, true},
+    // The window's colour is then not cleared, only its stencil, which the clip needs.
+    {"ClippedOverAWholeWindowCopy", [](pf::Sprite& s) { s.setPosition(100, 200); }, false, false,
+     true, true},
+    // Nothing but copies went before it.
+    {"SecondOverAWholeWindowCopy", [](pf::Sprite& s) { s.setPosition(100, 200); }, true, false,
+     false, true},
 };
 
 // The desktop's drawing (image copies on) and plain drawing side by side in the test
@@ -107,6 +114,11 @@ struct Way {
     }
 
     pf::Image frameOf(const Case& c) {
+        if (c.wholeWindowBelow) {
+            auto background = pf::Sprite::createWithTexture(patterned(768, 1024));
+            background->setPosition(384, 512);
+            scene->add(std::move(background));
+        }
         if (c.somethingDrawnFirst) {
             auto first = pf::Sprite::createWithTexture(solidTexture(8, 8, {0, 0, 255, 128}));
             first->setPosition(40, 40);
@@ -153,7 +165,8 @@ TEST_P(ImageCopyTest, TheWindowShowsWhatPlainDrawingShows) {
     Way plain(false);
     const pf::Image plainFrame = plain.frameOf(c);
     const pf::Image frame = game.frameOf(c);
-    EXPECT_EQ(game.renderer.copiesLastFrame(), c.copied ? 1u : 0u);
+    EXPECT_EQ(game.renderer.copiesLastFrame(),
+              (c.copied ? 1u : 0u) + (c.wholeWindowBelow ? 1u : 0u));
     EXPECT_EQ(plain.renderer.copiesLastFrame(), 0u);
     EXPECT_EQ(game.renderer.drawCallsLastFrame(), plain.renderer.drawCallsLastFrame());
     ASSERT_FALSE(frame.empty());

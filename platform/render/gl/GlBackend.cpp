@@ -91,18 +91,32 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     window.targetWidth = static_cast<float>(pixelWidth);
     window.targetHeight = static_cast<float>(pixelHeight);
     setTarget(window);
+    // Cleared before the first thing done to it, which may be a copy that covers it.
+    windowClearPending_ = true;
+    windowFresh_ = true;
+}
+
+void GlBackend::clearWindow(bool colour) {
     // A fresh frame: tile-based phone GPUs then need not load the last one. Depth goes with
     // stencil (nothing uses it) so that a packed depth-stencil buffer is cleared whole.
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    windowFresh_ = true;
+    glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    clip_.apply();
+    windowClearPending_ = false;
+}
+
+void GlBackend::clearPendingWindow() {
+    if (windowClearPending_) clearWindow(true);
 }
 
 void GlBackend::endFrame() {
+    clearPendingWindow();  // a frame that drew nothing
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
     tightDrawCallsLastFrame_ = tightDrawCalls_;
@@ -134,6 +148,11 @@ void GlBackend::run(const DrawList& list) {
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
+        // Drawing decides for itself whether the window needs its colour cleared.
+        const bool touchesWindow = framebuffer_ == windowFramebuffer_ && !targetMissing_;
+        if (touchesWindow && c.op != DrawOp::SetTarget && c.op != DrawOp::Triangles) {
+            clearPendingWindow();
+        }
         switch (c.op) {
             case DrawOp::SetTarget:
                 setTarget(c);
@@ -236,13 +255,13 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
     // without blending the pixels are the same, and the GPU need not read the target.
     const bool replaces = blend == BlendFunc::normal() && image.opaque && colours.opaque;
     if (const GLuint source = copySourceOntoWindow(c, image, colours, exact, replaces)) {
-        copyFrames(list, c, source, c.texture->width(), c.texture->height(), pixelsPerUnitX(),
-                   pixelsPerUnitY());
-        ++drawCalls_;
-        ++copies_;
+        copyOntoWindow(list, c, source);
         return;
     }
-    if (framebuffer_ == windowFramebuffer_) windowFresh_ = false;
+    if (framebuffer_ == windowFramebuffer_) {
+        clearPendingWindow();
+        windowFresh_ = false;
+    }
     useProgramFor(colours);
     glBindTexture(GL_TEXTURE_2D, image.texture);
     if (c.texture) textures_.filterBound(image.texture, exact);
@@ -259,6 +278,19 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
         ++drawCalls_;
         if (drawsTight) ++tightDrawCalls_;
     }
+}
+
+void GlBackend::copyOntoWindow(const DrawList& list, const DrawCommand& c, GLuint source) {
+    const CopyScale scale{c.texture->width(), c.texture->height(), pixelsPerUnitX(),
+                          pixelsPerUnitY()};
+    // A copy over the whole window replaces its colour: only depth and stencil need
+    // clearing, after the copy, so that a software rasterizer has nothing to finish before
+    // it copies.
+    if (!copiesCoverTarget(list, c, scale, pixelWidth_, pixelHeight_)) clearPendingWindow();
+    copyFrames(list, c, source, scale);
+    if (windowClearPending_) clearWindow(false);
+    ++drawCalls_;
+    ++copies_;
 }
 
 void GlBackend::useProgramFor(const GlVertexColours& colours) {
@@ -329,6 +361,7 @@ Image GlBackend::readTarget(const Texture& target) {
 }
 
 Image GlBackend::readWindow() {
+    clearPendingWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     Image image = readFramebufferUpright(windowWidth_, windowHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

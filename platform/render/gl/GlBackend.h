@@ -43,12 +43,16 @@ class GlBackend {
     void setTarget(const DrawCommand& c);
     void bindCurrentTarget();
     void clear(Color4F color);
+    // Clears the window's depth and stencil, and its colour to opaque black if `colour`.
+    void clearWindow(bool colour);
+    void clearPendingWindow();
     void drawTriangles(const DrawList& list, size_t index);
     GLuint copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
                                 const GlVertexColours& colours, bool exact, bool replaces);
     void beginStencil(float alphaThreshold);
     void endClip();
     void useProgram(const GlProgram& p);
+    void copyOntoWindow(const DrawList& list, const DrawCommand& c, GLuint source);
     void useProgramFor(const GlVertexColours& colours);
     float pixelsPerUnitX() const;
     float pixelsPerUnitY() const;
@@ -80,6 +84,8 @@ class GlBackend {
     // Nothing drawn into the window since it was cleared: a copy there waits for nothing
     // (a software rasterizer finishes what was drawn before it copies).
     bool windowFresh_ = false;
+    // The frame's clear of the window has not been made yet (see beginFrame).
+    bool windowClearPending_ = false;
 
     size_t drawCalls_ = 0;
     size_t drawCallsLastFrame_ = 0;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/DrawList.h"
@@ -24,6 +25,26 @@ GLint whole(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+// A frame's copy: texel rectangle (x0, y0)-(x1, y1) onto pixel rectangle, each from the
+// bottom-left corner to the top-right one, so that the copy mirrors as the frame does.
+struct FrameCopy {
+    GLint texel[4];
+    GLint pixel[4];
+};
+
+FrameCopy copyOf(const DrawList& list, std::uint32_t frame, const CopyScale& s) {
+    const Vertex& low = list.frames()[size_t{frame} * 4 + kBottomLeft];
+    const Vertex& high = list.frames()[size_t{frame} * 4 + kTopRight];
+    const auto texelsX = static_cast<float>(s.texelsX);
+    const auto texelsY = static_cast<float>(s.texelsY);
+    // The texture's row 0 is the image's top (v = 0), and row 0 of a framebuffer is its
+    // bottom: the copy goes from the bottom corner's texel row to the top's.
+    return {{whole(low.u * texelsX), whole(low.v * texelsY), whole(high.u * texelsX),
+             whole(high.v * texelsY)},
+            {whole(low.x * s.pixelsPerUnitX), whole(low.y * s.pixelsPerUnitY),
+             whole(high.x * s.pixelsPerUnitX), whole(high.y * s.pixelsPerUnitY)}};
+}
+
 }  // namespace
 
 bool canCopyImages() {
@@ -40,27 +61,32 @@ bool framebufferIsBgra() {
     return format == GL_BGRA_EXT && glHasExtension("GL_EXT_texture_format_BGRA8888");
 }
 
-void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, int textureWidth,
-                int textureHeight, float pixelsPerUnitX, float pixelsPerUnitY) {
+bool copiesCoverTarget(const DrawList& list, const DrawCommand& c, const CopyScale& scale,
+                       int targetWidth, int targetHeight) {
+    for (std::uint32_t f = c.firstFrame; f < c.firstFrame + c.frameCount; ++f) {
+        const FrameCopy copy = copyOf(list, f, scale);
+        const GLint* p = copy.pixel;
+        if (std::min(p[0], p[2]) <= 0 && std::min(p[1], p[3]) <= 0 &&
+            std::max(p[0], p[2]) >= targetWidth && std::max(p[1], p[3]) >= targetHeight) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const CopyScale& scale) {
 #ifdef __EMSCRIPTEN__
-    (void)list, (void)c, (void)source, (void)textureWidth, (void)textureHeight;
-    (void)pixelsPerUnitX, (void)pixelsPerUnitY;
+    (void)list, (void)c, (void)source, (void)scale;
 #else
     GLint drawFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    const auto& frames = list.frames();
-    const auto texelsX = static_cast<float>(textureWidth);
-    const auto texelsY = static_cast<float>(textureHeight);
     for (std::uint32_t f = c.firstFrame; f < c.firstFrame + c.frameCount; ++f) {
-        const Vertex& low = frames[size_t{f} * 4 + kBottomLeft];
-        const Vertex& high = frames[size_t{f} * 4 + kTopRight];
-        // The texture's row 0 is the image's top (v = 0), and row 0 of a framebuffer is
-        // its bottom: the copy goes from the bottom corner's texel row to the top's.
-        glBlitFramebuffer(whole(low.u * texelsX), whole(low.v * texelsY), whole(high.u * texelsX),
-                          whole(high.v * texelsY), whole(low.x * pixelsPerUnitX),
-                          whole(low.y * pixelsPerUnitY), whole(high.x * pixelsPerUnitX),
-                          whole(high.y * pixelsPerUnitY), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const FrameCopy copy = copyOf(list, f, scale);
+        const GLint* t = copy.texel;
+        const GLint* p = copy.pixel;
+        glBlitFramebuffer(t[0], t[1], t[2], t[3], p[0], p[1], p[2], p[3], GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
 #endif

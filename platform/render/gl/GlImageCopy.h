@@ -15,6 +15,12 @@ struct DrawCommand;
 // of the quad but turns the copy into a memory copy when the image is stored in the
 // window's own channel order. A full-screen background then costs a tenth of its drawing.
 
+// How a command's texture meets the target: its size in texels, the target's pixels per unit.
+struct CopyScale {
+    int texelsX, texelsY;
+    float pixelsPerUnitX, pixelsPerUnitY;
+};
+
 // The context can copy between framebuffers (OpenGL ES 3 or later; never in WebGL 1).
 bool canCopyImages();
 // The bound framebuffer keeps its pixels blue first and textures can be stored so.
@@ -24,7 +30,11 @@ bool framebufferIsBgra();
 // reading the command's texture, into the bound draw framebuffer: texel rectangles onto
 // pixel rectangles, mirrored as the frames are. Only for frames that map texels onto
 // pixels one to one (mapsTexelsOntoPixels); draws nothing where canCopyImages() is false.
-void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, int textureWidth,
-                int textureHeight, float pixelsPerUnitX, float pixelsPerUnitY);
+// Whether copying the frames of `c` (as copyFrames does) writes every pixel of a target of
+// `targetWidth` x `targetHeight` pixels.
+bool copiesCoverTarget(const DrawList& list, const DrawCommand& c, const CopyScale& scale,
+                       int targetWidth, int targetHeight);
+
+void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const CopyScale& scale);
 
 }  // namespace pf
