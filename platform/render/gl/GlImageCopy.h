@@ -11,9 +11,10 @@ struct DrawCommand;
 //
 // Where every texel of an opaque, untinted image lands on one whole pixel and replaces it,
 // a framebuffer copy (glBlitFramebuffer, OpenGL ES 3) writes exactly the pixels the quad
-// would. A GPU does either at much the same cost; a software rasterizer shades each pixel
-// of the quad but turns the copy into a memory copy when the image is stored in the
-// window's own channel order. A full-screen background then costs a tenth of its drawing.
+// would. An immediate-mode GPU does either at much the same cost (a tile-based one would
+// split its render pass: see GlRenderer::setImageCopies); a software rasterizer shades
+// each pixel of the quad but turns the copy into a memory copy when the image is stored in
+// the window's own channel order: a full-screen background costs a fifteenth of drawing it.
 
 // How a command's texture meets the target: its size in texels, the target's pixels per unit.
 struct CopyScale {
@@ -30,11 +31,11 @@ bool framebufferIsBgra();
 // reading the command's texture, into the bound draw framebuffer: texel rectangles onto
 // pixel rectangles, mirrored as the frames are. Only for frames that map texels onto
 // pixels one to one (mapsTexelsOntoPixels); draws nothing where canCopyImages() is false.
+void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const CopyScale& scale);
+
 // Whether copying the frames of `c` (as copyFrames does) writes every pixel of a target of
 // `targetWidth` x `targetHeight` pixels.
 bool copiesCoverTarget(const DrawList& list, const DrawCommand& c, const CopyScale& scale,
                        int targetWidth, int targetHeight);
-
-void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const CopyScale& scale);
 
 }  // namespace pf
