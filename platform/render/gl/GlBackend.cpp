@@ -46,8 +46,9 @@ std::unique_ptr<GlBackend> GlBackend::create() {
 
 void GlBackend::setImageCopies(bool on) {
     copiesImages_ = on && canCopyImages();
-    // Asked of the window's framebuffer, bound while the backend is made.
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     textures_.storeOpaqueImagesAsBgra(copiesImages_ && framebufferIsBgra());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 bool GlBackend::buildPrograms() {
