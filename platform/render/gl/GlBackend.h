@@ -31,7 +31,7 @@ class GlBackend {
     size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
     size_t tightDrawCallsLastFrame() const { return tightDrawCallsLastFrame_; }
     size_t copiesLastFrame() const { return copiesLastFrame_; }
-    // See GlRenderer::setImageCopies. Set before anything is drawn.
+    // See GlRenderer::setImageCopies.
     void setImageCopies(bool on);
 
   private:

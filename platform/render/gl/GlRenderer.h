@@ -58,7 +58,7 @@ class GlRenderer final : public Renderer {
     // window's channel order for them. Off by default: on a tile-based GPU (phones) a copy
     // ends the frame's render pass, so the window's pixels go out to memory and come back
     // in; on an immediate-mode GPU or a software rasterizer it saves shading every pixel of
-    // a background. Set it before anything is drawn.
+    // a background. Images uploaded before it changes keep their order (they draw the same).
     void setImageCopies(bool on);
     // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
     // GL_MAX_VIEWPORT_DIMS), asked once.
