@@ -1,8 +1,9 @@
 // Frames of the game's own screens with the real GL renderer on an offscreen 768 x 1024
 // context: the main menu (its background, title, girls and buttons, settled) and the
 // dress-up wardrobe (pinky, her clothes and the toolbar, at rest). Each iteration of the
-// *Frame benchmarks draws the frame from the scene graph and waits for it (glFinish), so
-// the time is Mesa filling pixels plus our code, as in bench_render's sprite frame. The
+// *Frame benchmarks draws the frame from the scene graph twice, background copied and
+// drawn, each waited for (glFinish), so the times are Mesa filling pixels plus our code,
+// as in bench_render's sprite frame. The
 // *AtRest ones play 10 s of game time (600 frames) with unchanged frames drawn (skip 0) or
 // skipped (skip 1), and count the CPU time of the whole process, Mesa's threads included.
 #include <GLES2/gl2.h>
