@@ -45,18 +45,22 @@ std::unique_ptr<pf::Scene> spriteScene() {
     return scene;
 }
 
+// A context of the frame's size; without one the benchmark is skipped, saying why.
+std::unique_ptr<pf::OffscreenGlContext> frameContext(benchmark::State& state) {
+    std::string error;
+    auto context =
+        pf::OffscreenGlContext::create(sprite_frame::kWidth, sprite_frame::kHeight, error);
+    if (!context) state.SkipWithError(("no OpenGL ES context: " + error).c_str());
+    return context;
+}
+
 // Where a frame goes: the window (what the game does every frame), or a canvas of the
 // window's size (what the photo does; SFML's render texture is the same kind of target).
 enum class Target { Window, Canvas };
 
 void spriteFrame(benchmark::State& state, Target target) {
-    std::string error;
-    auto context =
-        pf::OffscreenGlContext::create(sprite_frame::kWidth, sprite_frame::kHeight, error);
-    if (!context) {
-        state.SkipWithError(("no OpenGL ES context: " + error).c_str());
-        return;
-    }
+    auto context = frameContext(state);
+    if (!context) return;
     {
         pf::FileSystem files;
         pf::NullAudioPlayer audio;
@@ -99,13 +103,8 @@ void BM_SpriteFrameIntoCanvas(benchmark::State& state) {
 // background too rather than copied), frames alternating in one process so that both see
 // the same machine: the counters are the median milliseconds of each.
 void BM_SpriteFrameCopiedVsPlain(benchmark::State& state) {
-    std::string error;
-    auto context =
-        pf::OffscreenGlContext::create(sprite_frame::kWidth, sprite_frame::kHeight, error);
-    if (!context) {
-        state.SkipWithError(("no OpenGL ES context: " + error).c_str());
-        return;
-    }
+    auto context = frameContext(state);
+    if (!context) return;
     struct Way {
         pf::GlRenderer renderer;
         std::unique_ptr<pf::Director> director;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
 #include "platform/core/Application.h"
 #include "platform/core/Director.h"
@@ -21,12 +20,10 @@ constexpr float kLongestStep = 0.1f;
 
 void say(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* fmt, ...) {
-    char line[512];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
+    pf::logTaggedList(pf::LogLevel::Info, kTag, fmt, args);
     va_end(args);
-    pf::logTagged(pf::LogLevel::Info, kTag, "%s", line);
 }
 
 bool finite(float x, float y) {
@@ -45,12 +42,10 @@ PhoneGame::~PhoneGame() {
 
 void PhoneGame::refuse(const std::string& kind, const char* fmt, ...) {
     if (!refused_.insert(kind).second) return;
-    char line[512];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
+    pf::logTaggedList(pf::LogLevel::Warning, kTag, fmt, args);
     va_end(args);
-    pf::logTagged(pf::LogLevel::Warning, kTag, "%s", line);
 }
 
 void PhoneGame::setResourceDirectory(const char* dir) {

@@ -6,11 +6,11 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Director.h"
+#include "web/Canvas.h"
 
 namespace web {
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 constexpr int kTouchId = 0;
 constexpr unsigned short kLeftButton = 0;
 
@@ -130,21 +130,10 @@ WebInput::~WebInput() {
     unsubscribe();
 }
 
-// The canvas's pixels per CSS pixel: the page sizes its pixels to the screen's.
-float WebInput::cssToPixels() const {
-    int pixelWidth = 0;
-    int pixelHeight = 0;
-    double cssWidth = 0;
-    double cssHeight = 0;
-    emscripten_get_canvas_element_size(kCanvas, &pixelWidth, &pixelHeight);
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    return cssWidth > 0 ? static_cast<float>(pixelWidth / cssWidth) : 1.0f;
-}
-
 void WebInput::pointerDown(float cssX, float cssY) {
     if (touching_) return;
     touching_ = true;
-    const float ratio = cssToPixels();
+    const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
     director_.touchDown(kTouchId, {lastX_, lastY_});
@@ -152,7 +141,7 @@ void WebInput::pointerDown(float cssX, float cssY) {
 
 void WebInput::pointerMove(float cssX, float cssY) {
     if (!touching_) return;
-    const float ratio = cssToPixels();
+    const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
     director_.touchMove(kTouchId, {lastX_, lastY_});

@@ -32,8 +32,6 @@ class WebInput {
     void setTouchIdentifier(long id) { touchIdentifier_ = id; }
 
   private:
-    float cssToPixels() const;
-
     pf::Director& director_;
     pf::Application& app_;
     bool touching_ = false;

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"
+#include "web/Canvas.h"
 
 // web/library.js
 extern "C" {
@@ -19,7 +20,6 @@ void makeover_session_ended(int exitCode);
 namespace web {
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 // A scripted session gives the page back its thread after this much work in one browser
 // frame, so that the tab stays responsive while the session runs ahead of real time.
 constexpr double kScriptBudgetMs = 40.0;
@@ -96,14 +96,9 @@ void WebProgram::pressBack() {
 
 pf::Vec2 WebProgram::drawingToPage(float x, float y) const {
     const pf::Vec2 pixel = director_->view().drawingToView({x, y});
-    int pixelWidth = 0;
-    int pixelHeight = 0;
-    double cssWidth = 0;
-    double cssHeight = 0;
-    emscripten_get_canvas_element_size(kCanvas, &pixelWidth, &pixelHeight);
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    const double scale = pixelWidth > 0 ? cssWidth / pixelWidth : 1.0;
-    return {static_cast<float>(pixel.x * scale), static_cast<float>(pixel.y * scale)};
+    const float ratio = canvasPixelsPerCssPixel();
+    const float scale = ratio > 0 ? 1.0f / ratio : 1.0f;
+    return {pixel.x * scale, pixel.y * scale};
 }
 
 bool WebProgram::saveWindow(const std::string& path) {

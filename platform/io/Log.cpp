@@ -60,6 +60,10 @@ void log(const char* fmt, ...) {
     va_end(args);
 }
 
+void logTaggedList(LogLevel level, const char* tag, const char* fmt, va_list args) {
+    emit(level, tag, fmt, args);
+}
+
 void logTagged(LogLevel level, const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string_view>
 
@@ -25,5 +26,8 @@ void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "png", "plist", "audio" or "file", and name the file they are about.
 void logTagged(LogLevel level, const char* tag, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
+// The same with the arguments already gathered, for wrappers that take their own "...".
+void logTaggedList(LogLevel level, const char* tag, const char* fmt, va_list args)
+    __attribute__((format(printf, 3, 0)));
 
 }  // namespace pf
