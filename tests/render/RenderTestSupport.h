@@ -89,4 +89,24 @@ inline ::testing::AssertionResult pixelIs(const pf::Image& image, int x, int y,
     return regionIs(image, x, y, 1, 1, expected, tolerance);
 }
 
+// Two pictures of the same size, pixel for pixel the same; the first three differences are
+// reported with what each way (`wayA` drew `a`, `wayB` drew `b`) gave there.
+inline void expectSamePixels(const pf::Image& a, const pf::Image& b, const std::string& what,
+                             const char* wayA, const char* wayB) {
+    ASSERT_FALSE(a.empty()) << what;
+    ASSERT_EQ(a.rgba.size(), b.rgba.size()) << what;
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (++differing <= 3) {
+                ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") is "
+                              << describe(b.pixel(x, y)) << " " << wayB << ", "
+                              << describe(a.pixel(x, y)) << " " << wayA;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << what;
+}
+
 }  // namespace render_test

@@ -169,20 +169,7 @@ TEST_P(ImageCopyTest, TheWindowShowsWhatPlainDrawingShows) {
               (c.copied ? 1u : 0u) + (c.wholeWindowBelow ? 1u : 0u));
     EXPECT_EQ(plain.renderer.copiesLastFrame(), 0u);
     EXPECT_EQ(game.renderer.drawCallsLastFrame(), plain.renderer.drawCallsLastFrame());
-    ASSERT_FALSE(frame.empty());
-    ASSERT_EQ(frame.rgba.size(), plainFrame.rgba.size());
-    int differing = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if (frame.pixel(x, y) == plainFrame.pixel(x, y)) continue;
-            if (++differing <= 3) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is "
-                              << describe(frame.pixel(x, y)) << ", drawn plainly "
-                              << describe(plainFrame.pixel(x, y));
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    expectSamePixels(plainFrame, frame, c.name, "drawn plainly", "with copies");
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, ImageCopyTest, ::testing::ValuesIn(kCases), CaseName());

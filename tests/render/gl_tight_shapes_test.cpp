@@ -87,21 +87,9 @@ class TightShapesTest : public GlSceneTest {
         expectSamePixels(quads, tight, what);
     }
 
-    static void expectSamePixels(const pf::Image& a, const pf::Image& b, const std::string& what) {
-        ASSERT_FALSE(a.empty());
-        ASSERT_EQ(a.rgba.size(), b.rgba.size());
-        int differing = 0;
-        for (int y = 0; y < a.height; ++y) {
-            for (int x = 0; x < a.width; ++x) {
-                if (a.pixel(x, y) == b.pixel(x, y)) continue;
-                if (++differing <= 3) {
-                    ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") is "
-                                  << describe(b.pixel(x, y)) << " drawn tight, "
-                                  << describe(a.pixel(x, y)) << " as a quad";
-                }
-            }
-        }
-        EXPECT_EQ(differing, 0) << what;
+    static void expectSamePixels(const pf::Image& quads, const pf::Image& tight,
+                                 const std::string& what) {
+        render_test::expectSamePixels(quads, tight, what, "as a quad", "drawn tight");
     }
 };
 
