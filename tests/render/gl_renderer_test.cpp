@@ -57,6 +57,26 @@ TEST_F(GlRendererTest, QuadCoversExactlyItsPixels) {
     EXPECT_TRUE(pixelIs(frame, 100, top + 10, kBlack));
 }
 
+// The list's clear of the window, before anything is drawn, gives the frame its colour;
+// one after some drawing covers it.
+TEST_F(GlRendererTest, TheWindowIsClearedInTheColourTheListAsks) {
+    DrawList first = windowList();
+    first.clearTarget({0, 1, 0, 1});
+    addRect(first, solidTexture(10, 10, kRed), BlendFunc::normal(), Rect(100, 200, 10, 10));
+    const pf::Image cleared = drawFrame(first);
+    EXPECT_TRUE(regionIs(cleared, 100, rowOf(210), 10, 10, kRed));
+    EXPECT_TRUE(pixelIs(cleared, 0, 0, kGreen));
+    EXPECT_TRUE(pixelIs(cleared, kWindowWidth - 1, kWindowHeight - 1, kGreen));
+
+    DrawList later = windowList();
+    addRect(later, solidTexture(10, 10, kRed), BlendFunc::normal(), Rect(100, 200, 10, 10));
+    later.clearTarget({0, 0, 1, 1});
+    EXPECT_TRUE(regionIs(drawFrame(later), 0, 0, kWindowWidth, kWindowHeight, kBlue));
+
+    // A frame of nothing is black again, whatever the last frame's clear was.
+    EXPECT_TRUE(regionIs(drawFrame(windowList()), 0, 0, kWindowWidth, kWindowHeight, kBlack));
+}
+
 TEST_F(GlRendererTest, WindowUnitsAreStretchedOverTheFramePixels) {
     DrawList list = windowList(kWindowWidth / 2.0f, kWindowHeight / 2.0f);
     addRect(list, solidTexture(4, 4, kGreen), BlendFunc::normal(), Rect(50, 100, 5, 5));

@@ -94,6 +94,7 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     setTarget(window);
     // Cleared before the first thing done to it, which may be a copy that covers it.
     windowClearPending_ = true;
+    windowClearColour_ = {0, 0, 0, 1};
     windowFresh_ = true;
 }
 
@@ -103,7 +104,8 @@ void GlBackend::clearWindow(bool colour) {
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
+    const Color4F& c = windowClearColour_;
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -149,8 +151,13 @@ void GlBackend::run(const DrawList& list) {
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        // Drawing decides for itself whether the window needs its colour cleared.
+        // Drawing decides for itself whether the window needs its colour cleared, and a
+        // clear before anything else is the frame's clear, in that colour.
         const bool touchesWindow = framebuffer_ == windowFramebuffer_ && !targetMissing_;
+        if (touchesWindow && windowClearPending_ && c.op == DrawOp::Clear) {
+            windowClearColour_ = c.clearColor;
+            continue;
+        }
         if (touchesWindow && c.op != DrawOp::SetTarget && c.op != DrawOp::Triangles) {
             clearPendingWindow();
         }

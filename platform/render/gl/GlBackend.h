@@ -86,6 +86,7 @@ class GlBackend {
     bool windowFresh_ = false;
     // The frame's clear of the window has not been made yet (see beginFrame).
     bool windowClearPending_ = false;
+    Color4F windowClearColour_{0, 0, 0, 1};  // straight alpha, as a Clear command gives it
 
     size_t drawCalls_ = 0;
     size_t drawCallsLastFrame_ = 0;
