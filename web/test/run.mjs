@@ -11,7 +11,7 @@ import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync, copyFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -96,6 +96,26 @@ function firstDifference(a, b) {
     if (a[i] !== b[i]) return `line ${i + 1}: web "${a[i]}" vs desktop "${b[i]}"`;
   }
   return '';
+}
+
+// --- how many runs at once ----------------------------------------------------------------
+// Each desktop run and each browser tab keeps a core busy (Mesa's and SwiftShader's
+// rasterizers), so no more of them run at once than the machine has cores for; on a
+// two-core machine six at once only slow each other down past their own timeouts.
+const kLanes = Math.max(1, availableParallelism());
+
+// Runs task(item, index) for every item, at most `lanes` at a time; results in item order.
+async function inLanes(items, lanes, task) {
+  const results = new Array(items.length);
+  let next = 0;
+  const lane = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await task(items[i], i);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(lanes, items.length) }, lane));
+  return results;
 }
 
 // --- the desktop program ------------------------------------------------------------------
@@ -620,7 +640,9 @@ async function main() {
   const scripts = readdirSync(options.scripts).filter((f) => f.endsWith('.txt')).sort()
     .map((f) => join(options.scripts, f));
   if (scripts.length === 0) throw new Error('no sessions in ' + options.scripts);
-  const desktopRuns = Promise.all(scripts.map((s) => runDesktop(s, join(options.out, 'desktop', basename(s, '.txt')))));
+  figure(`runs at once: ${kLanes}`);
+  const desktopRuns = inLanes(scripts, kLanes,
+                              (s) => runDesktop(s, join(options.out, 'desktop', basename(s, '.txt'))));
 
   const server = await serve([['/', options.web], ['/sessions', options.scripts]]);
   const base = `http://127.0.0.1:${server.address().port}`;
@@ -631,9 +653,9 @@ async function main() {
   try {
     await loadFigures(browser, base);
     const runs = await desktopRuns;
-    // The sessions play side by side, each in its own tab, and the grown-ups' dialog
-    // waits out its pause beside them.
-    await Promise.all([...scripts.map((s, i) => scriptedSession(browser, base, s, runs[i])),
+    // The sessions play side by side, each in its own tab, as many at once as there are
+    // lanes, and the grown-ups' dialog waits out its pause beside them (it mostly waits).
+    await Promise.all([inLanes(scripts, kLanes, (s, i) => scriptedSession(browser, base, s, runs[i])),
                        gateChecks(browser, base)]);
     const photo = scripts.find((s) => basename(s) === 'photo.txt');
     if (check('the photo session is there to be tapped', !!photo)) {
