@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/SharedState.h"
 #include "app/launch/Library.h"
 #include "app/launch/MakeoverApp.h"
-#include "app/SharedState.h"
 #include "platform/core/Director.h"
 #include "platform/core/View.h"
 #include "platform/io/LogCapture.h"

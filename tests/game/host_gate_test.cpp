@@ -66,10 +66,13 @@ TEST(GateAnswerTest, EachRightDigitAsksTheNextAndTheFirstWrongOneSettlesIt) {
         State settled;
     };
     const Case cases[] = {
-        {{6, 5, 3}, State::Right},    {{6, 5, 4}, State::Wrong},    {{5}, State::Wrong},
-        {{6, 5}, State::Asking},      {{6, 0, 5, 3}, State::Wrong},  // nothing after a wrong digit
-                                                                     // rights it
-        {{6, 5, 3, 0}, State::Right},                                // nor wrongs a right answer
+        {{6, 5, 3}, State::Right},
+        {{6, 5, 4}, State::Wrong},
+        {{5}, State::Wrong},
+        {{6, 5}, State::Asking},
+        {{6, 0, 5, 3}, State::Wrong},  // nothing after a wrong digit
+                                       // rights it
+        {{6, 5, 3, 0}, State::Right},  // nor wrongs a right answer
     };
     for (const Case& c : cases) {
         GateAnswer answer(GateQuestion{238, 415});

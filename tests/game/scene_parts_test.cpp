@@ -24,7 +24,8 @@ TEST(Pager, StepsMoveInsideTheRangeAndAreAbsorbedAtItsEnds) {
         {0, 5, 0, -1, -1, 0, false},  // before the first
         {1, 3, 0, +1, 1, 3, false},   // from outside the range (a closed tray): to the end headed
                                       // for
-        {1, 3, 0, -1, -1, 1, false}, {1, 2, 2, -1, 1, 1, true},
+        {1, 3, 0, -1, -1, 1, false},
+        {1, 2, 2, -1, 1, 1, true},
     };
     for (const auto& c : cases) {
         Pager pager({.first = c.first, .last = c.last, .start = c.start});
