@@ -105,6 +105,10 @@ class Director {
     bool isAnimating() const;
 
     // --- input (queued, delivered at the start of the next frame) ---
+    // One finger at a time: the game hears the first finger down until it lifts (or is
+    // cancelled), and drops every event of any other finger meanwhile; a finger that went
+    // down meanwhile stays unheard after the first lifts (its moves and lift too) until it
+    // goes down again. So every host, however many fingers it reports, gives one touch.
     void touchDown(int id, Vec2 viewPixel);
     void touchMove(int id, Vec2 viewPixel);
     void touchUp(int id, Vec2 viewPixel);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/NullAudioPlayer.h"
@@ -51,7 +52,8 @@ struct Director::Impl {
     EventDispatcher events;
     std::vector<InputEvent> input;
     std::vector<InputEvent> delivering;
-    std::vector<Touch> touches;  // touches down now, for their start locations
+    std::vector<Touch> touches;    // touches down now, for their start locations
+    std::optional<int> heldTouch;  // the finger the game hears, while it is down
 
     std::unique_ptr<Scene> running;
     std::unique_ptr<Scene> outgoing;  // during a fade

@@ -7,20 +7,45 @@
 
 namespace pf {
 
+namespace {
+
+using Phase = EventDispatcher::Phase;
+
+// Whether the event belongs to the finger the game hears, which it then follows: the first
+// finger down, until it lifts or is cancelled. Other fingers are turned away before they
+// are queued, so however many a host reports, they cost no more than the check.
+bool heard(std::optional<int>& held, int id, Phase phase) {
+    if (phase == Phase::Began) {
+        if (held && *held != id) return false;
+        held = id;
+        return true;
+    }
+    if (!held || *held != id) return false;
+    if (phase != Phase::Moved) held.reset();
+    return true;
+}
+
+void queueTouch(std::optional<int>& held, std::vector<InputEvent>& input, Phase phase, int id,
+                Vec2 viewPixel) {
+    if (heard(held, id, phase)) input.push_back({InputEvent::Kind::Touch, phase, id, viewPixel});
+}
+
+}  // namespace
+
 void Director::touchDown(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Began, id, viewPixel});
+    queueTouch(impl_->heldTouch, impl_->input, Phase::Began, id, viewPixel);
 }
 
 void Director::touchMove(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Moved, id, viewPixel});
+    queueTouch(impl_->heldTouch, impl_->input, Phase::Moved, id, viewPixel);
 }
 
 void Director::touchUp(int id, Vec2 viewPixel) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Ended, id, viewPixel});
+    queueTouch(impl_->heldTouch, impl_->input, Phase::Ended, id, viewPixel);
 }
 
 void Director::touchCancel(int id) {
-    impl_->input.push_back({InputEvent::Kind::Touch, EventDispatcher::Phase::Cancelled, id, {}});
+    queueTouch(impl_->heldTouch, impl_->input, Phase::Cancelled, id, {});
 }
 
 void Director::keyDown(KeyCode key) {
@@ -65,7 +90,6 @@ void Director::deliverInput() {
             if (!blocked) d.events.dispatchKey(*d.running, e.key, e.pressed);
             continue;
         }
-        using Phase = EventDispatcher::Phase;
         Touch touch =
             makeTouch(e.id, e.pixel, e.phase == Phase::Began, e.phase != Phase::Cancelled);
         if (e.phase == Phase::Ended || e.phase == Phase::Cancelled) {

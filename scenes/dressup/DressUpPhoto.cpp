@@ -37,7 +37,8 @@ void DressUpScene::setControlsVisible(bool visible) {
 // The whole scene without its controls, drawn into a canvas of the window's size and
 // written as a PNG without alpha. All of it happens inside the camera button's callback,
 // before the next frame is drawn, so the player never sees the controls disappear.
-bool DressUpScene::savePhoto(const std::string& path) {
+// Returns "" once saved, else why it could not be.
+std::string DressUpScene::savePhoto(const std::string& path) {
     pf::Director& d = pf::director();
     d.textureCache().removeAll();
     const pf::Size win = d.winSize();
@@ -47,21 +48,27 @@ bool DressUpScene::savePhoto(const std::string& path) {
     canvas->visitInto(*parent());
     canvas->end();
     d.flushRenderer();
-    return pf::savePngRgb(canvas->readImage(), path);
+    const pf::Image picture = canvas->readImage();
+    if (picture.empty()) return "the picture could not be drawn";
+    std::string why;
+    return pf::savePngRgb(picture, path, &why) ? std::string() : why;
 }
 
 // The photo is shared only once it is safely on disk: a failed save must not hand the host
 // an older photo, or none. Without a writable folder (no usable home) nothing is written.
+// A failure says why in its line (a full disk, a read-only one, a folder that is missing).
 void DressUpScene::ScreenShot(pf::Node*) {
     setControlsVisible(false);
     const std::string folder = pf::director().files().writableDirectory();
     const std::string path = folder.empty() ? "Image_Save.png" : folder + "/Image_Save.png";
-    const bool saved = !folder.empty() && parent() != nullptr && savePhoto(path);
+    const std::string why = folder.empty()        ? "no writable folder"
+                            : parent() == nullptr ? "the scene is not on the screen"
+                                                  : savePhoto(path);
     setControlsVisible(true);
-    if (saved) {
+    if (why.empty()) {
         AdCall_Jni::ShareImageToJNI(true);
     } else {
-        pf::logTagged(pf::LogLevel::Warning, "photo", "could not save %s; nothing to share",
-                      path.c_str());
+        pf::logTagged(pf::LogLevel::Warning, "photo", "could not save %s: %s; nothing to share",
+                      path.c_str(), why.c_str());
     }
 }

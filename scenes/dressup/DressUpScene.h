@@ -132,7 +132,7 @@ class DressUpScene final : public game::Screen<DressUpScene> {
 
     // The photo (DressUpPhoto.cpp).
     void setControlsVisible(bool visible);
-    bool savePhoto(const std::string& path);
+    std::string savePhoto(const std::string& path);
 
     State n_;
     game::Toolbar toolbar_;

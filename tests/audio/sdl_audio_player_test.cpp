@@ -102,15 +102,59 @@ TEST_F(SdlAudio, StaleIdDoesNotStopTheSoundThatReusedItsChannel) {
     EXPECT_EQ(Mix_Playing(0), 0);
 }
 
-TEST_F(SdlAudio, UnplayableEffectReturnsZeroAndLogsOneLine) {
-    for (const char* name : {"missing.mp3", "broken.wav"}) {
+// A sound that cannot be played is looked at once: every later play of it is refused
+// without a word, even once a good file has taken its place; one over its kind's size limit
+// is refused from its size, with a line saying so.
+TEST_F(SdlAudio, AnUnplayableSoundLogsOneLineAndIsNotReadAgain) {
+    // 6.5 s and 48 s of tone are just over the limits (44,100 bytes a second).
+    writeToneWav(dir_ + "/long_effect.wav", 6500);
+    writeToneWav(dir_ + "/long_music.wav", 48000);
+    ASSERT_GT(std::filesystem::file_size(dir_ + "/long_effect.wav"), pf::kMostEffectBytes);
+    ASSERT_GT(std::filesystem::file_size(dir_ + "/long_music.wav"), pf::kMostMusicBytes);
+    const struct {
+        const char* file;
+        bool music;
+        const char* says;
+    } cases[] = {
+        {"missing.mp3", false, "effect 'missing.mp3' not found"},
+        {"broken.wav", false, "cannot load effect 'broken.wav': "},
+        {"long_effect.wav", false,
+         "effect 'long_effect.wav' is larger than the 262144 bytes a sound of its kind may "
+         "have: not played"},
+        {"missing.mp3", true, "music 'missing.mp3' not found"},
+        {"broken.wav", true, "cannot load music 'broken.wav': "},
+        {"long_music.wav", true,
+         "music 'long_music.wav' is larger than the 2097152 bytes a sound of its kind may "
+         "have: not played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + std::string(c.music ? " as music" : " as an effect"));
+        audio_ = nullptr;  // a new session: nothing failed yet
+        std::filesystem::remove(dir_ + "/missing.mp3");
+        std::ofstream(dir_ + "/broken.wav") << "RIFF but nothing else";
+        audio_ = pf::SdlAudioPlayer::open(files_);
+        ASSERT_TRUE(audio_);
+        const auto play = [&] {
+            if (c.music) {
+                audio_->playBackgroundMusic(c.file, true);
+                return Mix_PlayingMusic() == 1;
+            }
+            return audio_->playEffect(c.file, false, 1.0f, 0.0f, 1.0f) != 0;
+        };
         pf::LogCapture capture;
-        EXPECT_EQ(audio_->playEffect(name, false, 1.0f, 0.0f, 1.0f), 0u) << name;
+        EXPECT_FALSE(play());
+        EXPECT_FALSE(play());
+        std::filesystem::copy_file(dir_ + "/tone.wav", dir_ + "/" + c.file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_FALSE(play()) << "read again";
         ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
-        EXPECT_EQ(capture.count("audio"), 1u) << capture.text();
-        EXPECT_NE(capture.lines()[0].find(name), std::string::npos) << capture.text();
+        EXPECT_EQ(capture.lines()[0].rfind(std::string("audio: ") + c.says, 0), 0u)
+            << capture.text();
     }
     EXPECT_EQ(Mix_Playing(-1), 0);
+    // The same names are read in a new session; a good file plays.
+    audio_ = pf::SdlAudioPlayer::open(files_);
+    EXPECT_NE(audio_->playEffect("long_effect.wav", false, 1.0f, 0.0f, 1.0f), 0u);
 }
 
 TEST_F(SdlAudio, PitchOneIsAcceptedSilently) {

@@ -179,7 +179,8 @@ TEST(PhotoSessionTest, AFolderThatCannotBeMadeGetsNoFileAndNoShare) {
         EXPECT_NE(line.rfind("[host] ShareDialog", 0), 0u) << s->run.describe();
     }
     EXPECT_TRUE(
-        s->run.has("[photo] could not save " + writable + "/Image_Save.png; nothing to share"))
+        s->run.has("[photo] could not save " + writable +
+                   "/Image_Save.png: create temporary file: Not a directory; nothing to share"))
         << s->run.describe();
     EXPECT_EQ(filesUnder(outside.path()), std::vector<std::string>{"blocker"});
     EXPECT_EQ(desktop_test::readBytes(blocker).size(), std::string("a file, not a folder").size());
@@ -204,7 +205,8 @@ TEST(PhotoSessionTest, WithoutAHomeNothingIsWrittenAndTheLogSaysWhy) {
         run.has("[file] no writable folder: HOME is not set, and XDG_DATA_HOME names no "
                 "absolute folder"))
         << run.describe();
-    EXPECT_TRUE(run.has("[photo] could not save Image_Save.png; nothing to share"))
+    EXPECT_TRUE(
+        run.has("[photo] could not save Image_Save.png: no writable folder; nothing to share"))
         << run.describe();
     EXPECT_EQ(run.count("[host] ShareDialog Image_Save.png"), 0u) << run.describe();
     std::vector<std::string> written;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
 
 namespace pf {
@@ -44,7 +43,7 @@ std::unique_ptr<AudioPlayer> SdlAudioPlayer::open(const FileSystem& files) {
     return std::unique_ptr<AudioPlayer>(new SdlAudioPlayer(files));
 }
 
-SdlAudioPlayer::SdlAudioPlayer(const FileSystem& files) : files_(files), channels_(channelCount) {
+SdlAudioPlayer::SdlAudioPlayer(const FileSystem& files) : sounds_(files), channels_(channelCount) {
     Mix_AllocateChannels(channelCount);
 }
 
@@ -62,6 +61,7 @@ void SdlAudioPlayer::freeMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    musicBytes_.clear();
     musicFile_.clear();
 }
 
@@ -69,10 +69,12 @@ void SdlAudioPlayer::freeMusic() {
 // A track that cannot be loaded changes nothing: whatever played before plays on.
 void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (!music_ || musicFile_ != file) {
-        Mix_Music* loaded = loadMusic(file);
+        std::vector<std::uint8_t> bytes;
+        Mix_Music* loaded = loadMusic(file, bytes);
         if (!loaded) return;
         freeMusic();
         music_ = loaded;
+        musicBytes_ = std::move(bytes);  // the same buffer: the stream reads on from it
         musicFile_ = file;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
@@ -81,17 +83,14 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     }
 }
 
-Mix_Music* SdlAudioPlayer::loadMusic(const std::string& file) const {
-    const std::string path = files_.fullPath(file);
-    if (path.empty()) {
-        logTagged(LogLevel::Warning, "audio", "music '%s' not found", file.c_str());
-        return nullptr;
-    }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music) {
-        logTagged(LogLevel::Warning, "audio", "cannot load music '%s': %s", file.c_str(),
-                  Mix_GetError());
-    }
+// The mixer reads the stream from `bytes` for as long as the music lives.
+Mix_Music* SdlAudioPlayer::loadMusic(const std::string& file, std::vector<std::uint8_t>& bytes) {
+    auto read = sounds_.read(file, SoundKind::Music);
+    if (!read) return nullptr;
+    bytes = std::move(*read);
+    Mix_Music* music =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!music) sounds_.decodeFailed(file, SoundKind::Music, Mix_GetError());
     return music;
 }
 
@@ -107,15 +106,12 @@ void SdlAudioPlayer::stopBackgroundMusic() {
 
 Mix_Chunk* SdlAudioPlayer::chunkFor(const std::string& file) {
     if (const auto cached = chunks_.find(file); cached != chunks_.end()) return cached->second;
-    const std::string path = files_.fullPath(file);
-    if (path.empty()) {
-        logTagged(LogLevel::Warning, "audio", "effect '%s' not found", file.c_str());
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    const auto bytes = sounds_.read(file, SoundKind::Effect);
+    if (!bytes) return nullptr;
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
-        logTagged(LogLevel::Warning, "audio", "cannot load effect '%s': %s", file.c_str(),
-                  Mix_GetError());
+        sounds_.decodeFailed(file, SoundKind::Effect, Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(file, chunk);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SoundFiles.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -15,8 +17,9 @@ namespace pf {
 class FileSystem;
 
 // Sound through SDL2_mixer: effects are chunks (cached by file name) on mixer channels,
-// music is one stream. One player at a time owns the audio device. Runs unchanged on
-// SDL_AUDIODRIVER=dummy, which plays in real time into nothing.
+// music is one stream. Files are read through SoundFiles: one that failed once is not read
+// again, and one over the size limit of its kind is not decoded. One player at a time owns the
+// audio device. Runs unchanged on SDL_AUDIODRIVER=dummy, which plays in real time into nothing.
 class SdlAudioPlayer final : public AudioPlayer {
   public:
     // Opens the audio device; null, and one "audio" line, when there is none to open (the
@@ -56,16 +59,17 @@ class SdlAudioPlayer final : public AudioPlayer {
     };
 
     Mix_Chunk* chunkFor(const std::string& file);
-    Mix_Music* loadMusic(const std::string& file) const;
+    Mix_Music* loadMusic(const std::string& file, std::vector<std::uint8_t>& bytes);
     int channelOf(unsigned id) const;
     int freeChannel() const;
     void applyVolume(int channel) const;
     void freeMusic();
 
-    const FileSystem& files_;
+    SoundFiles sounds_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<ChannelUse> channels_;
     Mix_Music* music_ = nullptr;
+    std::vector<std::uint8_t> musicBytes_;  // what music_ streams from, while it lives
     std::string musicFile_;
     unsigned nextId_ = 1;
     float volume_ = 1.0f;
