@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "platform/io/Plist.h"
 
@@ -240,6 +241,28 @@ void fillDerived(const PlistDict& dict, Def& d) {
 BlendFunc ParticleDefinition::drawBlend() const {
     if (blend.src == BlendFunc::kSrcAlpha) return {BlendFunc::kOne, blend.dst};
     return blend;
+}
+
+// Bounds of each term of a particle's motion: its birth offset, then the distance its
+// fastest speed and strongest acceleration cover in its longest life (gravity mode), or its
+// largest radius (radial mode), and half the diagonal of its largest quad.
+float ParticleDefinition::reach() const {
+    const float longestLife = std::max(life + std::abs(lifeVariance), 0.0f);
+    const float birthOffset = std::abs(positionVarianceX) + std::abs(positionVarianceY);
+    float travel = 0;
+    if (mode == Mode::Gravity) {
+        const float fastest = std::abs(speed) + std::abs(speedVariance);
+        const float strongest = std::hypot(gravityX, gravityY) + std::abs(radialAccel) +
+                                std::abs(radialAccelVariance) + std::abs(tangentialAccel) +
+                                std::abs(tangentialAccelVariance);
+        travel = fastest * longestLife + strongest * longestLife * longestLife / 2;
+    } else {
+        travel = std::max(std::abs(startRadius) + std::abs(startRadiusVariance),
+                          std::abs(endRadius) + std::abs(endRadiusVariance));
+    }
+    const float largest = std::max(std::abs(startSize) + std::abs(startSizeVariance),
+                                   std::abs(endSize) + std::abs(endSizeVariance));
+    return birthOffset + travel + largest * std::numbers::sqrt2_v<float> / 2;
 }
 
 std::optional<ParticleDefinition> readParticleDefinition(const PlistValue& plist,

@@ -45,6 +45,9 @@ struct ParticleDefinition {
     // Particles are drawn premultiplied, so a source factor of SRC_ALPHA would weigh the
     // colour by its alpha twice: it is drawn as ONE, which gives what the file means.
     BlendFunc drawBlend() const;
+    // How far from its source, in the emitter's own units, any part of any particle can
+    // ever be drawn (a bound, not the exact farthest point).
+    float reach() const;
 };
 
 // Reads a parsed property list as a particle definition. On a missing key, a value of the

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -26,6 +27,7 @@ struct ParticleEmitter::Impl {
     std::optional<ParticleSystem> system;
     std::shared_ptr<Texture> texture;
     BlendFunc blend;
+    float reach = 0;  // of the definition, in the emitter's own units
 };
 
 ParticleEmitter::ParticleEmitter() : impl_(std::make_unique<Impl>()) {}
@@ -50,6 +52,7 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& file
                         director().particleBudget());
     impl.texture = director().textureCache().load(load.definition->texture);
     impl.blend = load.definition->drawBlend();
+    impl.reach = load.definition->reach();
     return emitter;
 }
 
@@ -84,8 +87,27 @@ void ParticleEmitter::onEnter() {
     if (!isFinished()) scheduleUpdate();
 }
 
+// The source is where particles are born, in the parent's space; the emitter's own scale
+// and rotation stretch how far they go (the sum of the squared factors bounds the stretch).
+bool ParticleEmitter::birthsCanBeSeen() const {
+    if (!hasDirector()) return true;
+    const Affine toWorld = nodeToWorldTransform();
+    const Vec2 source =
+        parent() != nullptr ? parent()->nodeToWorldTransform().apply(position()) : position();
+    const float stretch = std::sqrt(toWorld.a * toWorld.a + toWorld.b * toWorld.b +
+                                    toWorld.c * toWorld.c + toWorld.d * toWorld.d);
+    const float reach = impl_->reach * stretch;
+    const Vec2 origin = director().visibleOrigin();
+    const Size visible = director().visibleSize();
+    const float outsideX =
+        std::max({origin.x - source.x, source.x - (origin.x + visible.width), 0.0f});
+    const float outsideY =
+        std::max({origin.y - source.y, source.y - (origin.y + visible.height), 0.0f});
+    return outsideX <= reach && outsideY <= reach;
+}
+
 void ParticleEmitter::update(float dt) {
-    if (impl_->system) impl_->system->update(dt, position());
+    if (impl_->system) impl_->system->update(dt, position(), birthsCanBeSeen());
     // Done for good: no particles, no more work each frame.
     if (isFinished()) unscheduleUpdate();
 }

@@ -17,7 +17,10 @@ class Texture;
 // where they were born when the emitter moves) and are drawn as textured quads.
 // Each emitter has its own random generator with a fixed seed: a session replays exactly.
 // A malformed file logs one "particles" line naming the file and the problem; the emitter
-// then emits nothing. A finished emitter holds no particles and costs nothing per frame.
+// then emits nothing. A finished emitter holds no particles and costs nothing per frame;
+// one whose source is parked far outside the visible area keeps none of the particles it
+// would give birth to there (see ParticleSystem), so nothing changes from frame to frame.
+// Which births are seen is judged against the window's visible area where they happen.
 class ParticleEmitter : public Node {
   public:
     ParticleEmitter();
@@ -36,6 +39,8 @@ class ParticleEmitter : public Node {
     void onEnter() override;
 
   private:
+    bool birthsCanBeSeen() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

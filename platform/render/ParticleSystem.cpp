@@ -51,27 +51,32 @@ void ParticleSystem::restart() {
     emitCredit_ = 0;
 }
 
-void ParticleSystem::update(float dt, Vec2 source) {
-    if (emitting_) emit(dt, source);
+void ParticleSystem::update(float dt, Vec2 source, bool birthsSeen) {
+    if (emitting_) emit(dt, source, birthsSeen);
     for (Particle& p : particles_) advance(p, dt);
     const size_t died =
         std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
     if (budget_ != nullptr) budget_->giveBack(died);
-    // Done for good: a scene may keep a finished emitter, but not its particle storage.
-    if (isFinished()) std::vector<Particle>().swap(particles_);
+    // Done for good, or waiting out of sight: a scene may keep such an emitter, but not its
+    // particle storage.
+    if (particles_.empty() && (!emitting_ || !birthsSeen)) std::vector<Particle>().swap(particles_);
 }
 
-bool ParticleSystem::mayBeBorn() {
+// A birth no one sees takes nothing from the budget.
+bool ParticleSystem::mayBeBorn(bool birthSeen) {
     return particles_.size() < static_cast<size_t>(definition_->maxParticles) &&
-           (budget_ == nullptr || budget_->take());
+           (!birthSeen || budget_ == nullptr || budget_->take());
 }
 
-void ParticleSystem::emit(float dt, Vec2 source) {
+void ParticleSystem::emit(float dt, Vec2 source, bool birthsSeen) {
     const ParticleDefinition& d = *definition_;
     emitCredit_ += d.rate * dt;
-    while (emitCredit_ >= 1.0f && mayBeBorn()) {
-        spawn(source);
+    while (emitCredit_ >= 1.0f && mayBeBorn(birthsSeen)) {
+        const Particle born = spawn(source);
         emitCredit_ -= 1.0f;
+        if (!birthsSeen) continue;
+        if (particles_.capacity() == 0) reserveStorage();
+        particles_.push_back(born);
     }
     // A full emitter does not save up particles to pour out later.
     emitCredit_ = std::min(emitCredit_, 1.0f);
@@ -87,7 +92,7 @@ ParticleColor ParticleSystem::varyColor(const ParticleColor& base, const Particl
     return {r, g, b, a};
 }
 
-void ParticleSystem::spawn(Vec2 source) {
+Particle ParticleSystem::spawn(Vec2 source) {
     const ParticleDefinition& d = *definition_;
     Particle p;
     p.origin = source;
@@ -119,7 +124,7 @@ void ParticleSystem::spawn(Vec2 source) {
         p.radiusPerSecond = (endRadius - p.radius) / life;
         p.offset = p.birthOffset + direction(p.angle) * p.radius;
     }
-    particles_.push_back(p);
+    return p;
 }
 
 void ParticleSystem::advance(Particle& p, float dt) const {

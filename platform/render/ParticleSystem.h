@@ -39,6 +39,11 @@ class ParticleBudget;
 // (-1: never). Then every particle, new ones included, ages by dt and moves; those whose
 // life has run out are gone, and their share of the budget goes back. A finished system
 // keeps no particle storage.
+//
+// Births that no one could see (the source is too far outside the visible area for any
+// particle born there to reach it) are not kept: the random numbers and the rate run on as
+// if they were, so the particles born once the source is back in sight are those it would
+// have had, while an emitter waiting out of sight holds nothing and costs next to nothing.
 class ParticleSystem {
   public:
     ParticleSystem(std::shared_ptr<const ParticleDefinition> definition, std::uint64_t seed,
@@ -47,7 +52,7 @@ class ParticleSystem {
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
-    void update(float dt, Vec2 source);
+    void update(float dt, Vec2 source, bool birthsSeen = true);
     void stopEmitting() { emitting_ = false; }
     // Emits again from the start; particles alive stay.
     void restart();
@@ -58,10 +63,10 @@ class ParticleSystem {
     const ParticleDefinition& definition() const { return *definition_; }
 
   private:
-    void emit(float dt, Vec2 source);
-    bool mayBeBorn();
+    void emit(float dt, Vec2 source, bool birthsSeen);
+    bool mayBeBorn(bool birthSeen);
     void reserveStorage();
-    void spawn(Vec2 source);
+    Particle spawn(Vec2 source);
     void advance(Particle& p, float dt) const;
     float vary(float base, float variance) { return base + variance * random_.symmetric(); }
     ParticleColor varyColor(const ParticleColor& base, const ParticleColor& variance);

@@ -291,6 +291,58 @@ TEST_F(ParticleEmitterTest, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
     EXPECT_NEAR(at[1].y, 300, 1e-3);
 }
 
+// Spread over 40 units around the source, falling at most 60 units in their 2 s of life.
+Definition spread() {
+    return still()
+        .set("maxParticles", integer(500))
+        .set("life", real(2))
+        .set("positionVarianceX", real(20))
+        .set("positionVarianceY", real(20))
+        .set("speed", real(30));
+}
+
+// An emitter waits out of sight (a shower put away): it keeps none of what it would give
+// birth to there, so its frames stay the same, and once it is back in sight it gives the
+// same particles as one that never left.
+TEST_F(ParticleEmitterTest, AnEmitterParkedOutOfSightKeepsNothingAndComesBackTheSame) {
+    pf::ParticleEmitter* stayed = addDefinition("spread.plist", spread(), {200, 200});
+    pf::ParticleEmitter* parked = add("spread.plist", {2000, 2000});
+    steps(90);
+    EXPECT_EQ(parked->particleCount(), 0u);
+    EXPECT_TRUE(drawn(*parked).commands().empty());
+    EXPECT_GT(stayed->particleCount(), 0u);
+    stayed->setPosition(500, 500);
+    parked->setPosition(500, 500);
+    steps(30);
+    std::vector<Vec2> bornSinceTheMove;
+    for (Vec2 at : centres(*stayed)) {
+        if (at.x > 350) bornSinceTheMove.push_back(at);
+    }
+    ASSERT_FALSE(bornSinceTheMove.empty());
+    expectSamePlaces(centres(*parked), bornSinceTheMove);
+}
+
+// Whether births are kept, by where the source is: inside the visible area (768 x 1024),
+// or outside it by less or more than its particles can travel (here about 110 units).
+TEST_F(ParticleEmitterTest, BirthsAreKeptWhereTheirParticlesCanReachTheVisibleArea) {
+    struct Case {
+        const char* name;
+        Vec2 at;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"inside", {384, 512}, true},         {"just left of it", {-60, 512}, true},
+        {"just above it", {384, 1080}, true}, {"far to the right", {1200, 512}, false},
+        {"far below", {384, -400}, false},    {"far off a corner", {-300, -300}, false},
+    };
+    for (const Case& c : cases) {
+        pf::ParticleEmitter* e = addDefinition("spread.plist", spread(), c.at);
+        steps(10);
+        EXPECT_EQ(e->particleCount() > 0, c.kept) << c.name;
+        e->removeFromParent();
+    }
+}
+
 struct MotionCase {
     const char* name;
     Definition definition;
