@@ -129,12 +129,15 @@ class Screen : public Base {
 
     // --- feedback and navigation ---
 
-    // A button swells by a fifth and settles back.
-    void pressPulse(pf::Node* node) const {
-        const auto grown = [](float factor) { return static_cast<float>(1.2 * factor); };
+    // A node swells by `factor` on both axes and settles back to the screen's scale, which
+    // every pulsed node rests at: its shape is the same before and after on any screen.
+    void pulse(pf::Node* node, double seconds, double factor) const {
+        const auto grown = [factor](float scale) { return static_cast<float>(factor * scale); };
         node->runAction(
-            pf::sequence(pf::scaleTo(0.2, grown(sx), grown(sy)), pf::scaleTo(0.2, sx, sy)));
+            pf::sequence(pf::scaleTo(seconds, grown(sx), grown(sy)), pf::scaleTo(seconds, sx, sy)));
     }
+    // A button swells by a fifth and settles back.
+    void pressPulse(pf::Node* node) const { pulse(node, 0.2, 1.2); }
     // `next` is built in full before the director is asked to fade over to it.
     static void fadeTo(std::unique_ptr<pf::Scene> next, float seconds = kFadeSeconds) {
         pf::director().replaceScene(std::move(next), seconds);

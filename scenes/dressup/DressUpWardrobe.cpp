@@ -89,6 +89,9 @@ using dressup::kSlotY;
 static_assert(std::size(kPage1) == std::size(kSlotY) && std::size(kPage2) == std::size(kSlotY));
 constexpr float kAboveScreenY = 1500;
 constexpr int kButtonZ = 50;
+// A tapped arrow or category button swells by a tenth and settles back.
+constexpr double kPulseSeconds = 0.2;
+constexpr double kPulseSwell = 1.1;
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
@@ -196,15 +199,11 @@ void DressUpScene::showPage(int page) {
 }
 
 void DressUpScene::arrowPulse(pf::Node* arrow) const {
-    const float sum = sx + sy;
-    arrow->runAction(pf::sequence(pf::scaleTo(0.2, static_cast<float>(sum * 1.1 * 0.5)),
-                                  pf::scaleTo(0.2, static_cast<float>(sum * 0.5))));
+    pulse(arrow, kPulseSeconds, kPulseSwell);
 }
 
 void DressUpScene::categoryPulse(pf::Node* button) const {
-    button->runAction(
-        pf::sequence(pf::scaleTo(0.2, static_cast<float>(1.1 * sx), static_cast<float>(1.1 * sy)),
-                     pf::scaleTo(0.2, sx, sy)));
+    pulse(button, kPulseSeconds, kPulseSwell);
 }
 
 // --- item cycles ---

@@ -56,7 +56,7 @@ struct MakeUpScene::Category {
     bool writesOnEveryTouch;  // the shared value follows the choice at every touch
     makeup::Field tool;       // put back where it rests at touch end
     makeup::Point toolRest;
-    bool toolScalesBack;  // settles to scale 1.0 instead of rotation 0
+    bool toolScalesBack;  // settles to its resting scale instead of rotation 0
 
     // Touch-end categories.
     makeup::Field face;

@@ -23,6 +23,7 @@ constexpr const char* kTapSound = "Tap_Sound.mp3";
 constexpr const char* kItemSound = "MakeUp_Items.mp3";
 
 constexpr double kPulseSeconds = 0.1;
+constexpr double kButtonSwell = 1.2;
 constexpr double kHopSeconds = 0.1;
 constexpr double kPutBackSeconds = 0.2;
 constexpr double kBrushSettleSeconds = 0.5;
@@ -147,9 +148,7 @@ void MakeUpScene::resetPages() {
 }
 
 void MakeUpScene::buttonPulse(pf::Node* button) const {
-    const float sum = sx + sy;
-    button->runAction(pf::sequence(pf::scaleTo(kPulseSeconds, static_cast<float>(1.2 * sum * 0.5)),
-                                   pf::scaleTo(kPulseSeconds, sum * 0.5f)));
+    pulse(button, kPulseSeconds, kButtonSwell);
 }
 
 // --- opening a category ---
@@ -229,8 +228,8 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
     }
 }
 
-// Nothing moves the tools while a touch lasts; the eye-shadow brush alone settles to the
-// uniform scale 1.0 instead of (sx, sy).
+// Nothing moves the tools while a touch lasts; the eye-shadow brush alone settles back to its
+// resting scale (sx, sy) instead of being set upright.
 void MakeUpScene::putToolBack() {
     if (n_.activeTool < 1 || n_.activeTool > 6) return;
     const Category& c = category(n_.activeTool + 2);
@@ -238,7 +237,7 @@ void MakeUpScene::putToolBack() {
     tool->runAction(pf::easeSineIn(
         pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, c.toolRest.x, c.toolRest.y))));
     if (c.toolScalesBack) {
-        tool->runAction(pf::scaleTo(kBrushSettleSeconds, 1.0f));
+        tool->runAction(pf::scaleTo(kBrushSettleSeconds, sx, sy));
     } else {
         tool->setRotation(0);
     }

@@ -23,6 +23,15 @@ double peakDbfs(const Sound& s) {
     return peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -200.0;
 }
 
+// The level of the whole sound, as a player's meter over the file reads it.
+double rmsDbfs(const Sound& s) {
+    double sum = 0;
+    for (std::int16_t v : s.samples) sum += static_cast<double>(v) * v;
+    const double rms =
+        s.samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.samples.size()));
+    return rms > 0 ? 20.0 * std::log10(rms / 32768.0) : -200.0;
+}
+
 std::optional<Sound> decodeSound(const std::string& file) {
     return endsWith(file, ".wav") ? decodeWav(resourcePath(file)) : decodeMp3(resourcePath(file));
 }
@@ -72,6 +81,20 @@ TEST(AssetFiles, EverySoundDecodesToAudibleUnclippedSamples) {
         const double peak = peakDbfs(*s);
         EXPECT_GT(peak, -30.0) << file << " is (nearly) silent";
         EXPECT_LT(peak, -1.0) << file << " is too loud or clipped";
+    }
+}
+
+// Effects play over the music: each must be at least as loud as the music to be heard.
+TEST(AssetFiles, EveryEffectIsAtLeastAsLoudAsTheMusic) {
+    for (const std::string& music : filesOfKind("music")) {
+        const auto m = decodeSound(music);
+        ASSERT_TRUE(m) << music;
+        const double musicLevel = rmsDbfs(*m);
+        for (const std::string& file : filesOfKind("sound")) {
+            const auto s = decodeSound(file);
+            if (!s) continue;  // reported by the test above
+            EXPECT_GE(rmsDbfs(*s), musicLevel) << file << " is drowned by " << music;
+        }
     }
 }
 

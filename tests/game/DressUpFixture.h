@@ -14,9 +14,13 @@
 #include "scenes/dressup/DressUpScene.h"
 #include "support/Harness.h"
 
-// A dress-up scene for dolly, built headless at 3:4 (so design units are view units).
+// A dress-up scene for dolly, built headless at 3:4 (so design units are view units) unless a
+// fixture built on it asks for another frame.
 class DressUpTest : public testing::Test {
   protected:
+    DressUpTest() = default;
+    DressUpTest(int frameWidth, int frameHeight) : harness(frameWidth, frameHeight) {}
+
     void SetUp() override {
         resetSharedState();
         BRIDGE_CHAR_1 = 1;

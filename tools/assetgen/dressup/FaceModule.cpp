@@ -12,21 +12,24 @@
 namespace dressup {
 namespace {
 
+using MakeupFamily = assetgen::makeup::Family;
+
 struct Family {
     const char* prefix;  // file name up to the variant number
     Point node;
     void (*draw)(cairo_t*, int);
+    MakeupFamily chosen;  // the makeup table's family whose choice k is variant k here
 };
 
 constexpr Family kFamilies[] = {
-    {"dressup_eyes_", node::kEyes, drawEyes},
-    {"dressup_eyeshad_", node::kEyeshadow, drawEyeshadow},
-    {"dressup_eyelash_", node::kEyelash, drawEyelash},
-    {"dressup_lips_", node::kLips, drawLips},
-    {"dressup_eyebro_", node::kEyebrow, drawEyebrow},
-    {"dressup_hair_", node::kHair, drawHair},
-    {"dressup_earings_", node::kEarrings, drawEarrings},
-    {"dressup_bluser_", node::kBlush, drawBlush},
+    {"dressup_eyes_", node::kEyes, drawEyes, MakeupFamily::Lens},
+    {"dressup_eyeshad_", node::kEyeshadow, drawEyeshadow, MakeupFamily::Shadow},
+    {"dressup_eyelash_", node::kEyelash, drawEyelash, MakeupFamily::Lash},
+    {"dressup_lips_", node::kLips, drawLips, MakeupFamily::Lips},
+    {"dressup_eyebro_", node::kEyebrow, drawEyebrow, MakeupFamily::Brow},
+    {"dressup_hair_", node::kHair, drawHair, MakeupFamily::Hair},
+    {"dressup_earings_", node::kEarrings, drawEarrings, MakeupFamily::Earrings},
+    {"dressup_bluser_", node::kBlush, drawBlush, MakeupFamily::Blush},
 };
 
 // The feature point of a family (items.txt), which every variant must cover.
@@ -37,6 +40,16 @@ Point featureOf(const Family& f) {
             return p.at;
     return f.node;
 }
+
+}  // namespace
+
+std::string faceLayerFile(assetgen::makeup::Family chosen, int variant) {
+    for (const Family& f : kFamilies)
+        if (f.chosen == chosen) return f.prefix + twoDigits(variant) + ".png";
+    return {};
+}
+
+namespace {
 
 void generate(const assetgen::Output& out) {
     for (const Family& f : kFamilies) {

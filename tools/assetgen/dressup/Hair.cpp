@@ -1,6 +1,7 @@
 // Hairstyles and earrings of the wardrobe (the face layers that sit above the clothes).
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "dressup/Body.h"
@@ -241,14 +242,15 @@ void braids(cairo_t* cr, const Style& s) {
     shine(cr, 62, 66);
 }
 
-// Pastel rainbow curls: pink at the crown fading through lilac to blue at the ends.
+// Rainbow curls in the makeup table's bands, crown to ends, with its star pinned at the side.
 void rainbowCurls(cairo_t* cr, const Style& s) {
+    using assetgen::makeup::kRainbowBands;
     const auto rainbow = [&](double top, double bottom) {
         return [=] {
             cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-            addStop(g, 0, s.hair);
-            addStop(g, 0.55, mix(s.hair, s.shade, 0.5));
-            addStop(g, 1, s.shade);
+            const double last = static_cast<double>(std::size(kRainbowBands) - 1);
+            for (size_t i = 0; i < std::size(kRainbowBands); ++i)
+                addStop(g, static_cast<double>(i) / last, kRainbowBands[i]);
             cairo_set_source(cr, g);
             cairo_paint(cr);
             cairo_pattern_destroy(g);
@@ -266,15 +268,12 @@ void rainbowCurls(cairo_t* cr, const Style& s) {
             cairo_stroke(cr);
         }
     }
-    // Tiara.
-    piece(
-        cr,
-        polygon(
-            {{306, 870}, {313, 894}, {323, 880}, {336.5, 906}, {350, 880}, {360, 894}, {367, 870}}),
-        rgb(0xF5C542), 1.6);
+    // The star on her left side, where the makeup table pins it.
+    const Point pin{kFaceX + 52, 872};
+    setColour(cr, darker(s.accent, 0.35));
+    star(cr, pin, 9.5);
     setColour(cr, s.accent);
-    circle({336.5, 886}, 4)(cr);
-    cairo_fill(cr);
+    star(cr, pin, 8);
 }
 
 }  // namespace
@@ -291,93 +290,6 @@ void drawHair(cairo_t* cr, int variant) {
     const auto& look = assetgen::makeup::kHairs[variant - 1];
     const Style style{look.hair, variant == 3 ? lighter(look.hair, 0.25) : look.shade, look.accent};
     kCuts[variant - 1](cr, style);
-}
-
-void drawEarrings(cairo_t* cr, int variant) {
-    const Rgb gold = rgb(0xF5C542), silver = rgb(0xD5DAE3);
-    // The makeup table's earring k (hoop, pearl, heart, star, cherry, daisy, rainbow drop,
-    // moon, butterfly crystal) drawn by the case of the same look below.
-    constexpr int kDrawn[kFaceVariants] = {2, 1, 3, 4, 6, 7, 5, 9, 8};
-    const auto& look = assetgen::makeup::kEarrings[variant - 1];
-    for (Point lobe : {kLobeL, kLobeR}) {
-        const Point c{lobe.x, lobe.y - 1};
-        switch (kDrawn[variant - 1]) {
-            case 1:
-                piece(cr, circle(c, 3.6), rgb(0xFFF7F0), 1.0);
-                break;
-            case 2: {
-                cairo_new_path(cr);
-                cairo_arc(cr, c.x, c.y - 8, 8, 0, 2 * kPi);
-                // A deep rim, so that the gold stands out on dolly's golden hair too.
-                setColour(cr, darker(gold, 0.5));
-                cairo_set_line_width(cr, 3.8);
-                cairo_stroke_preserve(cr);
-                setColour(cr, gold);
-                cairo_set_line_width(cr, 2.2);
-                cairo_stroke(cr);
-                piece(cr, circle(c, 2.6), gold, 0.8);
-                break;
-            }
-            case 3:
-                line(cr, {c, {c.x, c.y - 8}}, gold, 1.2);
-                piece(cr, circle(c, 2.4), gold, 0.8);
-                setColour(cr, outlineFor(look.main));
-                heart(cr, {c.x, c.y - 12}, 6.2);
-                setColour(cr, look.main);
-                heart(cr, {c.x, c.y - 12}, 5);
-                break;
-            case 4:
-                setColour(cr, darker(look.main, 0.25));
-                star(cr, c, 6.4);
-                setColour(cr, look.main);
-                star(cr, c, 5.2);
-                break;
-            case 5:
-                piece(cr, circle(c, 2.6), silver, 0.8);
-                piece(cr,
-                      smooth({{c.x, c.y - 3},
-                              {c.x + 4.5, c.y - 11},
-                              {c.x, c.y - 16},
-                              {c.x - 4.5, c.y - 11}}),
-                      look.main, 1.0);
-                break;
-            case 6:
-                line(cr, {c, {c.x - 4, c.y - 10}}, rgb(0x3E9B4F), 1.4);
-                line(cr, {c, {c.x + 4, c.y - 9}}, rgb(0x3E9B4F), 1.4);
-                piece(cr, circle({c.x - 4, c.y - 13}, 4), rgb(0xE02E3C), 0.9);
-                piece(cr, circle({c.x + 4, c.y - 12}, 4), rgb(0xE02E3C), 0.9);
-                piece(cr, circle(c, 2.4), rgb(0x3E9B4F), 0.6);
-                break;
-            case 7:
-                flower(cr, c, 7, look.main, look.accent);
-                break;
-            case 8:
-                line(cr, {c, {c.x, c.y - 14}}, silver, 1.2);
-                piece(cr, circle(c, 2.4), silver, 0.8);
-                piece(cr,
-                      polygon({{c.x, c.y - 12},
-                               {c.x + 5, c.y - 18},
-                               {c.x, c.y - 26},
-                               {c.x - 5, c.y - 18}}),
-                      look.main, 1.0);
-                break;
-            default: {
-                piece(cr, circle(c, 2.6), silver, 0.8);
-                cairo_save(cr);
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                setColour(cr, darker(look.main, 0.25));
-                circle({c.x, c.y - 11}, 7.2)(cr);
-                circle({c.x + 3.6, c.y - 9}, 6.4)(cr);
-                cairo_fill(cr);
-                setColour(cr, look.main);
-                circle({c.x, c.y - 11}, 6.2)(cr);
-                circle({c.x + 3.2, c.y - 9.2}, 5.6)(cr);
-                cairo_fill(cr);
-                cairo_restore(cr);
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace dressup

@@ -18,7 +18,8 @@ inline constexpr FeaturePoint kFeaturePoints[] = {
     {"eyes", kEyeL},
     {"eyeshad", {kEyeL.x, kEyeL.y + kEyeRy + 3}},
     {"eyelash", {kEyeL.x, kEyeL.y + kEyeRy + 0.8}},
-    {"lips", kMouth},
+    // On the lower lip: a lipstick leaves the middle of her smile open.
+    {"lips", {kMouth.x, kMouth.y - 4.5}},
     {"eyebro", {kBrowL.x + kBrowHalf - 1, kBrowL.y - 1}},  // the thick inner end
     {"hair", kOwnHairClip},  // her own hair carries the clip, every style covers it
     {"earings", {kLobeL.x, kLobeL.y - 1}},

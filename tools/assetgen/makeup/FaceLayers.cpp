@@ -67,6 +67,10 @@ const NodeBox& overlayBox(Family f) {
     return *kFamilyInfo[static_cast<int>(f)].box;
 }
 
+void drawOverlay(cairo_t* cr, Family f, int index) {
+    kFamilyInfo[static_cast<int>(f)].draw(cr, index);
+}
+
 FaceLayers makeFaceLayers() {
     FaceLayers layers;
     for (int g = 0; g < 3; ++g) {
@@ -76,8 +80,9 @@ FaceLayers makeFaceLayers() {
     layers.teeth = render(node::kTeeth, mouth::drawTeeth);
     for (int f = 0; f < kFamilies; ++f) {
         for (int i = 0; i < kVariants; ++i) {
-            layers.variants[f][i] =
-                render(*kFamilyInfo[f].box, [&](cairo_t* cr) { kFamilyInfo[f].draw(cr, i); });
+            layers.variants[f][i] = render(*kFamilyInfo[f].box, [&](cairo_t* cr) {
+                drawOverlay(cr, static_cast<Family>(f), i);
+            });
         }
     }
     return layers;

@@ -40,6 +40,10 @@ struct FaceLayers {
 // File name of variant `index` (0-based) of a family, e.g. "makeup_lips_03.png".
 std::string overlayFileName(Family f, int index);
 const NodeBox& overlayBox(Family f);
+// Draws variant `index` (0-based) of a family where it belongs on the shared face, in design
+// coordinates: the one drawing of each look, which the wardrobe shows too, moved and shrunk
+// onto its own figure.
+void drawOverlay(cairo_t* cr, Family f, int index);
 
 FaceLayers makeFaceLayers();
 void writeFaceLayers(const Output& out, const FaceLayers& layers);

@@ -1,6 +1,7 @@
 #include "makeup/HairKit.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "makeup/FaceModel.h"
 #include "makeup/Features.h"
@@ -17,11 +18,9 @@ constexpr Point kSkull{kMid, 598.0};
 cairo_pattern_t* hairPattern(const HairLook& look) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 800, 0, 300);
     if (look.cut == HairCut::RainbowCurls) {
-        addStop(p, 0.0, rgb(0xFFB3D1));
-        addStop(p, 0.3, rgb(0xFFC9A0));
-        addStop(p, 0.5, rgb(0xFFEB8F));
-        addStop(p, 0.7, rgb(0xA8E8B8));
-        addStop(p, 1.0, rgb(0x96C8FA));
+        constexpr double kAt[] = {0.0, 0.3, 0.5, 0.7, 1.0};
+        static_assert(std::size(kAt) == std::size(kRainbowBands));
+        for (size_t i = 0; i < std::size(kAt); ++i) addStop(p, kAt[i], kRainbowBands[i]);
     } else {
         addStop(p, 0.0, lighter(look.hair, 0.18));
         addStop(p, 0.45, look.hair);

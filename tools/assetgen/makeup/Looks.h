@@ -181,6 +181,11 @@ struct HairLook {
     HairCut cut;
     Rgb hair, shade, accent;
 };
+// The rainbow cut's colour bands, from the crown to the ends, and the star pinned in it (in
+// the look's accent colour): both scenes draw it with these.
+inline constexpr Rgb kRainbowBands[] = {rgb(0xFFB3D1), rgb(0xFFC9A0), rgb(0xFFEB8F), rgb(0xA8E8B8),
+                                        rgb(0x96C8FA)};
+
 // The first is every girl's own hair: her image carries it, and the layer only adds a shine.
 // The others each cover all three girls' own hair completely.
 inline constexpr HairLook kHairs[kVariants] = {

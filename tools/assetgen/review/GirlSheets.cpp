@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "common/Girls.h"
+#include "dressup/Face.h"
 #include "dressup/Figure.h"
+#include "makeup/Looks.h"
+#include "makeup/Thumbnails.h"
 #include "review/Layout.h"
 #include "review/Sheets.h"
 #include "shell/GirlFigure.h"
@@ -122,7 +125,7 @@ std::vector<Layer> photoOf(std::vector<Layer> layers) {
 // Rows of panels, side by side at one height, each under its caption.
 std::vector<std::string> renderRows(const std::string& resourceDir, const std::string& title,
                                     const std::vector<std::vector<Panel>>& rows, double height,
-                                    const std::string& outPath) {
+                                    const std::string& outPath, double paper = 1.0) {
     double width = 0;
     for (const auto& row : rows) {
         double w = kGap;
@@ -147,7 +150,7 @@ std::vector<std::string> renderRows(const std::string& resourceDir, const std::s
             cairo_save(cr);
             cairo_rectangle(cr, x, top + kCaption, pw, height);
             cairo_clip(cr);
-            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_set_source_rgb(cr, paper, paper, paper);
             cairo_paint(cr);
             cairo_translate(cr, x, top + kCaption);
             cairo_scale(cr, k, k);
@@ -277,6 +280,43 @@ std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
         missing.insert(missing.end(), m.begin(), m.end());
     }
     return missing;
+}
+
+}  // namespace assetgen::review
+
+namespace assetgen::review {
+namespace {
+
+// A square around an image centred in the design space, so that every panel of the sheet
+// has one width.
+Panel squareOf(const std::string& resourceDir, const std::string& caption,
+               const std::string& file) {
+    Panel p = single(resourceDir, caption, file);
+    const double side = std::max(p.crop.w, p.crop.h);
+    p.crop = {p.crop.x + (p.crop.w - side) / 2, p.crop.y + (p.crop.h - side) / 2, side, side};
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::string> renderLooksCarried(const std::string& resourceDir,
+                                            const std::string& outDir) {
+    using makeup::Family;
+    constexpr Family kCarried[] = {Family::Hair, Family::Lens,  Family::Shadow, Family::Lash,
+                                   Family::Brow, Family::Blush, Family::Lips,   Family::Earrings};
+    std::vector<std::vector<Panel>> rows;
+    for (Family f : kCarried) {
+        std::vector<Panel> row;
+        for (int i = 0; i < makeup::kVariants; ++i) {
+            const std::string k = std::to_string(i + 1);
+            row.push_back(squareOf(resourceDir, "tray " + k, makeup::thumbnailFileName(f, i)));
+            row.push_back(squareOf(resourceDir, "table " + k, makeup::overlayFileName(f, i)));
+            row.push_back(squareOf(resourceDir, "wardrobe " + k, dressup::faceLayerFile(f, i + 1)));
+        }
+        rows.push_back(row);
+    }
+    return renderRows(resourceDir, "every makeup choice: tray, makeup table, wardrobe", rows, 150,
+                      outDir + "/looks_carried.png", 0.8);
 }
 
 }  // namespace assetgen::review

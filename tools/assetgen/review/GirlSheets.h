@@ -16,4 +16,9 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
 std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
                                               const std::string& outDir);
 
+// Every makeup choice side by side as the tray thumbnail, the makeup table's image and the
+// wardrobe's image, a row a family, on grey so that white items show.
+std::vector<std::string> renderLooksCarried(const std::string& resourceDir,
+                                            const std::string& outDir);
+
 }  // namespace assetgen::review

@@ -88,6 +88,7 @@ int runReview(const std::string& resourceDir, const std::string& outDir,
                   composites(resourceDir, outDir, sourceDir);
     report("girl sheets", renderGirlSheets(resourceDir, sourceDir, outDir), missing);
     report("wardrobe sheets", renderWardrobeSheets(resourceDir, outDir), missing);
+    report("looks carried", renderLooksCarried(resourceDir, outDir), missing);
     std::printf("review: %d missing files; sheets in %s\n", missing, outDir.c_str());
     return missing;
 }

@@ -12,13 +12,10 @@
 namespace assetgen::sound {
 namespace {
 
-// Effects sit well under the music: a tap should never startle.
-constexpr double kSoftPeakDb = -9.0;
-constexpr double kQuietPeakDb = -12.0;
-
-Signal finish(Signal s, double peak) {
+// Every effect at the one effect level (Levels.h), so each is heard over the music.
+Signal finish(Signal s) {
     fadeEdges(s, 0.002);
-    normalizePeak(s, peak);
+    normalizeRms(s, kEffectRmsDb, kPeakCeilingDb);
     return s;
 }
 
@@ -47,7 +44,7 @@ Signal buttonTap() {
                    .release = 0.005,
                    .gain = 0.25,
                    .seed = 11});
-    return finish(s, kSoftPeakDb);
+    return finish(s);
 }
 
 Signal buttonClick() {
@@ -68,7 +65,7 @@ Signal buttonClick() {
               .release = 0.03,
               .gain = 0.5,
               .wave = Wave::Triangle});
-    return finish(s, kSoftPeakDb);
+    return finish(s);
 }
 
 Signal tap() {
@@ -91,7 +88,7 @@ Signal tap() {
                    .release = 0.004,
                    .gain = 0.3,
                    .seed = 21});
-    return finish(s, kSoftPeakDb - 1);
+    return finish(s);
 }
 
 Signal slideWhoosh() {
@@ -106,7 +103,7 @@ Signal slideWhoosh() {
                    .release = 0.05,
                    .gain = 1.0,
                    .seed = 31});
-    return finish(s, kQuietPeakDb);
+    return finish(s);
 }
 
 Signal itemChime() {
@@ -131,7 +128,7 @@ Signal itemChime() {
                    .release = 0.1,
                    .gain = 0.08,
                    .seed = 41});
-    return finish(s, kSoftPeakDb);
+    return finish(s);
 }
 
 Signal showerLoop() {
@@ -169,7 +166,7 @@ Signal showerLoop() {
                        .seed = 100u + static_cast<unsigned>(d)},
                       true);
     }
-    normalizePeak(water, -13.0);
+    normalizeRms(water, kEffectRmsDb, kPeakCeilingDb);
     return water;
 }
 
@@ -198,7 +195,7 @@ Signal cleanSparkle() {
                    .release = 0.2,
                    .gain = 0.1,
                    .seed = 61});
-    return finish(s, kSoftPeakDb);
+    return finish(s);
 }
 
 Signal pimplePop() {
@@ -220,7 +217,7 @@ Signal pimplePop() {
                    .release = 0.006,
                    .gain = 0.4,
                    .seed = 71});
-    return finish(s, kSoftPeakDb);
+    return finish(s);
 }
 
 Signal tweezersPluck() {
@@ -250,7 +247,7 @@ Signal tweezersPluck() {
               .release = 0.04,
               .gain = 0.35,
               .wave = Wave::Triangle});
-    return finish(s, kQuietPeakDb);
+    return finish(s);
 }
 
 Signal towelRub() {
@@ -268,7 +265,7 @@ Signal towelRub() {
                        .gain = 1.0,
                        .seed = 81u + static_cast<unsigned>(i)});
     }
-    return finish(s, kQuietPeakDb);
+    return finish(s);
 }
 
 }  // namespace assetgen::sound

@@ -175,7 +175,7 @@ Signal menuTune() {
     addMelody(s);
     addHarmony(s);
     addDrums(s);
-    normalizePeak(s, -3.0);
+    normalizeRms(s, kMusicRmsDb, kPeakCeilingDb);
     return s;
 }
 
