@@ -1,5 +1,7 @@
 #include "screens/Select_Charcter.h"
 
+#include <cmath>
+
 #include "app/SharedState.h"
 #include "app/Sound.h"
 #include "platform/render/ParticleEmitter.h"
@@ -65,19 +67,38 @@ void Select_Charcter::Home() {
     fadeTo(HelloWorld::createScene());
 }
 
-// Each button is tested on its own: a touch where two overlap chooses both.
+// Each name button is tested on its own: a touch where two overlap chooses both. A girl's
+// figure chooses her as her name does; a touch on her figure and her name chooses her once.
 bool Select_Charcter::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
     if (hits(backBtn)) {
         clickedSound();
         Home();
     }
-    const Choice choices[] = {
-        {dollyBtn, &BRIDGE_CHAR_1}, {pinkyBtn, &BRIDGE_CHAR_2}, {sweetyBtn, &BRIDGE_CHAR_3}};
+    const Choice choices[] = {{dolly, dollyBtn, &BRIDGE_CHAR_1},
+                              {pinky, pinkyBtn, &BRIDGE_CHAR_2},
+                              {sweety, sweetyBtn, &BRIDGE_CHAR_3}};
+    const Choice* tapped = tappedFigure(choices);
     for (const Choice& choice : choices) {
-        if (hits(choice.button)) choose(choice);
+        if (hits(choice.button) || &choice == tapped) choose(choice);
     }
     return true;
+}
+
+// The figures' boxes overlap where their art leaves room: a touch there goes to the girl
+// whose middle is nearest the finger.
+const Select_Charcter::Choice* Select_Charcter::tappedFigure(const Choices& choices) const {
+    const Choice* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const Choice& choice : choices) {
+        if (!hits(choice.figure)) continue;
+        const float distance = std::abs(choice.figure->position().x - touchPoint.x);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &choice;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void Select_Charcter::choose(const Choice& choice) {

@@ -9,8 +9,8 @@ class ParticleEmitter;
 }
 
 // Character selection: dolly, pinky and sweety rise into view and a name button bounces up
-// under each; a name button records the choice and opens the section screen. The back
-// button and the back key return to the main menu. Entering clears the earlier choice.
+// under each; a name button (or the girl herself) records the choice and opens the section screen.
+// The back button and the back key return to the main menu. Entering clears the earlier choice.
 class Select_Charcter final : public game::Screen<Select_Charcter> {
   public:
     bool init() override;
@@ -27,11 +27,14 @@ class Select_Charcter final : public game::Screen<Select_Charcter> {
 
   private:
     struct Choice {
+        pf::Sprite* figure;
         pf::Sprite* button;
         std::int32_t* chosen;
     };
+    using Choices = Choice[3];
 
     void buildNodes();
+    const Choice* tappedFigure(const Choices& choices) const;
     void choose(const Choice& choice);
 
     pf::Sprite* bg = nullptr;

@@ -1,6 +1,8 @@
-// Character selection: the choice recorded in the shared state, the late name buttons,
-// overlapping buttons, and the ways back.
+// Character selection: the choice recorded in the shared state, by name or by figure, the
+// late name buttons, overlapping buttons, and the ways back.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "platform/io/Image.h"
@@ -51,14 +53,65 @@ TEST_F(CharacterTest, ANameButtonChoosesItsGirlAndOpensTheSections) {
     }
 }
 
-TEST_F(CharacterTest, NameButtonsAndGirlsDoNotChooseBeforeTheButtonsRise) {
+// Names and girls alike rise from below the screen: where they will land, nothing answers yet.
+TEST_F(CharacterTest, NothingChoosesBeforeTheGirlsAndNamesRise) {
     open();
-    harness().advance(2.0);
-    harness().tap(158, 503);  // where dolly's button will land
-    tapNode("pinky");
+    harness().advance(0.2);
+    harness().tap(158, 503);  // where dolly's button will land, over dolly herself
+    harness().tap(405, 393);  // where pinky will stand
     harness().advance(1.0);
     EXPECT_EQ(BRIDGE_CHAR_1 + BRIDGE_CHAR_2 + BRIDGE_CHAR_3, 0);
     EXPECT_EQ(effects(), 0u);
+}
+
+// A tap on a girl's figure does what a tap on her name does: the same flag, sounds, log
+// lines, host calls and one fade; on her figure and her name at once, still one of each.
+TEST_F(CharacterTest, AGirlsFigureChoosesHerAsHerNameDoes) {
+    struct Seen {
+        std::int32_t chars[3];
+        std::vector<std::string> audio, log, hostCalls;
+    };
+    const auto play = [this](const std::function<void()>& touch) {
+        open();
+        harness().advance(4.5);
+        harness().audioPlayer().clear();
+        host.clear();
+        const std::size_t logFrom = harness().log().size();
+        touch();
+        harness().advance(0.6);
+        EXPECT_NE(running<Level_Screen>(), nullptr);
+        return Seen{
+            {BRIDGE_CHAR_1, BRIDGE_CHAR_2, BRIDGE_CHAR_3},
+            harness().audio(),
+            {harness().log().begin() + static_cast<std::ptrdiff_t>(logFrom), harness().log().end()},
+            host.calls()};
+    };
+    const struct {
+        const char* figure;
+        const char* button;
+    } girls[] = {{"dolly", "dollyBtn"}, {"pinky", "pinkyBtn"}, {"sweety", "sweetyBtn"}};
+    for (const auto& girl : girls) {
+        SCOPED_TRACE(girl.figure);
+        const Seen byName = play([&] { tapNode(girl.button); });
+        const Seen byBoth = play([&] {
+            const pf::Vec2 name = node(girl.button)->position();
+            ASSERT_TRUE(node(girl.figure)->boundingBox().containsPoint(name));
+            harness().tap(name.x, name.y);
+        });
+        const Seen byFigure = play([&] {
+            const pf::Vec2 middle = node(girl.figure)->position();
+            harness().tap(middle.x, middle.y + 150);  // her face, above the name
+        });
+        for (const Seen* seen : {&byFigure, &byBoth}) {
+            EXPECT_EQ(std::vector<std::int32_t>(seen->chars, seen->chars + 3),
+                      std::vector<std::int32_t>(byName.chars, byName.chars + 3));
+            EXPECT_EQ(seen->audio, byName.audio);
+            EXPECT_EQ(seen->hostCalls, byName.hostCalls);
+            EXPECT_EQ(seen->log.size(), byName.log.size());
+        }
+        EXPECT_EQ(std::count(byName.hostCalls.begin(), byName.hostCalls.end(), "showInterstitial"),
+                  1);
+    }
 }
 
 // Two wide name buttons that overlap: one touch in both chooses both (the later screen
