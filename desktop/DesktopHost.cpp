@@ -72,10 +72,8 @@ host::LocalHost::Config DesktopHost::config(const std::string& writableDirectory
 }
 
 // The gate is built after the base, which only keeps its address until the first call.
-DesktopHost::DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
-                         std::vector<std::string> gateAsker)
-    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)),
-      gate_(std::move(gateAsker)) {
+DesktopHost::DesktopHost(const std::string& writableDirectory, std::function<void()> quit)
+    : host::LocalHost(config(writableDirectory, std::move(quit), &gate_)) {
     setPageOpener([this](const std::string& url) { openPage(url); });
     AdCall_Jni::setHost(this);
 }
@@ -100,7 +98,6 @@ std::string DesktopHost::picturesFolder(std::string* why) {
 }
 
 void DesktopHost::poll() {
-    gate_.poll();
     reapOpeners();
 }
 

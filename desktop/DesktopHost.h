@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ParentalGate.h"
 #include "host/LocalHost.h"
+#include "host/WindowGate.h"
 
 namespace desktop {
 
@@ -18,10 +18,9 @@ namespace desktop {
 // grown-ups' gate; the back action on the main menu calls `quit`.
 class DesktopHost final : public host::LocalHost {
   public:
-    // The photo is looked for in the game's writable directory; `gateAsker` is the command
-    // line that asks the grown-ups' question (ParentalGate).
-    DesktopHost(const std::string& writableDirectory, std::function<void()> quit,
-                std::vector<std::string> gateAsker = ParentalGate::defaultAsker());
+    // The photo is looked for in the game's writable directory; the grown-ups' question is
+    // drawn in the game's window (host::WindowGate).
+    DesktopHost(const std::string& writableDirectory, std::function<void()> quit);
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -29,7 +28,7 @@ class DesktopHost final : public host::LocalHost {
     // The user's pictures folder: what xdg-user-dir says, else ~/Pictures; "" when HOME is
     // unusable (*why says how).
     static std::string picturesFolder(std::string* why = nullptr);
-    // Once a frame: an answer from the gate, page openers that have ended.
+    // Once a frame: page openers that have ended.
     void poll();
 
   private:
@@ -39,7 +38,7 @@ class DesktopHost final : public host::LocalHost {
     void openPage(const std::string& url);
     void reapOpeners();
 
-    ParentalGate gate_;
+    host::WindowGate gate_;
     std::vector<pid_t> openers_;  // page openers not yet ended
 };
 

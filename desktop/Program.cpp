@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,13 @@ pf::FileSystem makeFiles(const Options& options) {
     files.addSearchPath(options.resources.empty() ? MAKEOVER_RESOURCE_DIR : options.resources);
     if (!options.writable.empty()) files.setWritableDirectory(options.writable);
     return files;
+}
+
+// SDL falls back to drivers that show nothing when there is no display.
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+           std::strcmp(driver, "dummy") != 0;
 }
 
 bool saveWindow(pf::Renderer& renderer, const std::string& path) {
@@ -137,6 +145,11 @@ int runProgram(const Options& options) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "makeover: cannot start SDL video: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!options.headless && !hasDisplay()) {
+        std::fprintf(stderr, "makeover: no display to open a window on (use --headless)\n");
+        SDL_Quit();
         return 1;
     }
 

@@ -25,6 +25,8 @@ void DialogGate::ask(std::function<void(bool admitted)> answered) {
         return;
     }
     answer_.emplace(GateQuestion::make(random_));
+    pf::logTagged(pf::LogLevel::Info, "host", "gate: asking %d + %d", answer_->question().a,
+                  answer_->question().b);
     answered_ = std::move(answered);
     dialog_.show(GateQuestion::kTitle, answer_->prompt(), true);
 }

@@ -1,16 +1,22 @@
 #include "host/GateQuestion.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
 
-// Sums from 202 to 998: always three digits, and the first is never 0 or 1, so neither the
-// leftmost button nor the next one gets through.
+// The answer is drawn first, evenly from kAnswers sums, then its first term evenly from
+// those that leave a three-digit second one: every answer is as likely as any other, so no
+// answer given always (and no digit picked always) gets through more often than once in
+// kAnswers. Sums of two terms drawn on their own would pile up in the middle of the range.
 GateQuestion GateQuestion::make(std::mt19937& random) {
-    std::uniform_int_distribution<int> term(101, 499);
+    const int answer =
+        std::uniform_int_distribution<int>(kSmallestAnswer, kSmallestAnswer + kAnswers - 1)(random);
+    const int lowest = std::max(kSmallestTerm, answer - kLargestTerm);
+    const int highest = std::min(kLargestTerm, answer - kSmallestTerm);
     GateQuestion q;
-    q.a = term(random);
-    q.b = term(random);
+    q.a = std::uniform_int_distribution<int>(lowest, highest)(random);
+    q.b = answer - q.a;
     return q;
 }
 

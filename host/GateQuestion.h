@@ -7,12 +7,18 @@
 
 namespace host {
 
-// The grown-ups' question: the sum of two three-digit numbers, whose three digits are
-// picked one at a time from the buttons 0 to 9. A child picking at random gets through one
-// time in a thousand; always the same button, never more often than that. Every host asks
-// this same question (the desktop in message boxes of its own, the page in its dialog).
+// The grown-ups' question: the sum of two three-digit numbers, whose digits (three, or
+// four from 1000 on) are picked one at a time from the buttons 0 to 9. Every one of the
+// kAnswers sums is equally likely, so that no fixed answer, and no fixed way of picking
+// digits, gets through more often than once in kAnswers; picking at random, less often
+// still. Every host asks this same question (drawn in the game's window, or in the web
+// page's dialog).
 struct GateQuestion {
     static constexpr const char* kTitle = "For grown-ups";
+    static constexpr int kSmallestTerm = 100;
+    static constexpr int kLargestTerm = 999;
+    static constexpr int kSmallestAnswer = 2 * kSmallestTerm;
+    static constexpr int kAnswers = 1000;
 
     int a = 0;
     int b = 0;

@@ -46,6 +46,10 @@ void RestoringRenderer::beginFrame(int pixelWidth, int pixelHeight) {
     if (backend_) backend_->beginFrame(pixelWidth, pixelHeight);
 }
 
+void RestoringRenderer::setWindowArea(const pf::WindowArea& area) {
+    if (backend_) backend_->setWindowArea(area);
+}
+
 void RestoringRenderer::render(const pf::DrawList& list) {
     if (!backend_) return;
     if (restoring_) {

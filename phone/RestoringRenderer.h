@@ -41,6 +41,7 @@ class RestoringRenderer final : public pf::Renderer {
     int restoredCount() const { return restored_; }
 
     void beginFrame(int pixelWidth, int pixelHeight) override;
+    void setWindowArea(const pf::WindowArea& area) override;
     void render(const pf::DrawList& list) override;
     void endFrame() override;
     pf::Image readTarget(const pf::Texture& target) override;

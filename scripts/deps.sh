@@ -10,7 +10,7 @@ packages=(
   fonts-comic-neue xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
-  libsfml-dev xvfb xauth
+  libsfml-dev xvfb xauth xdotool
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/DirectorImpl.h"
+#include "platform/core/Overlay.h"
 
 namespace pf {
 
@@ -153,6 +154,7 @@ bool Director::drawFrame() {
     const bool unchanged = frameIsUnchanged(frameSize);
     if (!unchanged) {
         Renderer& r = renderer();
+        r.setWindowArea(view().drawnArea());
         r.beginFrame(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
         if (!d.pending.empty()) {
             r.render(d.pending);
@@ -195,17 +197,25 @@ void Director::setTightShapes(bool on) {
     }
 }
 
-// The window target is the visible area in design units; the backend maps it onto the frame.
+// The window target is the shown scene's area in design units; the backend maps it onto
+// the part of the frame the view gives it (the rest is cleared, a letterbox).
 void Director::buildFrame(DrawList& list) {
     Impl& d = *impl_;
-    const Size visible = visibleSize();
+    Scene* shown = d.outgoing && d.fade.showsOldScene() ? d.outgoing.get() : d.running.get();
+    const Size visible = showShapeOf(shown);
     list.clear();
     list.setTarget(nullptr, visible.width, visible.height);
     list.clearTarget({0, 0, 0, 1});
     const Affine identity;
-    Scene* shown = d.outgoing && d.fade.showsOldScene() ? d.outgoing.get() : d.running.get();
     if (shown) shown->visit(list, identity);
     if (d.outgoing) d.fade.drawCurtain(list, visible);
+    if (d.overlay) d.overlay->draw(list, visible);
+}
+
+// A scene's content size is the visible size it was built for.
+Size Director::showShapeOf(const Scene* scene) {
+    view().showShape(scene ? scene->contentSize() : Size{});
+    return view().shownSize();
 }
 
 void Director::destroyReleased() {
@@ -266,7 +276,18 @@ Vec2 Director::visibleOrigin() const {
 }
 
 Size Director::winSize() const {
-    return visibleSize();
+    return impl_->view ? impl_->view->shownSize() : impl_->defaultView.shownSize();
+}
+
+// Shown from inside a callback of the scene (a button's), which may be delivering touches:
+// the scene's touches are cancelled at the next delivery.
+void Director::showOverlay(Overlay* overlay) {
+    if (overlay != nullptr && impl_->overlay == nullptr) impl_->overlayCancels = true;
+    impl_->overlay = overlay;
+}
+
+Overlay* Director::overlay() const {
+    return impl_->overlay;
 }
 
 Vec2 Director::convertToGL(Vec2 viewPixel) const {

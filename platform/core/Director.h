@@ -15,6 +15,7 @@ class AudioPlayer;
 class EventDispatcher;
 class FileSystem;
 class Node;
+class Overlay;
 class ParticleBudget;
 class Renderer;
 class Scene;
@@ -116,13 +117,22 @@ class Director {
     void keyDown(KeyCode key);
     void keyUp(KeyCode key);
 
+    // --- overlay ---
+    // Shows `overlay` (not owned) over the running scene, drawn last and given all input
+    // from the next frame on; the touches the scene claimed are cancelled. Null hides it.
+    void showOverlay(Overlay* overlay);
+    Overlay* overlay() const;
+
     // --- view ---
     View& view();
     void setView(std::unique_ptr<View> view);
     bool hasView() const;
+    // What a screen built now lays itself out in (design units).
     Size visibleSize() const;
     Vec2 visibleOrigin() const;
-    Size winSize() const;  // design units; equals the visible size under fixed height
+    // The shape the scene on show is drawn at: the visible size it was built for, which
+    // it keeps when the window changes shape under it (see View).
+    Size winSize() const;
     Vec2 convertToGL(Vec2 viewPixel) const;
 
     // --- services ---
@@ -159,6 +169,8 @@ class Director {
     void deliverInput();
     Touch makeTouch(int id, Vec2 pixel, bool began, bool hasLocation);
     void buildFrame(DrawList& list);
+    // Has the view draw the scene on show at the shape it was built for.
+    Size showShapeOf(const Scene* scene);
     bool frameIsUnchanged(Size frameSize) const;
     void destroyReleased();
     std::unique_ptr<Impl> impl_;

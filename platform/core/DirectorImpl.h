@@ -60,6 +60,8 @@ struct Director::Impl {
     std::unique_ptr<Scene> next;      // asked for, applied at the start of the next frame
     float nextFade = 0.0f;
     std::function<void(Scene&)> sceneSettled;
+    Overlay* overlay = nullptr;
+    bool overlayCancels = false;  // shown since the last delivery: the scene's touches go
     Fade fade;
 
     DrawList frame;  // being built

@@ -2,8 +2,10 @@
 // them, converted to drawing coordinates, to the running scene.
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/DirectorImpl.h"
+#include "platform/core/Overlay.h"
 
 namespace pf {
 
@@ -80,14 +82,41 @@ Touch Director::makeTouch(int id, Vec2 pixel, bool began, bool known) {
     return touch;
 }
 
+namespace {
+
+Overlay::TouchPhase overlayPhase(EventDispatcher::Phase phase) {
+    using Phase = EventDispatcher::Phase;
+    switch (phase) {
+        case Phase::Began:
+            return Overlay::TouchPhase::Began;
+        case Phase::Moved:
+            return Overlay::TouchPhase::Moved;
+        case Phase::Ended:
+            return Overlay::TouchPhase::Ended;
+        case Phase::Cancelled:
+            break;
+    }
+    return Overlay::TouchPhase::Cancelled;
+}
+
+}  // namespace
+
+// Touches are mapped through the shape the running scene is drawn at; while an overlay is
+// shown it takes them all (and the keys), and the scene gets none.
 void Director::deliverInput() {
     Impl& d = *impl_;
     d.delivering.clear();
     d.delivering.swap(d.input);
+    if (std::exchange(d.overlayCancels, false) && d.overlay) d.events.cancelAll();
     const bool blocked = !d.running || d.outgoing;
+    if (!d.delivering.empty() && !d.outgoing) showShapeOf(d.running.get());
     for (const InputEvent& e : d.delivering) {
         if (e.kind == InputEvent::Kind::Key) {
-            if (!blocked) d.events.dispatchKey(*d.running, e.key, e.pressed);
+            if (d.overlay) {
+                d.overlay->key(e.key, e.pressed);
+            } else if (!blocked) {
+                d.events.dispatchKey(*d.running, e.key, e.pressed);
+            }
             continue;
         }
         Touch touch =
@@ -95,7 +124,11 @@ void Director::deliverInput() {
         if (e.phase == Phase::Ended || e.phase == Phase::Cancelled) {
             std::erase_if(d.touches, [&e](const Touch& t) { return t.id == e.id; });
         }
-        if (!blocked) d.events.dispatchTouch(*d.running, e.phase, touch);
+        if (d.overlay) {
+            d.overlay->touch(overlayPhase(e.phase), touch.location);
+        } else if (!blocked) {
+            d.events.dispatchTouch(*d.running, e.phase, touch);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/io/Image.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/WindowArea.h"
 
 namespace pf {
 
@@ -14,6 +15,10 @@ class Renderer {
     virtual ~Renderer() = default;
     // Window size in pixels for the frame about to be drawn (the window target's viewport).
     virtual void beginFrame(int pixelWidth, int pixelHeight) = 0;
+    // Where the next frame's window target goes (pixels from the bottom-left), when it is
+    // not the whole window: the rest of the window, the letterbox, is only cleared. Asked
+    // before every frame; a renderer that draws nothing may ignore it.
+    virtual void setWindowArea(const WindowArea& area) { (void)area; }
     // Also called outside beginFrame/endFrame (Director::flushRenderer) for canvas lists,
     // which set their own targets.
     virtual void render(const DrawList& list) = 0;

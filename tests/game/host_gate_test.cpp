@@ -3,7 +3,9 @@
 // and the gate that asks in a dialog the host draws (the web page's).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -30,25 +32,52 @@ bool passes(const GateQuestion& q, Pick pick) {
     return answer.state() == GateAnswer::State::Right;
 }
 
-TEST(GateQuestionTest, AChildTappingAtRandomGetsThroughFarLessThanOnceInAHundred) {
+// A fixed strategy is a fixed run of digits: it passes when the answer's digits begin it,
+// which for the sums asked (three digits from 200, four from 1000 to 1199) is one answer at
+// most. So the strongest fixed strategy passes as often as the likeliest answer comes.
+TEST(GateQuestionTest, NoFixedAnswerOrDigitStrategyPassesMoreOftenThanOnceInAThousand) {
     std::mt19937 random(20261225);
+    constexpr int kQuestions = 4000000;
+    std::vector<int> timesAsked(10000, 0);
+    for (int i = 0; i < kQuestions; ++i) {
+        const GateQuestion q = GateQuestion::make(random);
+        ASSERT_TRUE(q.a >= 100 && q.a <= 999 && q.b >= 100 && q.b <= 999) << q.a << " " << q.b;
+        ++timesAsked[q.answer()];
+    }
+    int answers = 0;
+    int likeliest = 0;
+    for (int n : timesAsked) {
+        answers += n > 0 ? 1 : 0;
+        likeliest = std::max(likeliest, n);
+    }
+    EXPECT_EQ(answers, GateQuestion::kAnswers);
+    // Each answer comes kQuestions / 1000 times give or take sampling noise (its standard
+    // deviation is about the square root of that); the old sums of two free terms gave the
+    // likeliest answer 2.5 times its share.
+    const double share = double(kQuestions) / GateQuestion::kAnswers;
+    EXPECT_LE(likeliest, share + 5 * std::sqrt(share));
+    std::printf("strongest fixed strategy: passes %d of %d questions (1 in %.0f)\n", likeliest,
+                kQuestions, double(kQuestions) / likeliest);
+}
+
+TEST(GateQuestionTest, PickingAtRandomOrAlwaysTheSameButtonRarelyPasses) {
+    std::mt19937 random(20261226);
     std::uniform_int_distribution<int> anyButton(0, 9);
-    constexpr int kTries = 100000;
-    int random_passes = 0;
+    constexpr int kTries = 200000;
+    int randomPasses = 0;
     int sameButtonPasses[10] = {};
     for (int i = 0; i < kTries; ++i) {
         const GateQuestion q = GateQuestion::make(random);
-        ASSERT_EQ(q.digits().size(), 3u) << q.answer();
-        if (passes(q, [&] { return anyButton(random); })) ++random_passes;
+        if (passes(q, [&] { return anyButton(random); })) ++randomPasses;
         for (int d = 0; d < 10; ++d) {
             if (passes(q, [d] { return d; })) ++sameButtonPasses[d];
         }
     }
-    EXPECT_LT(random_passes, kTries / 100) << random_passes << " of " << kTries;
+    EXPECT_LT(randomPasses, kTries / 800) << randomPasses << " of " << kTries;
     for (int d = 0; d < 10; ++d) {
-        EXPECT_LT(sameButtonPasses[d], kTries / 100) << "always button " << d;
+        EXPECT_LT(sameButtonPasses[d], kTries / 800) << "always button " << d;
     }
-    EXPECT_EQ(sameButtonPasses[0], 0) << "the leftmost button never gets through";
+    EXPECT_EQ(sameButtonPasses[0], 0) << "no sum asked begins with 0";
 }
 
 TEST(GateQuestionTest, TheDigitsAreTheSumsFromTheLeft) {

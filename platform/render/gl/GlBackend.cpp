@@ -37,6 +37,7 @@ std::unique_ptr<GlBackend> GlBackend::create() {
     b->windowWidth_ = viewport[2];
     b->windowHeight_ = viewport[3];
     b->framebuffer_ = b->windowFramebuffer_;
+    b->windowArea_ = {0, 0, viewport[2], viewport[3]};
     b->pixelWidth_ = b->windowWidth_;
     b->pixelHeight_ = b->windowHeight_;
     b->unitWidth_ = static_cast<float>(viewport[2]);
@@ -87,10 +88,14 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     textures_.release(Texture::takeReleasedIds());
     windowWidth_ = pixelWidth;
     windowHeight_ = pixelHeight;
+    const WindowArea& a = askedArea_;
+    const bool inside = a.width > 0 && a.height > 0 && a.x >= 0 && a.y >= 0 &&
+                        a.x + a.width <= pixelWidth && a.y + a.height <= pixelHeight;
+    windowArea_ = inside ? a : WindowArea{0, 0, pixelWidth, pixelHeight};
     DrawCommand window;
     window.op = DrawOp::SetTarget;
-    window.targetWidth = static_cast<float>(pixelWidth);
-    window.targetHeight = static_cast<float>(pixelHeight);
+    window.targetWidth = static_cast<float>(windowArea_.width);
+    window.targetHeight = static_cast<float>(windowArea_.height);
     setTarget(window);
     // Cleared before the first thing done to it, which may be a copy that covers it.
     windowClearPending_ = true;
@@ -193,10 +198,14 @@ void GlBackend::setTarget(const DrawCommand& c) {
     }
     clip_.reset();
     targetMissing_ = false;
+    originX_ = 0;
+    originY_ = 0;
     if (c.target == nullptr) {
         framebuffer_ = windowFramebuffer_;
-        pixelWidth_ = windowWidth_;
-        pixelHeight_ = windowHeight_;
+        originX_ = windowArea_.x;
+        originY_ = windowArea_.y;
+        pixelWidth_ = windowArea_.width;
+        pixelHeight_ = windowArea_.height;
     } else if (const GlTarget* t = textures_.targetFor(*c.target)) {
         framebuffer_ = t->framebuffer;
         pixelWidth_ = t->width;
@@ -211,7 +220,7 @@ void GlBackend::setTarget(const DrawCommand& c) {
 
 void GlBackend::bindCurrentTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, pixelWidth_, pixelHeight_);
+    glViewport(originX_, originY_, pixelWidth_, pixelHeight_);
     // Units 0..width map to clip -1..1 (y up, as the drawing space).
     setProjection(2.0f / unitWidth_, 2.0f / unitHeight_, -1.0f, -1.0f);
 }
@@ -323,12 +332,14 @@ float GlBackend::pixelsPerUnitY() const {
 // A copy writes what drawing the frames would: the image's texels, where each lands on
 // one pixel (exact) and replaces it, untinted, nothing clipped or masked. Only onto a
 // window nothing has been drawn into since its clear (usually the background), for a few
-// frames (each is a copy of its own, where one draw call takes any number), and only
-// where GL reads the texture through a framebuffer. Gives that framebuffer, or 0.
+// frames (each is a copy of its own, where one draw call takes any number), only where GL
+// reads the texture through a framebuffer, and only when the frame fills the window (a
+// letterboxed one is drawn). Gives that framebuffer, or 0.
 GLuint GlBackend::copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
                                        const GlVertexColours& colours, bool exact, bool replaces) {
+    const bool wholeWindow = windowArea_ == WindowArea{0, 0, windowWidth_, windowHeight_};
     const bool copies = copiesImages_ && windowFresh_ && framebuffer_ == windowFramebuffer_ &&
-                        exact && replaces && colours.white && !c.tight &&
+                        wholeWindow && exact && replaces && colours.white && !c.tight &&
                         c.frameCount <= kMostCopiedFrames && clip_.level() == 0 &&
                         clip_.mode() == GlStencilClip::Mode::Off;
     return copies ? textures_.copySourceFor(image.texture) : 0;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/WindowArea.h"
 #include "platform/render/gl/GlGeometry.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlStencilClip.h"
@@ -23,6 +24,9 @@ class GlBackend {
     ~GlBackend();
 
     void beginFrame(int pixelWidth, int pixelHeight);
+    // Where the next frames' window target goes; an area that is empty or not inside the
+    // window means the whole window.
+    void setWindowArea(const WindowArea& area) { askedArea_ = area; }
     void run(const DrawList& list);
     void endFrame();
     // Reads back a canvas or the window and leaves the current target bound again.
@@ -73,8 +77,12 @@ class GlBackend {
     GLuint windowFramebuffer_ = 0;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
+    WindowArea askedArea_;
+    WindowArea windowArea_;  // of this frame: where the window target is drawn
     // The target now drawn into: its framebuffer, pixel size and size in units.
     GLuint framebuffer_ = 0;
+    int originX_ = 0;  // of the current target's viewport
+    int originY_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     float unitWidth_ = 0;

@@ -28,6 +28,10 @@ void GlRenderer::beginFrame(int pixelWidth, int pixelHeight) {
     if (backend_) backend_->beginFrame(pixelWidth, pixelHeight);
 }
 
+void GlRenderer::setWindowArea(const WindowArea& area) {
+    if (backend_) backend_->setWindowArea(area);
+}
+
 void GlRenderer::render(const DrawList& list) {
     if (backend_) backend_->run(list);
 }

@@ -26,8 +26,9 @@ class GlBackend;
 //   (glBlitFramebuffer where the context has OpenGL ES 3) rather than drawn: the same
 //   pixels (see GlImageCopy.h);
 // - SetTarget maps the target's size in units onto its pixels: the window's visible size
-//   in design units onto the frame's pixels, a canvas's units 1:1 onto its pixels (canvas
-//   pictures are stored bottom-up, the way GL draws them);
+//   in design units onto the frame's pixels (the window area set for the frame: the
+//   letterbox around it is cleared only, and the frame is then drawn, never copied), a canvas's
+//   units 1:1 onto its pixels (canvas pictures are stored bottom-up, the way GL draws them);
 // - clip masks are stencil levels (BeginStencil / BeginClipped / EndClip nest); a mask
 //   keeps the fragments whose alpha is above its threshold, and a threshold of 1 or more
 //   keeps the mask's whole shape, since no alpha is above 1.
@@ -44,6 +45,7 @@ class GlRenderer final : public Renderer {
     bool isReady() const;
 
     void beginFrame(int pixelWidth, int pixelHeight) override;
+    void setWindowArea(const WindowArea& area) override;
     void render(const DrawList& list) override;
     void endFrame() override;
     Image readTarget(const Texture& target) override;
