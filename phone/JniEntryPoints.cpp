@@ -3,6 +3,9 @@
 // which thread.
 #include <jni.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -25,6 +28,9 @@ struct Library {
     // (surface, frames); the game sees one call at a time. Recursive: a host callback made
     // during a frame may call back in (the game refuses what cannot be done then).
     std::recursive_mutex calls;
+    // The host's audio thread pulls samples while the other threads call in: it waits for
+    // nothing but the game's coming and going (and the mixer's own lock), never for a frame.
+    std::mutex audio;
 };
 
 // Never destroyed: the VM's process may end while the activity's threads still call in,
@@ -80,14 +86,19 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     lib.host = std::make_unique<host::JniHost>(vm);
     AdCall_Jni::setHost(lib.host.get());
     game::onLibraryLoaded();
-    lib.game = std::make_unique<phone::PhoneGame>(*game::application());
+    auto game = std::make_unique<phone::PhoneGame>(*game::application());
+    std::lock_guard<std::mutex> audio(lib.audio);
+    lib.game = std::move(game);
     return JNI_VERSION_1_6;
 }
 
 JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     Library& lib = library();
     std::lock_guard<std::recursive_mutex> lock(lib.calls);
-    lib.game.reset();
+    {
+        std::lock_guard<std::mutex> audio(lib.audio);
+        lib.game.reset();
+    }
     game::installApplication(nullptr);
     AdCall_Jni::setHost(nullptr);
     lib.host.reset();
@@ -147,6 +158,33 @@ JNIEXPORT void JNICALL GAME_LIBRARY(pause)(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL GAME_LIBRARY(resume)(JNIEnv*, jclass) {
     withGame([](phone::PhoneGame& g) { g.resume(); });
+}
+
+// Fills the whole buffer (left, right interleaved) with what plays now, at `sampleRate`.
+JNIEXPORT void JNICALL GAME_LIBRARY(renderAudio)(JNIEnv* env, jclass, jshortArray buffer,
+                                                 jint sampleRate) {
+    static std::atomic<bool> warned{false};
+    if (buffer == nullptr) {
+        if (!warned.exchange(true)) {
+            pf::logTagged(pf::LogLevel::Warning, "phone", "renderAudio without a buffer; ignored");
+        }
+        return;
+    }
+    const auto frames = static_cast<std::size_t>(env->GetArrayLength(buffer)) / 2;
+    Library& lib = library();
+    std::lock_guard<std::mutex> lock(lib.audio);
+    // Critical access: no copy of the samples, and no other JNI call until it is released.
+    auto* samples = static_cast<std::int16_t*>(env->GetPrimitiveArrayCritical(buffer, nullptr));
+    if (samples == nullptr) {
+        env->ExceptionClear();
+        return;
+    }
+    if (lib.game) {
+        lib.game->renderAudio(samples, frames, sampleRate);
+    } else {
+        std::fill(samples, samples + 2 * frames, std::int16_t{0});
+    }
+    env->ReleasePrimitiveArrayCritical(buffer, samples, 0);
 }
 
 }  // extern "C"
