@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "app/launch/Library.h"
 #include "host/AdCall_Jni.h"
 #include "host/jni/JniHost.h"
+#include "host/jni/JniLog.h"
 #include "phone/PhoneGame.h"
 #include "platform/io/Log.h"
 
@@ -23,6 +24,7 @@ namespace {
 struct Library {
     JavaVM* vm = nullptr;
     std::unique_ptr<host::JniHost> host;
+    std::unique_ptr<host::JniLog> log;
     std::unique_ptr<phone::PhoneGame> game;
     // The activity may call from its UI thread (touches, lifecycle) and its GL thread
     // (surface, frames); the game sees one call at a time. Recursive: a host callback made
@@ -40,12 +42,14 @@ Library& library() {
     return *lib;
 }
 
-// Every log line, "[tag] message", on standard output (the system log on a phone).
-void printLogToStdout() {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    pf::setLogSink([](pf::LogLevel, std::string_view tag, std::string_view message) {
-        std::printf("[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                    static_cast<int>(message.size()), message.data());
+// Every log line goes to the activity's log method (docs/phone-host.md), which an app
+// forwards to the system log; nothing is written to standard output, which an app never
+// shows.
+void sendLogToTheActivity(Library& lib, JNIEnv* env) {
+    lib.log = std::make_unique<host::JniLog>(lib.vm, env, host::JniHost::kActivityClass);
+    const host::JniLog* log = lib.log.get();
+    pf::setLogSink([log](pf::LogLevel level, std::string_view tag, std::string_view message) {
+        log->write(level, tag, message);
     });
 }
 
@@ -79,10 +83,12 @@ void withChars(JNIEnv* env, jstring text, Use&& use) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    printLogToStdout();
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     Library& lib = library();
     std::lock_guard<std::recursive_mutex> lock(lib.calls);
     lib.vm = vm;
+    sendLogToTheActivity(lib, static_cast<JNIEnv*>(env));
     lib.host = std::make_unique<host::JniHost>(vm);
     AdCall_Jni::setHost(lib.host.get());
     game::onLibraryLoaded();
@@ -102,6 +108,8 @@ JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     game::installApplication(nullptr);
     AdCall_Jni::setHost(nullptr);
     lib.host.reset();
+    pf::setLogSink(nullptr);
+    lib.log.reset();
     lib.vm = nullptr;
 }
 
