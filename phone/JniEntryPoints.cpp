@@ -3,14 +3,18 @@
 // which thread.
 #include <jni.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "app/launch/Library.h"
 #include "host/AdCall_Jni.h"
 #include "host/jni/JniHost.h"
+#include "host/jni/JniLog.h"
 #include "phone/PhoneGame.h"
 #include "platform/io/Log.h"
 
@@ -20,11 +24,15 @@ namespace {
 struct Library {
     JavaVM* vm = nullptr;
     std::unique_ptr<host::JniHost> host;
+    std::unique_ptr<host::JniLog> log;
     std::unique_ptr<phone::PhoneGame> game;
     // The activity may call from its UI thread (touches, lifecycle) and its GL thread
     // (surface, frames); the game sees one call at a time. Recursive: a host callback made
     // during a frame may call back in (the game refuses what cannot be done then).
     std::recursive_mutex calls;
+    // The host's audio thread pulls samples while the other threads call in: it waits for
+    // nothing but the game's coming and going (and the mixer's own lock), never for a frame.
+    std::mutex audio;
 };
 
 // Never destroyed: the VM's process may end while the activity's threads still call in,
@@ -34,12 +42,14 @@ Library& library() {
     return *lib;
 }
 
-// Every log line, "[tag] message", on standard output (the system log on a phone).
-void printLogToStdout() {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    pf::setLogSink([](pf::LogLevel, std::string_view tag, std::string_view message) {
-        std::printf("[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                    static_cast<int>(message.size()), message.data());
+// Every log line goes to the activity's log method (docs/phone-host.md), which an app
+// forwards to the system log; nothing is written to standard output, which an app never
+// shows.
+void sendLogToTheActivity(Library& lib, JNIEnv* env) {
+    lib.log = std::make_unique<host::JniLog>(lib.vm, env, host::JniHost::kActivityClass);
+    const host::JniLog* log = lib.log.get();
+    pf::setLogSink([log](pf::LogLevel level, std::string_view tag, std::string_view message) {
+        log->write(level, tag, message);
     });
 }
 
@@ -73,24 +83,33 @@ void withChars(JNIEnv* env, jstring text, Use&& use) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    printLogToStdout();
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     Library& lib = library();
     std::lock_guard<std::recursive_mutex> lock(lib.calls);
     lib.vm = vm;
+    sendLogToTheActivity(lib, static_cast<JNIEnv*>(env));
     lib.host = std::make_unique<host::JniHost>(vm);
     AdCall_Jni::setHost(lib.host.get());
     game::onLibraryLoaded();
-    lib.game = std::make_unique<phone::PhoneGame>(*game::application());
+    auto game = std::make_unique<phone::PhoneGame>(*game::application());
+    std::lock_guard<std::mutex> audio(lib.audio);
+    lib.game = std::move(game);
     return JNI_VERSION_1_6;
 }
 
 JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     Library& lib = library();
     std::lock_guard<std::recursive_mutex> lock(lib.calls);
-    lib.game.reset();
+    {
+        std::lock_guard<std::mutex> audio(lib.audio);
+        lib.game.reset();
+    }
     game::installApplication(nullptr);
     AdCall_Jni::setHost(nullptr);
     lib.host.reset();
+    pf::setLogSink(nullptr);
+    lib.log.reset();
     lib.vm = nullptr;
 }
 
@@ -147,6 +166,33 @@ JNIEXPORT void JNICALL GAME_LIBRARY(pause)(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL GAME_LIBRARY(resume)(JNIEnv*, jclass) {
     withGame([](phone::PhoneGame& g) { g.resume(); });
+}
+
+// Fills the whole buffer (left, right interleaved) with what plays now, at `sampleRate`.
+JNIEXPORT void JNICALL GAME_LIBRARY(renderAudio)(JNIEnv* env, jclass, jshortArray buffer,
+                                                 jint sampleRate) {
+    static std::atomic<bool> warned{false};
+    if (buffer == nullptr) {
+        if (!warned.exchange(true)) {
+            pf::logTagged(pf::LogLevel::Warning, "phone", "renderAudio without a buffer; ignored");
+        }
+        return;
+    }
+    const auto frames = static_cast<std::size_t>(env->GetArrayLength(buffer)) / 2;
+    Library& lib = library();
+    std::lock_guard<std::mutex> lock(lib.audio);
+    // Critical access: no copy of the samples, and no other JNI call until it is released.
+    auto* samples = static_cast<std::int16_t*>(env->GetPrimitiveArrayCritical(buffer, nullptr));
+    if (samples == nullptr) {
+        env->ExceptionClear();
+        return;
+    }
+    if (lib.game) {
+        lib.game->renderAudio(samples, frames, sampleRate);
+    } else {
+        std::fill(samples, samples + 2 * frames, std::int16_t{0});
+    }
+    env->ReleasePrimitiveArrayCritical(buffer, samples, 0);
 }
 
 }  // extern "C"

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "phone/RestoringRenderer.h"
-#include "platform/audio/NullAudioPlayer.h"
 #include "platform/audio/RecordingAudioPlayer.h"
+#include "platform/audio/pcm/MixingAudioPlayer.h"
 #include "platform/io/FileSystem.h"
 
 namespace pf {
@@ -26,7 +28,7 @@ namespace phone {
 // per kind of mistake, never a crash: a frame or a touch before the surface, a surface of
 // no size, a null directory, a second pause or a resume without a pause, a frame asked
 // for from inside a frame (a host callback that calls back into the game). The audio calls
-// go to a silent player and are logged ("audio" lines).
+// are logged ("audio" lines) and mixed here; the host pulls the samples (renderAudio).
 class PhoneGame {
   public:
     explicit PhoneGame(pf::Application& app);
@@ -58,6 +60,13 @@ class PhoneGame {
     void pause();
     void resume();
 
+    // The next `frames` frames of the game's sound, 16-bit stereo interleaved at `rate`
+    // frames a second. From any thread (the host's audio thread), at the same time as the
+    // other calls: it touches nothing but the mixer, which has its own lock.
+    void renderAudio(std::int16_t* out, std::size_t frames, int rate) {
+        mixer_.render(out, frames, rate);
+    }
+
     bool hasSurface() const { return director_ != nullptr; }
     const pf::FileSystem& files() const { return files_; }
 
@@ -74,8 +83,8 @@ class PhoneGame {
 
     pf::Application& app_;
     pf::FileSystem files_;
-    pf::NullAudioPlayer silence_;
-    pf::RecordingAudioPlayer audio_{&silence_};
+    pf::MixingAudioPlayer mixer_{files_};
+    pf::RecordingAudioPlayer audio_{&mixer_};
     RestoringRenderer renderer_{files_};
     std::unique_ptr<pf::Director> director_;
     std::set<int> touches_;  // ids down and not yet up

@@ -9,7 +9,8 @@ import java.nio.file.StandardCopyOption;
 // the desktop program does: no advertisements; a shared or saved picture is kept in the
 // pictures folder under a new name; more games and rating open nothing unless a grown-up
 // passes the gate, and here nobody is there to answer it; the back action on the main menu
-// ends the session. Every call is printed "[activity] ..." in the order it arrives.
+// ends the session. Every call is printed "[activity] ..." in the order it arrives, and the
+// game's log lines among them.
 public class AppActivity {
     private static final AppActivity instance = new AppActivity();
     private static Path writable = Path.of(".");
@@ -27,6 +28,13 @@ public class AppActivity {
     private static void say(String line) { System.out.println("[activity] " + line); }
 
     public static AppActivity getInstance() { return instance; }
+
+    // Every log line of the game, from whichever thread wrote it: level 0 debug, 1 info,
+    // 2 warning, 3 error. An app forwards it to the system log; here it is printed as the
+    // desktop program prints it, "[tag] message".
+    public static void log(int level, String tag, String message) {
+        System.out.println("[" + tag + "] " + message);
+    }
 
     public static void showInterstitial() { say("showInterstitial: no advertisements here"); }
     public static void bannerEnabled() { say("bannerEnabled: no advertisements here"); }

@@ -25,4 +25,8 @@ public final class GameLibrary {
     public static native void backKey();
     public static native void pause();
     public static native void resume();
+
+    // From the audio thread, as an audio callback asks for its next buffer: fills the whole
+    // buffer with what plays now, 16-bit stereo (left, right interleaved) at sampleRate.
+    public static native void renderAudio(short[] buffer, int sampleRate);
 }

@@ -1,9 +1,13 @@
 package org.makeover.host;
 
 import java.awt.image.BufferedImage;
+import java.io.BufferedOutputStream;
+import java.io.DataOutputStream;
 import java.io.File;
+import java.io.FileOutputStream;
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.Locale;
 import javax.imageio.ImageIO;
 import org.makeover.game.AppActivity;
 import org.makeover.game.GameLibrary;
@@ -14,21 +18,28 @@ import org.makeover.game.GameLibrary;
 // calls (AppActivity) and saves the screenshots the script asks for.
 //
 //   PhoneHost --resources DIR --writable DIR --pictures DIR --script FILE [--size WxH]
-//             [--pause-at FRAME] [--lose-context-at FRAME]
+//             [--pause-at FRAME] [--lose-context-at FRAME] [--sound FILE]
 //   PhoneHost --misuse --resources DIR --writable DIR
 //
 // --pause-at sends the activity to the background after that frame (twice, as a careless
 // activity might) and brings it back before the next; --lose-context-at takes the GL
-// context away there and gives the game a new surface. --misuse makes every mistake a
+// context away there and gives the game a new surface; --sound keeps the sound pulled after
+// every frame (and prints its loudness). --misuse makes every mistake a
 // host can make, then plays a few frames. Exit code 0 when the session ran to its end.
 public final class PhoneHost {
     private static final float STEP = 1.0f / 60.0f;
     private static final float DENSITY = 2.0f;
+    private static final int SAMPLE_RATE = 44100;
+    // One frame's worth of sound, pulled after each frame as an audio callback would.
+    private static final int BACKGROUND_PULLS = 30;
+    private final short[] sound = new short[2 * Math.round(SAMPLE_RATE * STEP)];
 
     private String resources, writable, pictures, script;
     private int width = 768, height = 1024;
     private long pauseAt = -1, loseContextAt = -1;
     private boolean misuse = false;
+    private String soundFile;
+    private DataOutputStream soundOut;
 
     public static void main(String[] args) {
         PhoneHost host = new PhoneHost();
@@ -52,6 +63,7 @@ public final class PhoneHost {
                 case "--writable": writable = v; break;
                 case "--pictures": pictures = v; break;
                 case "--script": script = v; break;
+                case "--sound": soundFile = v; break;
                 case "--pause-at": pauseAt = Long.parseLong(v); break;
                 case "--lose-context-at": loseContextAt = Long.parseLong(v); break;
                 case "--size": {
@@ -93,7 +105,7 @@ public final class PhoneHost {
             System.err.println("PhoneHost: " + error);
             return 2;
         }
-        if (!makeSurface()) return 1;
+        if (!makeSurface() || !openSound()) return 1;
         GameLibrary.surfaceCreated(width, height, DENSITY);
         GameLibrary.surfaceChanged(width, height);
         boolean ok = true;
@@ -102,11 +114,52 @@ public final class PhoneHost {
             if (input == null) break;
             forward(input);
             GameLibrary.drawFrame(STEP);
+            pullSound();
             for (String shot : ScriptFeed.shotsDue()) ok &= saveShot(shot);
             if (frame == pauseAt) goToBackgroundAndBack(frame);
             if (frame == loseContextAt && !loseContext(frame)) return 1;
         }
+        closeSound();
         return ok ? 0 : 1;
+    }
+
+    // The frame's sound. With --sound its samples go on to the file (16-bit little-endian,
+    // left and right interleaved, 44100 frames a second) and its loudness is printed,
+    // "[sound] RMS", the root mean square of its samples (0 = silence).
+    private void pullSound() {
+        GameLibrary.renderAudio(sound, SAMPLE_RATE);
+        if (soundOut == null) return;
+        double sum = 0;
+        try {
+            for (short s : sound) {
+                sum += (double) s * s;
+                soundOut.writeShort(Short.reverseBytes(s));
+            }
+        } catch (IOException e) {
+            System.err.println("PhoneHost: cannot write the sound: " + e);
+            soundOut = null;
+        }
+        System.out.println(String.format(Locale.ROOT, "[sound] %.1f", Math.sqrt(sum / sound.length)));
+    }
+
+    private boolean openSound() {
+        if (soundFile == null) return true;
+        try {
+            soundOut = new DataOutputStream(new BufferedOutputStream(new FileOutputStream(soundFile)));
+            return true;
+        } catch (IOException e) {
+            System.err.println("PhoneHost: cannot write the sound: " + e);
+            return false;
+        }
+    }
+
+    private void closeSound() {
+        if (soundOut == null) return;
+        try {
+            soundOut.close();
+        } catch (IOException e) {
+            System.err.println("PhoneHost: cannot write the sound: " + e);
+        }
     }
 
     private static void forward(float[] input) {
@@ -123,11 +176,13 @@ public final class PhoneHost {
         }
     }
 
-    // An activity paused and resumed draws no frames meanwhile: its GL thread waits.
-    private static void goToBackgroundAndBack(long frame) {
+    // An activity paused and resumed draws no frames meanwhile: its GL thread waits. Its
+    // audio callback may still ask for sound (half a second of it here): it must be silence.
+    private void goToBackgroundAndBack(long frame) {
         say("pause after frame " + frame);
         GameLibrary.pause();
         GameLibrary.pause();
+        for (int i = 0; i < BACKGROUND_PULLS; ++i) pullSound();
         say("resume");
         GameLibrary.resume();
     }

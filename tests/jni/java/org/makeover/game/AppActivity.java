@@ -7,7 +7,7 @@ public class AppActivity {
     private static final AppActivity instance = new AppActivity();
     private static final StringBuilder calls = new StringBuilder();
 
-    private static void record(String call) {
+    private static synchronized void record(String call) {
         if (calls.length() > 0) calls.append('\n');
         calls.append(call);
     }
@@ -24,7 +24,12 @@ public class AppActivity {
     public void SaveToGallery(String file) { record("SaveToGallery " + file); }
 
     // What arrived since the last call, one call per line.
-    public static String takeCalls() {
+    // Each log line of the game: its level, tag and message.
+    public static void log(int level, String tag, String message) {
+        record("log " + level + " " + tag + " " + message);
+    }
+
+    public static synchronized String takeCalls() {
         String taken = calls.toString();
         calls.setLength(0);
         return taken;
