@@ -84,8 +84,7 @@ Touch Director::makeTouch(int id, Vec2 pixel, bool began, bool known) {
 
 namespace {
 
-Overlay::TouchPhase overlayPhase(EventDispatcher::Phase phase) {
-    using Phase = EventDispatcher::Phase;
+Overlay::TouchPhase overlayPhase(Phase phase) {
     switch (phase) {
         case Phase::Began:
             return Overlay::TouchPhase::Began;
