@@ -23,6 +23,14 @@ double peakDbfs(const Sound& s) {
     return peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -200.0;
 }
 
+double rmsDbfs(const Sound& s) {
+    double sum = 0;
+    for (std::int16_t v : s.samples) sum += static_cast<double>(v) * v;
+    const double rms =
+        std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, s.samples.size())));
+    return rms > 0 ? 20.0 * std::log10(rms / 32768.0) : -200.0;
+}
+
 std::optional<Sound> decodeSound(const std::string& file) {
     return endsWith(file, ".wav") ? decodeWav(resourcePath(file)) : decodeMp3(resourcePath(file));
 }
@@ -33,7 +41,7 @@ TEST(AssetFiles, ListCoversEveryKindAndScreen) {
     EXPECT_EQ(screens, (std::set<std::string>{"splash", "menu", "character", "section", "toolbar",
                                               "spa", "makeup", "dressup"}));
     EXPECT_EQ(filesOfKind("image").size(), 491u);
-    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 11u);
+    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 15u);
     EXPECT_EQ(filesOfKind("particle").size(), 9u);
 }
 
@@ -75,6 +83,28 @@ TEST(AssetFiles, EverySoundDecodesToAudibleUnclippedSamples) {
     }
 }
 
+// The answers to quiet actions (their role says "gentle") stay under every other effect,
+// at their loudest and on the whole.
+TEST(AssetFiles, GentleSoundsAreQuieterThanEveryOtherEffect) {
+    double loudestGentlePeak = -200, loudestGentleRms = -200;
+    double quietestPeak = 0, quietestRms = 0;
+    for (const AssetRow& row : assetList()) {
+        if (row.kind != "sound") continue;
+        const auto s = decodeSound(row.file);
+        if (!s) continue;  // reported by EverySoundDecodesToAudibleUnclippedSamples
+        if (row.role.starts_with("gentle:")) {
+            loudestGentlePeak = std::max(loudestGentlePeak, peakDbfs(*s));
+            loudestGentleRms = std::max(loudestGentleRms, rmsDbfs(*s));
+        } else {
+            quietestPeak = std::min(quietestPeak, peakDbfs(*s));
+            quietestRms = std::min(quietestRms, rmsDbfs(*s));
+        }
+    }
+    ASSERT_GT(loudestGentlePeak, -200.0) << "no gentle sound listed";
+    EXPECT_LT(loudestGentlePeak, quietestPeak);
+    EXPECT_LT(loudestGentleRms, quietestRms);
+}
+
 TEST(AssetFiles, EffectsAreShortAndTheMusicRunsHalfAMinute) {
     for (const std::string& file : filesOfKind("sound")) {
         const auto s = decodeSound(file);
@@ -95,7 +125,7 @@ TEST(AssetFiles, EffectsAreShortAndTheMusicRunsHalfAMinute) {
 // than the ordinary steps between neighbouring samples, and when neither end is nearly
 // silent (an encoder's priming or padding would show as a quiet stretch at the seam).
 TEST(AssetFiles, LoopedSoundsMeetThemselvesWithoutAClick) {
-    for (const char* file : {"Shower.mp3", "news_intro.mp3"}) {
+    for (const char* file : {"Shower.mp3", "Scrub.mp3", "news_intro.mp3"}) {
         const auto s = decodeMp3(resourcePath(file));
         ASSERT_TRUE(s) << file;
         ASSERT_EQ(s->channels, 1) << file;
