@@ -169,6 +169,7 @@ constexpr game::ToolbarItem<SpaScene> kToolbarItems[] = {
 void SpaScene::buildToolbar() {
     toolbar_.build(*this, game::kSpaToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.pages.index() >= n_.pages.last(); });
 }
 
 void SpaScene::settings_Action(pf::Node*) {
