@@ -35,6 +35,15 @@ unsigned playEffect(const std::string& file) {
     return audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
+unsigned playLoopedEffect(const std::string& file) {
+    if (MUSIC != 1) return 0;
+    return audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+}
+
+void stopEffect(unsigned id) {
+    if (id != 0) audio().stopEffect(id);
+}
+
 void switchSoundOff() {
     musicOff();
     MUSIC = 0;

@@ -1,6 +1,7 @@
 #include "screens/HelloWorld.h"
 
 #include "app/SharedState.h"
+#include "app/WayOnHint.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/render/ParticleEmitter.h"
 
@@ -37,6 +38,7 @@ void HelloWorld::buildNodes() {
     playBtn->runAction(pf::repeatForever(pf::animate(pulse)));
 
     buildButtons();
+    add(game::WayOnHint::create({[this] { return playBtn; }, nullptr}), game::WayOnHint::kZ);
 
     girl1 = addSprite("girl_1.png", at(171, -315), 1, "girl1");
     girl1->runAction(pf::easeBackIn(pf::moveTo(1.5, at(171, 315))));

@@ -5,6 +5,7 @@
 
 #include "app/SharedState.h"
 #include "app/Sound.h"
+#include "app/WayOnHint.h"
 #include "platform/core/Actions.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/Menu.h"
@@ -107,6 +108,15 @@ void Toolbar::foldIn() {
     moveColumn(false);
     folded_ = 1;
     button(ToolbarAction::Settings)->setTag(kSettingsTag);
+}
+
+WayOnHint* Toolbar::addWayOnHint(pf::Node& scene, std::function<bool()> atEnd) const {
+    WayOnHint::Source source;
+    source.target = [this]() -> pf::Node* {
+        return button(isFolded() ? ToolbarAction::Settings : layout_->wayOn);
+    };
+    source.atEnd = [this, atEnd = std::move(atEnd)] { return !isFolded() || atEnd(); };
+    return scene.add(WayOnHint::create(std::move(source)), WayOnHint::kZ);
 }
 
 void Toolbar::toggleSound() {

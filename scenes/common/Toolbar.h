@@ -15,6 +15,8 @@ class Node;
 
 namespace game {
 
+class WayOnHint;
+
 // The settings button of a play scene and the column it folds out: home, sound, restart
 // and the scene's own items. One menu at the centre of the window, above everything the
 // scene builds; the scene binds each button to one of its member operations.
@@ -52,6 +54,11 @@ class Toolbar {
     void foldIn();
     // IsSound: the click (only when sound is on), the image swap, the sound switch.
     void toggleSound();
+
+    // Adds to `scene` the hint that shows the way on: the settings button while the column
+    // is folded, the column's way-on button once it is open. `atEnd` says when the scene has
+    // nothing new to offer; an open column is waiting for its button too.
+    game::WayOnHint* addWayOnHint(pf::Node& scene, std::function<bool()> atEnd) const;
 
     bool isFolded() const { return folded_ == 1; }
     int foldState() const { return folded_; }

@@ -23,6 +23,7 @@ const ToolbarLayout kDressUpToolbar{
     {-310, 315},
     "Button.mp3",
     false,
+    A::Camera,
 };
 
 const ToolbarLayout kMakeUpToolbar{
@@ -37,6 +38,7 @@ const ToolbarLayout kMakeUpToolbar{
     {-310, 315},
     "Button.mp3",
     false,
+    A::Next,
 };
 
 const ToolbarLayout kSpaToolbar{
@@ -50,6 +52,7 @@ const ToolbarLayout kSpaToolbar{
     {-310, 300},
     "Tap_Sound.mp3",
     true,
+    A::Next,
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ struct ToolbarLayout {
     pf::Vec2 folded;          // menu-relative design position of the folded column
     const char* clickEffect;  // played by the settings button
     bool logsSettingsTag;     // "tag=%d" logs the settings tag (spa) or the fold state
+    ToolbarAction wayOn;      // the column's button that leads on to what comes next
 
     constexpr std::size_t buttonCount() const {
         std::size_t n = 0;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/WayOnHint.h"
 #include "host/AdCall_Jni.h"
 #include "platform/core/ImageButton.h"
 #include "platform/io/FileSystem.h"
@@ -32,6 +33,7 @@ void DressUpScene::setControlsVisible(bool visible) {
         if (pf::ImageButton* b = toolbar_.button(action)) b->setVisible(visible);
     }
     for (Field f : kPanelControls) (n_.*f)->setVisible(visible);
+    if (hint_ != nullptr) hint_->setVisible(visible);  // glints still in the air
 }
 
 // The whole scene without its controls, drawn into a canvas of the window's size and

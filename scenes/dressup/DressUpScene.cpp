@@ -216,4 +216,5 @@ constexpr game::ToolbarItem<DressUpScene> kToolbarItems[] = {
 void DressUpScene::buildToolbar() {
     toolbar_.build(*this, game::kDressUpToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.panel.index() >= n_.panel.last(); });
 }

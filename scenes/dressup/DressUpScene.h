@@ -9,6 +9,10 @@
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 
+namespace game {
+class WayOnHint;
+}
+
 namespace pf {
 class ParticleEmitter;
 }
@@ -44,6 +48,7 @@ class DressUpScene final : public game::Screen<DressUpScene> {
     void ParticalsEaring();
 
     const game::Toolbar& toolbar() const { return toolbar_; }
+    const game::WayOnHint* wayOnHint() const { return hint_; }
 
     // Every image the scene loads: its tables, its items, its sparkles and its toolbar.
     static std::vector<std::string> images();
@@ -136,4 +141,5 @@ class DressUpScene final : public game::Screen<DressUpScene> {
 
     State n_;
     game::Toolbar toolbar_;
+    game::WayOnHint* hint_ = nullptr;
 };

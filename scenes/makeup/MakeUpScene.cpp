@@ -231,4 +231,5 @@ constexpr game::ToolbarItem<MakeUpScene> kToolbarItems[] = {
 void MakeUpScene::buildToolbar() {
     toolbar_.build(*this, game::kMakeUpToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.phase.index() >= n_.phase.last(); });
 }

@@ -10,6 +10,10 @@
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 
+namespace game {
+class WayOnHint;
+}
+
 namespace pf {
 class ParticleEmitter;
 }
@@ -96,6 +100,7 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     void Particaleyes();
 
     const game::Toolbar& toolbar() const { return toolbar_; }
+    const game::WayOnHint* wayOnHint() const { return hint_; }
 
     // Every image the scene loads: its tables, the images a choice sets, the star texture
     // and the toolbar.
@@ -210,6 +215,7 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     void putToolBack();
     void resetPages();
     void setToolFlags(int phase);
+    void clearDesk(const int (&sendsAway)[2]);  // two trays, then the desk, go away
     void buttonPulse(pf::Node* button) const;
     void hop(const Category& c);
     void openScene(game::PlayScene which);
@@ -223,4 +229,5 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
     State n_;
     game::Toolbar toolbar_;
+    game::WayOnHint* hint_ = nullptr;
 };

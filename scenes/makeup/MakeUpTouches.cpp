@@ -47,6 +47,11 @@ const PhaseStep kBack[4] = {
     {&MakeUpScene::Return_Phase_3, {8, 7}},
     {&MakeUpScene::Return_Phase_4, {9, 10}},
 };
+// A press beyond an end changes no tool set, but the trays of the end phase go away with
+// the desk as at every other step: a tray left on the desk would show thumbnails and
+// arrows that answer nothing until its icon is tapped again.
+const PhaseStep kPastLast = {nullptr, {9, 10}};
+const PhaseStep kPastFirst = {nullptr, {1, 2}};
 
 const makeup::Index kToolFlags[] = {&S::intTools1, &S::intTools2, &S::intTools3, &S::intTools4};
 
@@ -111,31 +116,37 @@ void MakeUpScene::pressNext() {
     buttonPulse(n_.nextButton);
     if (!step.moved) {
         n_.intTools4 = 1;  // already in the last phase
+        clearDesk(kPastLast.sendsAway);
         return;
     }
     const PhaseStep& change = kForward[step.to];
     (this->*change.change)();
-    for (int away : change.sendsAway) moveTray(category(away), Tray::SendAway);
-    SideDeskOut();
+    clearDesk(change.sendsAway);
     n_.phase.showEnds();
     setToolFlags(step.to);
 }
 
-// Unlike next, previous leaves the open category and the held tool alone: at phase 0 an
-// open tray stays on the desk with its page at 0.
+// Unlike next, previous leaves the open category and the held tool alone.
 void MakeUpScene::pressPrevious() {
     const game::Pager::Step step = n_.phase.back();
     game::playEffect(kTapSound);
     resetPages();
     buttonPulse(n_.prevButton);
     pf::log("Next : %d", step.attempted);
-    if (!step.moved) return;
+    if (!step.moved) {
+        clearDesk(kPastFirst.sendsAway);
+        return;
+    }
     const PhaseStep& change = kBack[step.to];
     (this->*change.change)();
-    for (int away : change.sendsAway) moveTray(category(away), Tray::SendAway);
-    SideDeskOut();
+    clearDesk(change.sendsAway);
     n_.phase.showEnds();
     setToolFlags(step.to);
+}
+
+void MakeUpScene::clearDesk(const int (&sendsAway)[2]) {
+    for (int away : sendsAway) moveTray(category(away), Tray::SendAway);
+    SideDeskOut();
 }
 
 // Exactly the flag of the tool set on the panel is 1; tool set 0 has none.

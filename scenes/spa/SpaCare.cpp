@@ -120,6 +120,8 @@ void SpaScene::placeCucumber(int k) {
     pf::Sprite* cucumber = n_.cucumber[k];
     cucumber->setPosition(touchPoint);
     if (meet(cucumber, n_.eyeTarget[k])) {
+        // Later moves over the eye land the slice again: only the first landing pops.
+        if (n_.eyeTarget[k]->opacity() != 0) game::playEffect("Cucumber_Pop.mp3");
         if (k == 1) {
             flowerMethod1();
         } else {

@@ -21,6 +21,8 @@ constexpr double kSliceFallSeconds = 1;
 constexpr double kSliceFallY = -600;
 constexpr float kParkedFar = 10000;
 constexpr float kPinchFrameSeconds = 0.1f;
+// The clock has run out; the steam has worked.
+constexpr const char* kChimeSound = "Soft_Chime.mp3";
 
 }  // namespace
 
@@ -59,9 +61,10 @@ void SpaScene::releaseHeldTool() {
     if (!releaseWashingTool()) releaseCareTool();
 }
 
-// A looping shower must not outlive the scene (a back key with the finger still down).
+// A looping shower or scrub must not outlive the scene (a back key with the finger still down).
 void SpaScene::onExit() {
     for (int p = 1; p <= kWashPages; ++p) stopShowerSound(p);
+    stopScrubSound();
     game::Screen<SpaScene>::onExit();
 }
 
@@ -86,7 +89,10 @@ void SpaScene::ParticalCleanStars() {
 }
 
 void SpaScene::ParticalWhiteStars(float) {
-    if (n_.whiteStarsCount == 1) n_.whiteStars = burst("White Stars.plist", 384, 490);
+    if (n_.whiteStarsCount == 1) {
+        n_.whiteStars = burst("White Stars.plist", 384, 490);
+        game::playEffect(kChimeSound);
+    }
     n_.whiteStarsCount += 1;
 }
 
@@ -115,6 +121,7 @@ void SpaScene::clockMethod() {
 }
 
 void SpaScene::flowerRemove() {
+    game::playEffect(kChimeSound);
     resumeListeners();
     n_.watchFace->setVisible(false);
     n_.watchHand->setVisible(false);
@@ -162,6 +169,7 @@ constexpr game::ToolbarItem<SpaScene> kToolbarItems[] = {
 void SpaScene::buildToolbar() {
     toolbar_.build(*this, game::kSpaToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.pages.index() >= n_.pages.last(); });
 }
 
 void SpaScene::settings_Action(pf::Node*) {

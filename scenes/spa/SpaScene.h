@@ -11,6 +11,10 @@
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 
+namespace game {
+class WayOnHint;
+}
+
 namespace pf {
 class Action;
 class Canvas;
@@ -69,6 +73,7 @@ class SpaScene final : public game::Screen<SpaScene> {
     void Water_Remove();
 
     const game::Toolbar& toolbar() const { return toolbar_; }
+    const game::WayOnHint* wayOnHint() const { return hint_; }
 
     // Every image the scene loads: its tables for all three girls, the tweezers' frames,
     // the particle textures and its toolbar.
@@ -98,6 +103,9 @@ class SpaScene final : public game::Screen<SpaScene> {
         std::int32_t lotion3Applied = 0;
         std::array<std::int32_t, kWashPages + 1> showerSoundPlaying{};
         std::array<unsigned, kWashPages + 1> showerSoundId{};
+        unsigned scrubSoundId = 0;  // the painting tool's loop while it paints, else 0
+        float towelTravel = 0;      // design units the towel has dried along since its swish
+        bool towelSwished = false;  // the held towel has swished at least once
         std::int32_t cucumbersUsed = 0;
         std::int32_t whiteStarsCount = 1;
         bool clockRunning = false;
@@ -181,6 +189,8 @@ class SpaScene final : public game::Screen<SpaScene> {
     void rinse(const WashPage& page);
     void wipe(const WashPage& page);
     void stopShowerSound(int page);
+    void stopScrubSound();
+    void swishTowel(pf::Vec2 from);
     void stamp(pf::Vec2 from, pf::Vec2 to, pf::Vec2 offset);
 
     // Care tools (SpaCare.cpp).
@@ -206,4 +216,5 @@ class SpaScene final : public game::Screen<SpaScene> {
 
     State n_;
     game::Toolbar toolbar_;
+    game::WayOnHint* hint_ = nullptr;
 };

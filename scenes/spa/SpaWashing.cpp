@@ -81,6 +81,12 @@ constexpr int kDirtStep = 4;
 constexpr int kDropsWetted = 10;  // the showers wet drops 0 to 9
 constexpr int kDropsWiped = 12;   // the towels dry drops 0 to 11
 
+// The quiet answers to painting and wiping.
+constexpr const char* kScrubSound = "Scrub.mp3";
+constexpr const char* kSwishSound = "Towel_Swish.mp3";
+// Design units of drying between two towel swishes: about one stroke across the face.
+constexpr float kSwishStroke = 180;
+
 // The stamps of one call are this fraction of the brush's width apart.
 constexpr float kStampSpacing = 0.25f;
 
@@ -108,6 +114,8 @@ void SpaScene::pickWashingTool(int p) {
     if (hits(n_.towel[p])) {
         n_.usedTowel[p]->setLocalZOrder(kDraggedZ);
         n_.selectedTool = page.towelId;
+        n_.towelTravel = 0;
+        n_.towelSwished = false;
         n_.usedTowel[p]->setPosition(touchPoint);
         showClosedEyes(true);
         game::playEffect("towel touch.mp3");
@@ -142,6 +150,7 @@ void SpaScene::paint(const WashPage& page) {
     if (hits(n_.background)) {
         n_.brushCentred = page.brushCentred;
         drawTexture();
+        if (n_.scrubSoundId == 0) n_.scrubSoundId = game::playLoopedEffect(kScrubSound);
     }
 }
 
@@ -187,12 +196,15 @@ void SpaScene::rinse(const WashPage& page) {
 
 // However many drops dry in one move, it shows one burst of clean stars.
 void SpaScene::wipe(const WashPage& page) {
+    const pf::Vec2 from = n_.usedTowel[page.page]->position();
     n_.usedTowel[page.page]->setPosition(touchPoint);
     if (!hits(pageMask(n_, page.page))) return;
     bool burstDone = false;
+    bool dried = false;
     for (int i = 0; i < kDropsWiped; ++i) {
         pf::Sprite* drop = n_.waterDrops[i];
         if (drop->opacity() == 0) continue;
+        dried = true;
         drop->setOpacity(lowered(drop->opacity(), kDropStep));
         if (drop->opacity() == 0 && !burstDone) {
             drop->setOpacity(0);
@@ -200,6 +212,18 @@ void SpaScene::wipe(const WashPage& page) {
             burstDone = true;
         }
     }
+    if (dried) swishTowel(from);
+}
+
+// One swish when the towel first dries the face, then one per stroke's length of drying:
+// at most one a move, however fast the finger rubs.
+void SpaScene::swishTowel(pf::Vec2 from) {
+    const pf::Vec2 along = touchPoint - from;
+    n_.towelTravel += std::sqrt(along.x * along.x + along.y * along.y) / sy;
+    if (n_.towelSwished && n_.towelTravel < kSwishStroke) return;
+    game::playEffect(kSwishSound);
+    n_.towelSwished = true;
+    n_.towelTravel = 0;
 }
 
 bool SpaScene::releaseWashingTool() {
@@ -212,6 +236,7 @@ bool SpaScene::releaseWashingTool() {
             paintTool(n_, p)->runAction(pf::easeSineIn(
                 pf::moveTo(kReturnSeconds, place(page.paintHomeX, page.paintHomeY))));
             n_.strokeOpen = false;
+            stopScrubSound();
             break;
         case Family::Shower:
             n_.shower[p]->setVisible(true);
@@ -234,6 +259,11 @@ bool SpaScene::releaseWashingTool() {
     showClosedEyes(false);
     if (held.family == Family::Shower) stopShowerSound(p);
     return true;
+}
+
+void SpaScene::stopScrubSound() {
+    game::stopEffect(n_.scrubSoundId);
+    n_.scrubSoundId = 0;
 }
 
 void SpaScene::stopShowerSound(int p) {

@@ -42,8 +42,8 @@ TEST(AssetFiles, ListCoversEveryKindAndScreen) {
     EXPECT_EQ(screens, (std::set<std::string>{"splash", "menu", "character", "section", "toolbar",
                                               "spa", "makeup", "dressup"}));
     EXPECT_EQ(filesOfKind("image").size(), 491u);
-    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 11u);
-    EXPECT_EQ(filesOfKind("particle").size(), 9u);
+    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 15u);
+    EXPECT_EQ(filesOfKind("particle").size(), 10u);
 }
 
 TEST(AssetFiles, EveryImageIsAPngThatDecodes) {
@@ -84,18 +84,42 @@ TEST(AssetFiles, EverySoundDecodesToAudibleUnclippedSamples) {
     }
 }
 
-// Effects play over the music: each must be at least as loud as the music to be heard.
+// Effects play over the music: each must be at least as loud as the music to be heard. The
+// gentle answers to quiet actions are meant to stay in the background, under the others.
 TEST(AssetFiles, EveryEffectIsAtLeastAsLoudAsTheMusic) {
     for (const std::string& music : filesOfKind("music")) {
         const auto m = decodeSound(music);
         ASSERT_TRUE(m) << music;
         const double musicLevel = rmsDbfs(*m);
-        for (const std::string& file : filesOfKind("sound")) {
-            const auto s = decodeSound(file);
+        for (const AssetRow& row : assetList()) {
+            if (row.kind != "sound" || row.role.starts_with("gentle:")) continue;
+            const auto s = decodeSound(row.file);
             if (!s) continue;  // reported by the test above
-            EXPECT_GE(rmsDbfs(*s), musicLevel) << file << " is drowned by " << music;
+            EXPECT_GE(rmsDbfs(*s), musicLevel) << row.file << " is drowned by " << music;
         }
     }
+}
+
+// The answers to quiet actions (their role says "gentle") stay under every other effect,
+// at their loudest and on the whole.
+TEST(AssetFiles, GentleSoundsAreQuieterThanEveryOtherEffect) {
+    double loudestGentlePeak = -200, loudestGentleRms = -200;
+    double quietestPeak = 0, quietestRms = 0;
+    for (const AssetRow& row : assetList()) {
+        if (row.kind != "sound") continue;
+        const auto s = decodeSound(row.file);
+        if (!s) continue;  // reported by EverySoundDecodesToAudibleUnclippedSamples
+        if (row.role.starts_with("gentle:")) {
+            loudestGentlePeak = std::max(loudestGentlePeak, peakDbfs(*s));
+            loudestGentleRms = std::max(loudestGentleRms, rmsDbfs(*s));
+        } else {
+            quietestPeak = std::min(quietestPeak, peakDbfs(*s));
+            quietestRms = std::min(quietestRms, rmsDbfs(*s));
+        }
+    }
+    ASSERT_GT(loudestGentlePeak, -200.0) << "no gentle sound listed";
+    EXPECT_LT(loudestGentlePeak, quietestPeak);
+    EXPECT_LT(loudestGentleRms, quietestRms);
 }
 
 TEST(AssetFiles, EffectsAreShortAndTheMusicRunsHalfAMinute) {
@@ -118,7 +142,7 @@ TEST(AssetFiles, EffectsAreShortAndTheMusicRunsHalfAMinute) {
 // than the ordinary steps between neighbouring samples, and when neither end is nearly
 // silent (an encoder's priming or padding would show as a quiet stretch at the seam).
 TEST(AssetFiles, LoopedSoundsMeetThemselvesWithoutAClick) {
-    for (const char* file : {"Shower.mp3", "news_intro.mp3"}) {
+    for (const char* file : {"Shower.mp3", "Scrub.mp3", "news_intro.mp3"}) {
         const auto s = decodeMp3(resourcePath(file));
         ASSERT_TRUE(s) << file;
         ASSERT_EQ(s->channels, 1) << file;

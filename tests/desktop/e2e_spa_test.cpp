@@ -247,16 +247,23 @@ TEST_F(SpaSessionTest, SteamShowsWhileTheSteamerIsHeld) {
 // item. The makeup table may not be in this build: then the spa says so and stays.
 TEST_F(SpaSessionTest, SoundsAndHostCallsComeInTheOrderOfPlay) {
     const char* const order[] = {
+        "[audio] playEffect Scrub.mp3 loop=1",
+        "[audio] stopEffect",  // the soap put back
         "[audio] playEffect Shower.mp3 loop=1",
         "[audio] playEffect CleanSound.mp3",
         "[audio] stopEffect",
         "[audio] playEffect towel touch.mp3",
+        "[audio] playEffect Towel_Swish.mp3",
         "[game] Next : 1",
         "[audio] playEffect Tap_Sound.mp3",
+        "[audio] playEffect Scrub.mp3 loop=1",
         "[game] Next : 4",
         "[audio] playEffect Twizzer.mp3",
         "[audio] playEffect Pimple Burst.mp3",
         "[game] Next : 5",
+        "[audio] playEffect Cucumber_Pop.mp3",
+        "[audio] playEffect Cucumber_Pop.mp3",
+        "[audio] playEffect Soft_Chime.mp3",  // the clock runs out
         "[game] tag=1001",
         "[host] showInterstitial",
     };
@@ -275,17 +282,22 @@ TEST_F(SpaSessionTest, SoundsAndHostCallsComeInTheOrderOfPlay) {
     const std::size_t ad = at;
     EXPECT_LT(after(ad, "[audio] playEffect Tap_Sound.mp3"), lines.size()) << "the tap follows";
 
-    std::size_t cleans = 0, twizzers = 0, showers = 0, stops = 0;
-    for (const std::string& line : lines) {
-        cleans += line.rfind("[audio] playEffect CleanSound.mp3", 0) == 0;
-        twizzers += line.rfind("[audio] playEffect Twizzer.mp3", 0) == 0;
-        showers += line.rfind("[audio] playEffect Shower.mp3 loop=1", 0) == 0;
-        stops += line.rfind("[audio] stopEffect", 0) == 0;
-    }
-    EXPECT_EQ(cleans, 4u) << "one for each page mask washed off";
+    const auto count = [&lines](const std::string& prefix) {
+        std::size_t n = 0;
+        for (const std::string& line : lines) n += line.rfind(prefix, 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(count("[audio] playEffect CleanSound.mp3"), 4u) << "one for each mask washed off";
+    const std::size_t showers = count("[audio] playEffect Shower.mp3 loop=1");
+    const std::size_t scrubs = count("[audio] playEffect Scrub.mp3 loop=1");
     EXPECT_EQ(showers, 4u);
-    EXPECT_EQ(stops, showers) << "every shower's loop stopped on release";
-    EXPECT_GE(twizzers, 8u) << "a pinch for every hair";
+    EXPECT_EQ(scrubs, 4u) << "one loop for each stroke of soap or lotion";
+    EXPECT_EQ(count("[audio] stopEffect"), showers + scrubs) << "every loop stopped on release";
+    EXPECT_GE(count("[audio] playEffect Twizzer.mp3"), 8u) << "a pinch for every hair";
+    EXPECT_GE(count("[audio] playEffect Towel_Swish.mp3"), 4u) << "each towel swishes";
+    EXPECT_EQ(count("[audio] playEffect Cucumber_Pop.mp3"), 2u) << "one for each slice landed";
+    EXPECT_EQ(count("[audio] playEffect Soft_Chime.mp3"), 1u)
+        << "the clock's end; the steamer is put back before its stars";
 }
 
 }  // namespace

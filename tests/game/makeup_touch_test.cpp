@@ -52,24 +52,45 @@ TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
         EXPECT_EQ(effects("Slide.mp3"), 1u);
     }
     EXPECT_EQ(logged("INT_TOOLS_3 = 1"), 2u);
+}
 
-    // In phase 4 next clears the open category but changes no tool set.
-    openCategory(9);
-    ASSERT_EQ(st().itemStep, 9);
-    harness().audioPlayer().clear();
-    const pf::Vec2 desk = st().sideDesk->position();
-    next();
-    EXPECT_EQ(st().phase.index(), 4);
-    EXPECT_EQ(st().itemStep, 0);
-    EXPECT_EQ(page(9), 0);
-    EXPECT_EQ(st().intTools4, 1);
-    EXPECT_EQ(st().nextButton->opacity(), 100);
-    EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
-    EXPECT_EQ(effects("Slide.mp3"), 0u);
-    EXPECT_GT(st().nextButton->scaleX(), 1.0f);  // the pulse runs
-    harness().advance(0.3);
-    EXPECT_EQ(st().sideDesk->position(), desk);
-    EXPECT_FLOAT_EQ(st().nextButton->scaleX(), 1.0f);
+// A press beyond either end changes no tool set, but sends the end phase's open tray and
+// the desk away as every other step does: nothing is left on the desk that answers no touch.
+TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
+    const struct {
+        int category;  // opened in its phase, an end one
+        bool forward;
+        int phase, itemStep;
+        std::uint8_t prev, next;
+    } cases[] = {{9, true, 4, 0, 255, 100},
+                 {10, true, 4, 0, 255, 100},
+                 {1, false, 0, 1, 50, 255},
+                 {2, false, 0, 2, 50, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        open();
+        openCategory(c.category);
+        const pf::Vec2 tool = st().earringIcon->position();
+        const pf::Vec2 hair = st().hairIcon->position();
+        harness().audioPlayer().clear();
+        const std::size_t pastFirst = logged("Next : -1");
+        c.forward ? next() : previous();
+        EXPECT_EQ(logged("Next : -1") - pastFirst, c.forward ? 0u : 1u);
+        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(st().itemStep, c.itemStep);
+        EXPECT_EQ(page(c.category), 0);
+        EXPECT_EQ(st().intTools4, c.forward ? 1 : 0);
+        EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
+        EXPECT_EQ(effects("Slide.mp3"), 1u);
+        EXPECT_GT((c.forward ? st().nextButton : st().prevButton)->scaleX(), 1.0f);
+        harness().advance(0.5);
+        EXPECT_EQ(st().prevButton->opacity(), c.prev);
+        EXPECT_EQ(st().nextButton->opacity(), c.next);
+        EXPECT_EQ(st().earringIcon->position(), tool);  // no tool set moves
+        EXPECT_EQ(st().hairIcon->position(), hair);
+        EXPECT_GE(st().sideDesk->position().x, 768.0f);
+        for (int k = 1; k <= 9; ++k) EXPECT_GE(thumb(c.category, k)->position().x, 768.0f) << k;
+    }
 }
 
 TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
@@ -93,38 +114,6 @@ TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
     harness().advance(0.2);
     EXPECT_EQ(st().hairIcon->position(), pf::Vec2(235, 90));
     EXPECT_EQ(st().eyelinerIcon->position(), pf::Vec2(1200, 120));
-}
-
-// The quirk a child can reach: previous in phase 0 leaves the open tray on the desk with its
-// page at 0, where a touch-end choice is off until an arrow sets the page again.
-TEST_F(TouchTest, PreviousInPhaseZeroLeavesAnOpenTrayWithItsPageAtZero) {
-    open();
-    openCategory(1);
-    const pf::Vec2 desk = st().sideDesk->position();
-    harness().audioPlayer().clear();
-    previous();
-    harness().advance(0.3);
-    EXPECT_TRUE(logged("Next : -1"));
-    EXPECT_EQ(st().phase.index(), 0);
-    EXPECT_EQ(st().itemStep, 1);
-    EXPECT_EQ(page(1), 0);
-    EXPECT_EQ(st().sideDesk->position(), desk);
-    EXPECT_EQ(effects("Slide.mp3"), 0u);
-    EXPECT_EQ(st().prevButton->opacity(), 50);
-
-    tapNode(thumb(1, 2));
-    EXPECT_EQ(BRIDGE_HAIR, 0);
-    EXPECT_EQ(st().hair->file(), "makeup_hair_01.png");
-
-    tapNode(st().downArrow);  // from page 0 forward lands on 3, moving nothing
-    harness().advance(0.3);
-    EXPECT_EQ(page(1), 3);
-    EXPECT_EQ(st().upArrow->opacity(), 255);
-    EXPECT_EQ(st().downArrow->opacity(), 100);
-    EXPECT_EQ(thumb(1, 2)->position().x, 710.0f);
-    tapNode(thumb(1, 2));
-    EXPECT_EQ(BRIDGE_HAIR, 2);
-    EXPECT_EQ(st().hair->file(), "makeup_hair_02.png");
 }
 
 TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {

@@ -199,6 +199,16 @@ std::vector<ParticleDef> allDefinitions() {
     earring.startSize = 18;
     earring.endSize = 4;
     earring.gravityY = 0;
+    // A few small golden glints round a button that shows the way on.
+    ParticleDef hint =
+        burst("Hint_Sparkle.plist", kSparkleTexture, 9, 70, {1, 0.92, 0.5, 1}, {1, 1, 0.85, 0});
+    hint.startSize = 24;
+    hint.endSize = 5;
+    hint.gravityY = 0;
+    hint.life = 0.7;
+    hint.lifeVariance = 0.2;
+    hint.positionVarianceX = 35;
+    hint.positionVarianceY = 35;
     return {
         menuSparkles(),
         showerStream(),
@@ -209,6 +219,7 @@ std::vector<ParticleDef> allDefinitions() {
         earring,
         itemStars(),
         hairSparkles(),
+        hint,
     };
 }
 

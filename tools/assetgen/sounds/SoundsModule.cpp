@@ -4,6 +4,7 @@
 #include "common/Registry.h"
 #include "sounds/Effects.h"
 #include "sounds/Encoders.h"
+#include "sounds/GentleEffects.h"
 #include "sounds/Music.h"
 
 namespace assetgen::sound {
@@ -17,7 +18,7 @@ struct SoundFile {
     Format format;
 };
 
-constexpr std::array<SoundFile, 11> kSounds = {{
+constexpr std::array<SoundFile, 15> kSounds = {{
     {"Button Tap.wav", buttonTap, Format::Wav},
     {"Button.mp3", buttonClick, Format::Mp3},
     {"Tap_Sound.mp3", tap, Format::Mp3},
@@ -29,6 +30,10 @@ constexpr std::array<SoundFile, 11> kSounds = {{
     {"Twizzer.mp3", tweezersPluck, Format::Mp3},
     {"towel touch.mp3", towelRub, Format::Mp3},
     {"news_intro.mp3", menuTune, Format::Mp3},
+    {"Scrub.mp3", scrubLoop, Format::Mp3},
+    {"Towel_Swish.mp3", towelSwish, Format::Mp3},
+    {"Cucumber_Pop.mp3", cucumberPop, Format::Mp3},
+    {"Soft_Chime.mp3", gentleChime, Format::Mp3},
 }};
 
 constexpr int kEffectKbps = 80;
