@@ -14,8 +14,9 @@ namespace {
 // parse would hold up the frame that started the effect.
 constexpr std::size_t kMostDefinitionBytes = 1u << 20;
 
-// `path` is where the search path found the file: it is read as it is, not looked up again.
-ParticleDefinitionLoad parseFile(const std::string& path) {
+}  // namespace
+
+ParticleDefinitionLoad readParticleDefinitionFile(const std::string& path) {
     ParticleDefinitionLoad load;
     bool tooLarge = false;
     const auto bytes = readFile(path, kMostDefinitionBytes, &tooLarge);
@@ -33,14 +34,13 @@ ParticleDefinitionLoad parseFile(const std::string& path) {
     return load;
 }
 
-}  // namespace
-
 ParticleDefinitionLoad loadParticleDefinition(const FileSystem& files, const std::string& file) {
     static std::unordered_map<std::string, ParticleDefinitionLoad> cache;
     const std::string path = files.fullPath(file);
     if (path.empty()) return {nullptr, "not found on the search path"};
     auto found = cache.find(path);
-    if (found == cache.end()) found = cache.emplace(path, parseFile(path)).first;
+    // `path` is where the search path found the file: it is read as it is.
+    if (found == cache.end()) found = cache.emplace(path, readParticleDefinitionFile(path)).first;
     return found->second;
 }
 

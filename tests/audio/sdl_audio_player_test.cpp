@@ -118,6 +118,8 @@ TEST_F(SdlAudio, AnUnplayableSoundLogsOneLineAndIsNotReadAgain) {
     } cases[] = {
         {"missing.mp3", false, "effect 'missing.mp3' not found"},
         {"broken.wav", false, "cannot load effect 'broken.wav': "},
+        // Shorter than the mixer's look at the first bytes (its stream must still be closed).
+        {"short.wav", false, "cannot load effect 'short.wav': "},
         {"long_effect.wav", false,
          "effect 'long_effect.wav' is larger than the 262144 bytes a sound of its kind may "
          "have: not played"},
@@ -132,6 +134,7 @@ TEST_F(SdlAudio, AnUnplayableSoundLogsOneLineAndIsNotReadAgain) {
         audio_ = nullptr;  // a new session: nothing failed yet
         std::filesystem::remove(dir_ + "/missing.mp3");
         std::ofstream(dir_ + "/broken.wav") << "RIFF but nothing else";
+        std::ofstream(dir_ + "/short.wav") << "RIFF";
         audio_ = pf::SdlAudioPlayer::open(files_);
         ASSERT_TRUE(audio_);
         const auto play = [&] {

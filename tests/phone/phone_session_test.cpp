@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,6 +59,7 @@ Moments photoWithMoments() {
 struct Played {
     desktop_test::TempDir dir;
     ProgramRun run;
+    std::vector<std::string> earlierCopies;  // in Pictures before the session
     std::string file(const std::string& name) const { return dir.path() + "/" + name; }
 };
 
@@ -70,9 +72,31 @@ std::unique_ptr<Played> playOnDesktop(const Moments& m) {
     return p;
 }
 
+// What an earlier session kept: a copy under the name the activity would give this one's
+// photo at every second the session may end in, and one under the old "makeover-1.png".
+constexpr const char* kEarlierCopy = "a copy an earlier session kept";
+constexpr int kSessionSecondsAtMost = 600;
+
+std::vector<std::string> earlierCopyNames() {
+    std::vector<std::string> names{"makeover-1.png"};
+    const std::time_t now = std::time(nullptr);
+    for (int s = -5; s <= kSessionSecondsAtMost; ++s) {
+        const std::time_t then = now + s;
+        std::tm local{};
+        localtime_r(&then, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        names.push_back(std::string("Makeover-") + stamp + "-1.png");
+    }
+    return names;
+}
+
 std::unique_ptr<Played> playOnPhone(const Moments& m) {
     auto p = std::make_unique<Played>();
     const std::string script = p->dir.write("session.txt", m.script);
+    fs::create_directories(p->file("Pictures"));
+    p->earlierCopies = earlierCopyNames();
+    for (const std::string& name : p->earlierCopies) p->dir.write("Pictures/" + name, kEarlierCopy);
     p->run = phone_test::runPhoneHost(
         {"--resources", MAKEOVER_RESOURCE_DIR, "--writable", p->file("writable"), "--pictures",
          p->file("Pictures"), "--script", script, "--pause-at", std::to_string(kPauseAfterFrame),
@@ -169,8 +193,25 @@ TEST_F(PhoneSession, ThePhotoIsTheDesktopsAndIsKept) {
     const int difference = largestDifference(desktop_->file("writable/Image_Save.png"), photo);
     EXPECT_GE(difference, 0);
     EXPECT_LE(difference, kTolerance);
-    EXPECT_TRUE(desktop_test::readBytes(phone_->file("Pictures/makeover-1.png")) ==
-                desktop_test::readBytes(photo));
+    // Kept whole under the next free name; every earlier copy as it was; nothing hidden left.
+    const auto kept =
+        linesStartingWith(phone_->run, "[activity] ShareDialog Image_Save.png: kept as ");
+    ASSERT_EQ(kept.size(), 1u) << phone_->run.describe();
+    const fs::path copy = kept[0].substr(kept[0].rfind(' ') + 1);
+    EXPECT_EQ(copy.parent_path(), fs::path(phone_->file("Pictures")));
+    EXPECT_EQ(copy.filename().string().substr(copy.filename().string().size() - 6), "-2.png");
+    EXPECT_TRUE(desktop_test::readBytes(copy.string()) == desktop_test::readBytes(photo));
+    const std::vector<std::string>& earlier = phone_->earlierCopies;
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(phone_->file("Pictures"))) {
+        ++files;
+        if (entry.path() == copy) continue;
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(std::find(earlier.begin(), earlier.end(), name), earlier.end()) << name;
+        const auto bytes = desktop_test::readBytes(entry.path().string());
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), kEarlierCopy) << name;
+    }
+    EXPECT_EQ(files, earlier.size() + 1);
 }
 
 // The game calls the activity as it calls the desktop's host, with the same arguments and

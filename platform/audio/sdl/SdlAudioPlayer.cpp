@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/sdl/SdlDecode.h"
 #include "platform/io/Log.h"
 
 namespace pf {
@@ -88,9 +89,9 @@ Mix_Music* SdlAudioPlayer::loadMusic(const std::string& file, std::vector<std::u
     auto read = sounds_.read(file, SoundKind::Music);
     if (!read) return nullptr;
     bytes = std::move(*read);
-    Mix_Music* music =
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!music) sounds_.decodeFailed(file, SoundKind::Music, Mix_GetError());
+    std::string error;
+    Mix_Music* music = openMusic(bytes, error);
+    if (!music) sounds_.decodeFailed(file, SoundKind::Music, error);
     return music;
 }
 
@@ -108,10 +109,10 @@ Mix_Chunk* SdlAudioPlayer::chunkFor(const std::string& file) {
     if (const auto cached = chunks_.find(file); cached != chunks_.end()) return cached->second;
     const auto bytes = sounds_.read(file, SoundKind::Effect);
     if (!bytes) return nullptr;
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    std::string error;
+    Mix_Chunk* chunk = decodeEffect(*bytes, error);
     if (!chunk) {
-        sounds_.decodeFailed(file, SoundKind::Effect, Mix_GetError());
+        sounds_.decodeFailed(file, SoundKind::Effect, error);
         return nullptr;
     }
     chunks_.emplace(file, chunk);

@@ -1,9 +1,16 @@
 package org.makeover.game;
 
 import java.io.IOException;
+import java.nio.channels.FileChannel;
+import java.nio.file.DirectoryStream;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.time.LocalDateTime;
+import java.time.format.DateTimeFormatter;
 
 // The host activity the game calls back (its static methods and getInstance), answering as
 // the desktop program does: no advertisements; a shared or saved picture is kept in the
@@ -13,14 +20,18 @@ import java.nio.file.StandardCopyOption;
 // game's log lines among them.
 public class AppActivity {
     private static final AppActivity instance = new AppActivity();
+    private static final DateTimeFormatter STAMP = DateTimeFormatter.ofPattern("yyyyMMdd-HHmmss");
+    // The hidden name a copy has while it is written; what a kill leaves is removed at start.
+    private static final String PARTIAL = ".Makeover-copy.";
+    private static final int MAX_PER_SECOND = 10000;
     private static Path writable = Path.of(".");
     private static Path pictures = Path.of("Pictures");
     private static volatile boolean quitAsked = false;
-    private static int kept = 0;
 
     public static void configure(Path writableDirectory, Path picturesFolder) {
         writable = writableDirectory;
         pictures = picturesFolder;
+        removeLeftovers();
     }
 
     public static boolean quitAsked() { return quitAsked; }
@@ -48,15 +59,54 @@ public class AppActivity {
     public void ShareDialog(String file) { keep("ShareDialog", file); }
     public void SaveToGallery(String file) { keep("SaveToGallery", file); }
 
+    // The copy is written whole under a hidden name, flushed, then takes the first free name
+    // "Makeover-YYYYmmdd-HHMMSS-N.png" (local time, N from 1) by a hard link, which never
+    // replaces a file: a copy under a photo's name is always complete, and an earlier copy
+    // (or any file of that name) is never overwritten.
     private static synchronized void keep(String call, String file) {
-        Path from = writable.resolve(file);
+        Path partial = null;
         try {
             Files.createDirectories(pictures);
-            Path to = pictures.resolve("makeover-" + (++kept) + ".png");
-            Files.copy(from, to, StandardCopyOption.REPLACE_EXISTING);
-            say(call + " " + file + ": kept as " + to);
-        } catch (IOException e) {
+            partial = Files.createTempFile(pictures, PARTIAL, "");
+            Files.copy(writable.resolve(file), partial, StandardCopyOption.REPLACE_EXISTING);
+            Files.setPosixFilePermissions(partial, PosixFilePermissions.fromString("rw-r--r--"));
+            try (FileChannel channel = FileChannel.open(partial, StandardOpenOption.WRITE)) {
+                channel.force(true);
+            }
+            say(call + " " + file + ": kept as " + takeFreeName(partial));
+        } catch (IOException | UnsupportedOperationException e) {
             say(call + " " + file + ": cannot keep it: " + e);
+        } finally {
+            if (partial != null) {
+                try {
+                    Files.deleteIfExists(partial);
+                } catch (IOException e) {
+                    say("cannot remove " + partial + ": " + e);
+                }
+            }
+        }
+    }
+
+    private static Path takeFreeName(Path partial) throws IOException {
+        String base = "Makeover-" + LocalDateTime.now().format(STAMP) + "-";
+        for (int n = 1; n <= MAX_PER_SECOND; ++n) {
+            Path to = pictures.resolve(base + n + ".png");
+            try {
+                Files.createLink(to, partial);
+                return to;
+            } catch (FileAlreadyExistsException taken) {
+                // an earlier copy has this name: try the next
+            }
+        }
+        throw new IOException("no free name left in " + pictures);
+    }
+
+    private static void removeLeftovers() {
+        if (!Files.isDirectory(pictures)) return;
+        try (DirectoryStream<Path> left = Files.newDirectoryStream(pictures, PARTIAL + "*")) {
+            for (Path p : left) Files.deleteIfExists(p);
+        } catch (IOException e) {
+            say("cannot remove what earlier copies left in " + pictures + ": " + e);
         }
     }
 }
