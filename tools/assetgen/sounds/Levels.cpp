@@ -18,6 +18,13 @@ double rmsDb(const Signal& s) {
     return rms > 0 ? 20.0 * std::log10(rms) : -200.0;
 }
 
+void normalizePeak(Signal& s, double targetDb) {
+    const double current = peakDb(s);
+    if (current < -190) return;
+    const auto gain = static_cast<float>(std::pow(10.0, (targetDb - current) / 20.0));
+    for (float& x : s) x *= gain;
+}
+
 void normalizeRms(Signal& s, double rmsTargetDb, double peakCeilingDb) {
     const double level = rmsDb(s), peak = peakDb(s);
     if (level < -190) return;

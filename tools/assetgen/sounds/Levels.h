@@ -12,6 +12,9 @@ double peakDb(const Signal& s);
 // Level of the whole signal (root mean square) in dBFS.
 double rmsDb(const Signal& s);
 
+// Scales the signal so that its highest peak sits at `peakDb` dBFS (negative).
+void normalizePeak(Signal& s, double peakDb);
+
 // Scales the signal so that its level sits at `rmsTargetDb` dBFS, or lower where its peak
 // would otherwise rise above `peakCeilingDb`.
 void normalizeRms(Signal& s, double rmsTargetDb, double peakCeilingDb);
