@@ -17,7 +17,7 @@ struct SoundFile {
     Format format;
 };
 
-constexpr std::array<SoundFile, 11> kSounds = {{
+constexpr std::array<SoundFile, 12> kSounds = {{
     {"Button Tap.wav", buttonTap, Format::Wav},
     {"Button.mp3", buttonClick, Format::Mp3},
     {"Tap_Sound.mp3", tap, Format::Mp3},
@@ -28,6 +28,7 @@ constexpr std::array<SoundFile, 11> kSounds = {{
     {"Pimple Burst.mp3", pimplePop, Format::Mp3},
     {"Twizzer.mp3", tweezersPluck, Format::Mp3},
     {"towel touch.mp3", towelRub, Format::Mp3},
+    {"shutter.mp3", shutter, Format::Mp3},
     {"news_intro.mp3", menuTune, Format::Mp3},
 }};
 
