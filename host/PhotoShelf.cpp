@@ -27,7 +27,7 @@ constexpr int kMaxPerSecond = 10000;
 // The copy is written whole under a hidden temporary name, then takes the first free name:
 // a copy under a photo's name is always complete, and an existing file (two copies in the
 // same second, or a file the user made) is never overwritten.
-std::string PhotoShelf::keep(const std::string& source, std::time_t now, std::string* error) const {
+std::string PhotoShelf::keep(const std::string& source, std::time_t now, std::string* error) {
     const auto fail = [&](const std::string& why) {
         if (error != nullptr) *error = why;
         return std::string();
@@ -35,6 +35,10 @@ std::string PhotoShelf::keep(const std::string& source, std::time_t now, std::st
     if (folder_.empty()) return fail(unusable_.empty() ? "no pictures folder" : unusable_);
     const auto bytes = pf::readFile(source, pf::kMostFileBytes);
     if (!bytes) return fail("cannot read " + source);
+    if (!lastKept_.empty()) {
+        const auto last = pf::readFile(lastKept_, pf::kMostFileBytes);
+        if (last && *last == *bytes) return lastKept_;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return fail("cannot make " + folder_ + ": " + ec.message());
@@ -47,6 +51,7 @@ std::string PhotoShelf::keep(const std::string& source, std::time_t now, std::st
         const std::string path = base + std::to_string(n) + ".png";
         switch (pf::moveWithoutReplacing(partial, path, &why)) {
             case pf::MoveResult::Moved:
+                lastKept_ = path;
                 return path;
             case pf::MoveResult::NameTaken:
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@ std::unique_ptr<Action> moveTo(double duration, Vec2 position);
 std::unique_ptr<Action> moveBy(double duration, Vec2 delta);
 std::unique_ptr<Action> scaleTo(double duration, float scale);
 std::unique_ptr<Action> scaleTo(double duration, float scaleX, float scaleY);
+// Takes the node's opacity to `opacity` (0 clear .. 255 opaque).
+std::unique_ptr<Action> fadeTo(double duration, std::uint8_t opacity);
 std::unique_ptr<Action> rotateTo(double duration, float degrees);
 std::unique_ptr<Action> rotateBy(double duration, float degrees);
 std::unique_ptr<Action> delay(double duration);

@@ -10,6 +10,11 @@ struct Color4B {
     constexpr bool operator==(const Color4B&) const = default;
 };
 
+// A channel scaled by an opacity (0..255 each), rounded: premultiplied alpha.
+constexpr std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t opacity) {
+    return static_cast<std::uint8_t>((unsigned(channel) * opacity + 127u) / 255u);
+}
+
 // Float colour, each channel 0..1, straight alpha.
 struct Color4F {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;

@@ -10,14 +10,6 @@
 
 namespace pf {
 
-namespace {
-
-std::uint8_t times(std::uint8_t channel, std::uint8_t opacity) {
-    return static_cast<std::uint8_t>((unsigned(channel) * opacity + 127u) / 255u);
-}
-
-}  // namespace
-
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
@@ -68,7 +60,8 @@ void Sprite::draw(DrawList& out, const Affine& nodeToWorld) {
     const float top = 1.0f - bottom;
     const std::uint8_t a = opacity();
     const Color4B tint = color();
-    const std::uint8_t r = times(tint.r, a), g = times(tint.g, a), b = times(tint.b, a);
+    const std::uint8_t r = premultiplied(tint.r, a), g = premultiplied(tint.g, a),
+                       b = premultiplied(tint.b, a);
     const auto corner = [&](float u, float v) {
         const float up = flippedY_ ? v : 1.0f - v;  // share of the height above the bottom
         const Vec2 p = nodeToWorld.apply({u * size.width, up * size.height});

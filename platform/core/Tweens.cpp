@@ -1,8 +1,10 @@
-// Move, scale, rotate and delay: interval actions that take one property of the node from
+// Move, scale, rotate, fade and delay: interval actions that take one property of the node from
 // its value at start to an end value in a straight line. One class drives them all from
 // a table of properties.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/core/Actions.h"
 #include "platform/core/Node.h"
@@ -26,6 +28,11 @@ constexpr Property kScale{[](const Node& n) {
                               return Pair{n.scaleX(), n.scaleY()};
                           },
                           [](Node& n, Pair v) { n.setScale(v[0], v[1]); }};
+constexpr Property kOpacity{
+    [](const Node& n) {
+        return Pair{static_cast<float>(n.opacity()), 0.0f};
+    },
+    [](Node& n, Pair v) { n.setOpacity(static_cast<std::uint8_t>(std::lround(v[0]))); }};
 constexpr Property kRotation{[](const Node& n) {
                                  return Pair{n.rotation(), 0.0f};
                              },
@@ -92,6 +99,11 @@ std::unique_ptr<Action> scaleTo(double duration, float scale) {
 
 std::unique_ptr<Action> scaleTo(double duration, float scaleX, float scaleY) {
     return std::make_unique<Tween>(duration, kScale, Pair{scaleX, scaleY}, false);
+}
+
+std::unique_ptr<Action> fadeTo(double duration, std::uint8_t opacity) {
+    return std::make_unique<Tween>(duration, kOpacity, Pair{static_cast<float>(opacity), 0.0f},
+                                   false);
 }
 
 std::unique_ptr<Action> rotateTo(double duration, float degrees) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/Color.h"
+
 namespace pf {
 
 namespace {
@@ -14,10 +16,6 @@ std::uint64_t nextTextureId = 1;
 std::vector<std::uint64_t>& releasedIds() {
     static auto* ids = new std::vector<std::uint64_t>();
     return *ids;
-}
-
-std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((unsigned(channel) * alpha + 127u) / 255u);
 }
 
 }  // namespace

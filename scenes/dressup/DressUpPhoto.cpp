@@ -1,8 +1,11 @@
 #include <string>
 
+#include "app/Sound.h"
 #include "app/WayOnHint.h"
 #include "host/AdCall_Jni.h"
+#include "platform/core/Actions.h"
 #include "platform/core/ImageButton.h"
+#include "platform/core/SolidRect.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Png.h"
 #include "platform/render/Canvas.h"
@@ -20,6 +23,11 @@ const Field kPanelControls[] = {
     &S::coatButton,   &S::topButton, &S::bottomButton,   &S::necklaceButton, &S::shoesButton,
     &S::glovesButton, &S::bagButton, &S::braceletButton,
 };
+
+// The flash that tells a child the photo was taken: white over everything, fading out.
+constexpr double kFlashSeconds = 0.3;
+constexpr int kFlashZ = 1000;  // over the toolbar and the bursts
+constexpr const char* kShutterSound = "shutter.mp3";
 
 const game::ToolbarAction kToolbarControls[] = {
     game::ToolbarAction::Settings, game::ToolbarAction::Home,   game::ToolbarAction::Sound,
@@ -60,6 +68,7 @@ std::string DressUpScene::savePhoto(const std::string& path) {
 // an older photo, or none. Without a writable folder (no usable home) nothing is written.
 // A failure says why in its line (a full disk, a read-only one, a folder that is missing).
 void DressUpScene::ScreenShot(pf::Node*) {
+    if (n_.flash != nullptr) n_.flash->setVisible(false);  // a flash still fading stays out
     setControlsVisible(false);
     const std::string folder = pf::director().files().writableDirectory();
     const std::string path = folder.empty() ? "Image_Save.png" : folder + "/Image_Save.png";
@@ -68,9 +77,25 @@ void DressUpScene::ScreenShot(pf::Node*) {
                                                   : savePhoto(path);
     setControlsVisible(true);
     if (why.empty()) {
+        flashAfterPhoto();
         AdCall_Jni::ShareImageToJNI(true);
     } else {
         pf::logTagged(pf::LogLevel::Warning, "photo", "could not save %s: %s; nothing to share",
                       path.c_str(), why.c_str());
     }
+}
+
+// Shown only after the picture is on disk, so that the picture never holds it.
+void DressUpScene::flashAfterPhoto() {
+    if (n_.flash == nullptr) {
+        auto flash = pf::SolidRect::create(visibleSize, pf::Color4B{});
+        flash->setAnchorPoint({0, 0});
+        n_.flash = flash.get();
+        addChild(std::move(flash), kFlashZ);
+    }
+    n_.flash->stopAllActions();
+    n_.flash->setVisible(true);
+    n_.flash->setOpacity(255);
+    n_.flash->runAction(pf::fadeTo(kFlashSeconds, 0));
+    game::playEffect(kShutterSound);
 }

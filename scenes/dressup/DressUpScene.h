@@ -15,7 +15,8 @@ class WayOnHint;
 
 namespace pf {
 class ParticleEmitter;
-}
+class SolidRect;
+}  // namespace pf
 
 // The wardrobe: the chosen girl, wearing the makeup chosen at the makeup table, is dressed
 // from a two-page side panel of ten category buttons; every press puts the next item of
@@ -111,6 +112,7 @@ class DressUpScene final : public game::Screen<DressUpScene> {
         pf::ParticleEmitter* burst = nullptr;
         pf::ParticleEmitter* firstBurst = nullptr;
         pf::ParticleEmitter* secondBurst = nullptr;
+        pf::SolidRect* flash = nullptr;  // made at the first photo
     };
     const State& state() const { return n_; }
 
@@ -138,6 +140,7 @@ class DressUpScene final : public game::Screen<DressUpScene> {
     // The photo (DressUpPhoto.cpp).
     void setControlsVisible(bool visible);
     std::string savePhoto(const std::string& path);
+    void flashAfterPhoto();
 
     State n_;
     game::Toolbar toolbar_;

@@ -42,7 +42,7 @@ TEST(AssetFiles, ListCoversEveryKindAndScreen) {
     EXPECT_EQ(screens, (std::set<std::string>{"splash", "menu", "character", "section", "toolbar",
                                               "spa", "makeup", "dressup"}));
     EXPECT_EQ(filesOfKind("image").size(), 491u);
-    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 15u);
+    EXPECT_EQ(filesOfKind("sound").size() + filesOfKind("music").size(), 16u);
     EXPECT_EQ(filesOfKind("particle").size(), 10u);
 }
 

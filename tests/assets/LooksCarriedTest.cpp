@@ -74,12 +74,12 @@ constexpr Pair kPairs[] = {
     {"makeup_lips_", "dressup_lips_", 2},          {"makeup_earings_", "dressup_earings_", 1},
 };
 
-// Choices carried faithfully measure at most 0.11 (hair, whose wardrobe styles reach further
-// down to cover the girls' own hair, so its shades come in other shares; every other family
-// stays under 0.07). Drawn apart they measured 0.15 to 0.48: rainbow hair in two bands
-// instead of five (0.16), a heart with a gold hook lost (0.15), plain pink for rainbow shadow
-// (0.40), a pink drop for rainbow earrings (0.46), a purple diamond for a blue butterfly
-// (0.48). The bound sits between.
+// Choices carried faithfully measure at most 0.08 (hair, whose wardrobe styles reach further
+// down the back, so its shades come in other shares; earrings, whose tiny wardrobe copies
+// are mostly edge). Drawn apart they measured 0.15 to 0.48: rainbow hair in two bands instead
+// of five (0.16), a heart with a gold hook lost (0.15), plain pink for rainbow shadow (0.40),
+// a pink drop for rainbow earrings (0.46), a purple diamond for a blue butterfly (0.48). The
+// bound sits between.
 constexpr double kBound = 0.15;
 
 TEST(LooksCarried, EveryChoiceKeepsItsColoursInTheWardrobe) {

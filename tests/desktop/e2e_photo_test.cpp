@@ -146,8 +146,25 @@ void expectNoControls(const pf::Image& photo, const pf::Image& before, const pf:
     EXPECT_LT(desktop_test::differingShareOutside(photo, before, places), 0.002);
 }
 
+// The share of the pixels that are not white already in `before` which `after` takes at
+// least a third of the way to white: a white veil over the picture whitens all of them.
+double whitenedShare(const pf::Image& after, const pf::Image& before) {
+    constexpr double kWhiteAlready = 235, kAThird = 1.0 / 3;
+    const auto level = [](const pf::Image& image, std::size_t i) {
+        return (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2]) / 3.0;
+    };
+    int room = 0, whitened = 0;
+    for (std::size_t i = 0; i < before.rgba.size() && i < after.rgba.size(); i += 4) {
+        const double was = level(before, i);
+        if (was >= kWhiteAlready) continue;
+        ++room;
+        whitened += level(after, i) >= was + kAThird * (255 - was);
+    }
+    return room == 0 ? 0 : static_cast<double>(whitened) / room;
+}
+
 // The photo: an RGB picture of the window's size, shared once it is on disk, showing the
-// dress chosen and none of the controls.
+// dress chosen and none of the controls; the screen flashes white after it is taken.
 TEST(PhotoSessionTest, SavesTheDressedGirlWithoutControlsAndSharesIt) {
     REQUIRE_OFFSCREEN_GL();
     const auto s = desktop_test::playSession("photo.txt");
@@ -162,6 +179,11 @@ TEST(PhotoSessionTest, SavesTheDressedGirlWithoutControlsAndSharesIt) {
     ASSERT_TRUE(photo && before && backdrop);
     expectDressShown(*photo);
     expectNoControls(*photo, *before, *backdrop);
+
+    const auto flash = readPng(s->file("flash.png"));
+    ASSERT_TRUE(flash);
+    // (The photo itself is the picture before it outside the controls: expectNoControls.)
+    EXPECT_GT(whitenedShare(*flash, *before), 0.95) << "the flash, a third of its time gone";
 }
 
 // Tests run as root, whom permissions do not stop: the writable folder cannot be made
@@ -214,8 +236,8 @@ TEST(PhotoSessionTest, WithoutAHomeNothingIsWrittenAndTheLogSaysWhy) {
         written.push_back(entry.path().filename().string());
     }
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"before_photo.png", "photo.txt", "program.err",
-                                                 "program.out"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"before_photo.png", "flash.png", "photo.txt",
+                                                 "program.err", "program.out"}));
     EXPECT_EQ(fs::exists("/Pictures"), rootHadPictures);
 }
 

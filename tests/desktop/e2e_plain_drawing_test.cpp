@@ -26,7 +26,7 @@ const SessionCase kSessions[] = {
     {"launch_to_sections_9x16.txt",
      {"--size", "576x1024"},
      {"splash_1s.png", "splash_7s.png", "main_menu.png", "characters.png", "sections.png"}},
-    {"photo.txt", {}, {"before_photo.png", "writable/Image_Save.png"}},
+    {"photo.txt", {}, {"before_photo.png", "flash.png", "writable/Image_Save.png"}},
 };
 
 TEST(PlainDrawingTest, QuadsAndEveryFrameGiveTheSameShotsAndPhoto) {

@@ -1,6 +1,6 @@
 // A photo that cannot be saved (the renderer cannot draw a canvas of the window's size; the
 // folder is missing, the disk full or read-only): nothing is saved and nothing is shared,
-// and the photo's line says why.
+// and the photo's line says why. A photo taken flashes white and clicks.
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "DressUpFixture.h"
+#include "platform/core/SolidRect.h"
 #include "platform/io/LogCapture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -36,7 +37,7 @@ class SmallRenderer final : public pf::Renderer {
     int side_;
 };
 
-TEST(DressUpPhoto, ACanvasTooLargeForTheRendererSavesAndSharesNothing) {
+TEST(DressUpPhoto, ACanvasTooLargeForTheRendererSavesAndSharesNothingAndDoesNotFlash) {
     struct Case {
         int side;
         bool shared;
@@ -56,6 +57,16 @@ TEST(DressUpPhoto, ACanvasTooLargeForTheRendererSavesAndSharesNothing) {
         const std::string photo = harness.writableDirectory() + "/Image_Save.png";
         EXPECT_EQ(std::filesystem::exists(photo), c.shared);
         EXPECT_EQ(host.count("ShareDialog Image_Save.png"), c.shared ? 1u : 0u);
+        EXPECT_EQ(harness.audioPlayer().count("playEffect shutter.mp3 "), c.shared ? 1u : 0u);
+        const pf::SolidRect* flash = scene->state().flash;
+        EXPECT_EQ(flash != nullptr, c.shared);
+        if (flash != nullptr) {
+            EXPECT_TRUE(flash->isVisible());
+            EXPECT_EQ(flash->opacity(), 255);
+            EXPECT_EQ(flash->boundingBox(), pf::Rect(0, 0, 768, 1024)) << "the whole screen";
+            harness.advance(0.35);
+            EXPECT_EQ(flash->opacity(), 0) << "gone a moment later";
+        }
         if (!c.shared) {
             EXPECT_NE(log.text().find("render: canvas 768x1024 is larger than the renderer can "
                                       "draw into (" +

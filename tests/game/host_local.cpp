@@ -115,10 +115,35 @@ TEST_F(LocalHostTest, AFileAlreadyOnTheShelfIsNeverOverwritten) {
     next.replace(next.size() - 6, 6, "-2.png");
     writeFile(next, "not ours");
 
+    writeFile(root_ / "writable/Image_Save.png", "newer photo");
     AdCall_Jni::ShareImageToJNI(true);
     EXPECT_EQ(readFile(next), "not ours");
     EXPECT_EQ(shelf().size(), 3u);
     EXPECT_EQ(readFile(firstName), "new photo");
+}
+
+// Quick presses of the camera on an unchanged girl keep one copy; a photo that differs from
+// the last one kept, or whose copy is gone from the shelf, is kept anew.
+TEST_F(LocalHostTest, APhotoTheSameAsTheLastOneKeptIsNotKeptAgain) {
+    struct Share {
+        const char* photo;
+        bool removeLastCopyFirst;
+        size_t copiesAfter;
+    };
+    const Share shares[] = {
+        {"pinky in a dress", false, 1}, {"pinky in a dress", false, 1},
+        {"pinky in a dress", false, 1}, {"pinky in a coat", false, 2},
+        {"pinky in a dress", false, 3}, {"pinky in a dress", true, 3},
+    };
+    for (const Share& s : shares) {
+        SCOPED_TRACE(s.photo);
+        if (s.removeLastCopyFirst) fs::remove(shelf().back());
+        writeFile(root_ / "writable/Image_Save.png", s.photo);
+        AdCall_Jni::ShareImageToJNI(true);
+        EXPECT_EQ(shelf().size(), s.copiesAfter);
+    }
+    ASSERT_EQ(told_.size(), std::size(shares));
+    EXPECT_EQ(told_[0], told_[2]) << "the same copy is named each time";
 }
 
 TEST_F(LocalHostTest, AMissingPhotoKeepsNothing) {
@@ -163,7 +188,7 @@ TEST_F(LocalHostTest, ACopyLeavesNoTemporaryFile) {
 TEST_F(LocalHostTest, AKillDuringACopyNeverLeavesAPartOfAPhoto) {
     const std::string photo(8 << 20, 'p');
     writeFile(root_ / "writable/Image_Save.png", photo);
-    const host::PhotoShelf shelfOf((root_ / "Pictures").string());
+    host::PhotoShelf shelfOf((root_ / "Pictures").string());
     std::mt19937 random(13);
     int interrupted = 0;
     for (int kill = 0; kill < 20; ++kill) {

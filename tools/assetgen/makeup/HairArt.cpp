@@ -1,6 +1,7 @@
 #include "makeup/HairArt.h"
 
 #include <cmath>
+#include <span>
 
 #include "makeup/FaceModel.h"
 #include "makeup/Features.h"
@@ -11,6 +12,11 @@ namespace assetgen::makeup::hair {
 namespace {
 
 constexpr double kMid = face::kMidX;
+
+// Behind every style but the trim, hair falls past the shoulders as long as the longest of
+// the girls' own and wider than any of it, so that whichever style the child picks, none of
+// her own long hair shows beside it; the styles with a fall of their own reach as far.
+constexpr double kBackFallBottom = 226, kBackFallSpread = 80;
 
 void longBangs(cairo_t* cr, const HairLook& look) {
     longFall(cr, look, 232, 40, Edge::Straight);
@@ -34,16 +40,20 @@ void pigtailLeft(cairo_t* cr, const HairLook& look) {
     strand(cr, look, 200, 690, 150, 470, -16);
 }
 
-// Her own pigtails hang shorter and closer to her head than the pigtails of the tray, so that
-// every other style hides them.
+// Her own pigtails hang closer to her head than the pigtails of the tray, so that the back
+// fall of every other style hides them, and as long as the character screen shows them.
 constexpr Point kPigtailTie{246, 716};
-constexpr double kOwnPigtailScale = 0.68;
+struct Stretch {
+    double x, y;
+};
+constexpr Stretch kTrayPigtail{1.0, 1.0};
+constexpr Stretch kOwnPigtail{0.68, 1.45};
 
-void pigtails(cairo_t* cr, const HairLook& look, double scale = 1.0) {
+void pigtails(cairo_t* cr, const HairLook& look, Stretch stretch = kTrayPigtail) {
     bothSides(cr, kMid, [&] {
         cairo_save(cr);
         cairo_translate(cr, kPigtailTie.x, kPigtailTie.y);
-        cairo_scale(cr, scale, scale);
+        cairo_scale(cr, stretch.x, stretch.y);
         cairo_translate(cr, -kPigtailTie.x, -kPigtailTie.y);
         pigtailLeft(cr, look);
         cairo_restore(cr);
@@ -62,10 +72,16 @@ struct Puff {
 };
 constexpr Puff kTrayPuff{236, 744, 66};
 constexpr Puff kOwnPuff{262, 748, 52};
+// Beside her face her own curls tumble down to her shoulders, a cloud inside every style's
+// back fall; the tray's puffs keep one curl a side.
+constexpr Puff kTraySideCurls[] = {{212, 600, 36}};
+constexpr Puff kOwnSideCurls[] = {{212, 600, 36}, {200, 524, 40}, {204, 446, 38}, {218, 372, 34}};
 
-void curlyPuffs(cairo_t* cr, const HairLook& look, Puff top = kTrayPuff) {
+void curlyPuffs(cairo_t* cr, const HairLook& look, Puff top = kTrayPuff,
+                std::span<const Puff> sides = kTraySideCurls) {
     bothSides(cr, kMid, [&] { puff(cr, look, top.x, top.y, top.r, true); });
-    bothSides(cr, kMid, [&] { puff(cr, look, 212, 600, 36, true); });
+    for (const Puff& side : sides)
+        bothSides(cr, kMid, [&] { puff(cr, look, side.x, side.y, side.r, true); });
     clearHead(cr);
     cap(cr, look, false);
     curlyBangs(cr, look);
@@ -123,7 +139,7 @@ void daisy(cairo_t* cr, Rgb petal, double x, double y, double r) {
 }
 
 void longWaves(cairo_t* cr, const HairLook& look) {
-    longFall(cr, look, 226, 52, Edge::Wavy);
+    longFall(cr, look, kBackFallBottom, kBackFallSpread, Edge::Wavy);
     clearHead(cr);
     cap(cr, look, true);
     curtainBangs(cr, look);
@@ -225,7 +241,7 @@ void braids(cairo_t* cr, const HairLook& look) {
 }
 
 void rainbowCurls(cairo_t* cr, const HairLook& look) {
-    longFall(cr, look, 244, 56, Edge::Curly);
+    longFall(cr, look, kBackFallBottom, kBackFallSpread, Edge::Curly);
     clearHead(cr);
     cap(cr, look, false);
     curlyBangs(cr, look);
@@ -282,11 +298,26 @@ HairCut ownCut(const Girl& who) {
 
 constexpr double kFringeOverlap = 6.0;
 
+Edge backFallEdge(HairCut cut) {
+    switch (cut) {
+        case HairCut::RainbowCurls:
+            return Edge::Curly;
+        case HairCut::CurlyPuffs:  // waves alternate outwards and in on both sides alike
+        case HairCut::LongWaves:
+            return Edge::Wavy;
+        default:
+            return Edge::Straight;
+    }
+}
+
 // A style drawn on its own, so that what it clears (the face under its back hair) clears
 // nothing drawn before it.
 void asLayer(cairo_t* cr, const HairLook& look, bool withVolume) {
     cairo_push_group(cr);
-    if (withVolume) volume(cr, look);
+    if (withVolume) {
+        longFall(cr, look, kBackFallBottom, kBackFallSpread, backFallEdge(look.cut));
+        volume(cr, look);
+    }
     drawCut(cr, look);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
@@ -333,19 +364,34 @@ void drawOwn(cairo_t* cr, const Girl& who) {
             break;
         case HairStyle::TwinPigtails:
             pigtails(cr, {HairCut::Pigtails, who.hair, who.hairShade, kHairs[1].accent},
-                     kOwnPigtailScale);
+                     kOwnPigtail);
             break;
         case HairStyle::CurlyPuffs:
             curlyPuffs(cr, {HairCut::CurlyPuffs, who.hair, who.hairShade, kHairs[2].accent},
-                       kOwnPuff);
+                       kOwnPuff, kOwnSideCurls);
             break;
     }
     clearEars(cr, kOwnEarMargin);
 }
 
+// The outline of the round and the back fall together, without the seam where they overlap:
+// both stroked, then their insides cleared, which leaves the outer half of the line.
 void outlineVolume(cairo_t* cr) {
-    volumePath(cr);
-    outline(cr, 3.0, 0.55);
+    constexpr double kOutlineWidth = 3.0;
+    const auto both = [cr] {
+        cairo_new_path(cr);
+        volumePath(cr);
+        longFallPath(cr, kBackFallBottom, kBackFallSpread, Edge::Straight);
+    };
+    cairo_push_group(cr);
+    both();
+    outline(cr, 2 * kOutlineWidth, 0.55);
+    both();
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 }  // namespace assetgen::makeup::hair

@@ -176,7 +176,7 @@ void shine(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void longFall(cairo_t* cr, const HairLook& look, double bottom, double spread, Edge edge) {
+void longFallPath(cairo_t* cr, double bottom, double spread, Edge edge) {
     const double left = 212 - spread, right = 2 * kMid - left;
     const int bumps = edge == Edge::Curly ? 6 : 5;
     cairo_move_to(cr, kMid, 786);
@@ -190,6 +190,11 @@ void longFall(cairo_t* cr, const HairLook& look, double bottom, double spread, E
     edgeTo(cr, right, bottom + 30, right - 6, 600, edge, bumps);
     cairo_curve_to(cr, 576, 700, 532, 786, kMid, 786);
     cairo_close_path(cr);
+}
+
+void longFall(cairo_t* cr, const HairLook& look, double bottom, double spread, Edge edge) {
+    const double left = 212 - spread, right = 2 * kMid - left;
+    longFallPath(cr, bottom, spread, edge);
     fillHair(cr, look);
     for (int i = 0; i < 3; ++i) {
         strand(cr, look, left + 22 + 14 * i, 620, left + 18 + 18 * i, bottom + 16, -6);

@@ -32,6 +32,7 @@ void shine(cairo_t* cr);
 enum class Edge { Straight, Wavy, Curly };
 // Hair falling behind the shoulders down to `bottom`, `spread` units beyond the face.
 void longFall(cairo_t* cr, const HairLook& look, double bottom, double spread, Edge edge);
+void longFallPath(cairo_t* cr, double bottom, double spread, Edge edge);  // its outline only
 
 void straightBangs(cairo_t* cr, const HairLook& look, double bottom);
 void sweptBangs(cairo_t* cr, const HairLook& look);

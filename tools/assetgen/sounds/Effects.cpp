@@ -268,4 +268,31 @@ Signal towelRub() {
     return finish(s);
 }
 
+// Two bright clicks of noise a moment apart, the blade opening and closing, over a low thud
+// of the mirror.
+Signal shutter() {
+    Signal s(samplesFor(0.15));
+    constexpr double kShutAfter = 0.06;
+    for (int blade = 0; blade < 2; ++blade) {
+        addNoiseBurst(s, samplesFor(kShutAfter * blade),
+                      {.hz = 3200.0 - 900.0 * blade,
+                       .q = 1.6,
+                       .seconds = 0.045,
+                       .attack = 0.001,
+                       .decay = 0.02,
+                       .release = 0.01,
+                       .gain = 1.0,
+                       .seed = 61u + static_cast<unsigned>(blade)});
+    }
+    addVoice(s, 0,
+             {.hz = 180,
+              .endHz = 110,
+              .seconds = 0.06,
+              .attack = 0.001,
+              .decay = 0.025,
+              .release = 0.02,
+              .gain = 0.35});
+    return finish(s);
+}
+
 }  // namespace assetgen::sound

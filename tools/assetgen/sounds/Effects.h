@@ -15,5 +15,6 @@ Signal cleanSparkle();   // a clean face: a shimmering glissando
 Signal pimplePop();      // a soft pop with a falling pitch
 Signal tweezersPluck();  // a tiny metallic pinch and pluck
 Signal towelRub();       // soft cloth rubbing
+Signal shutter();        // the photo taken: a camera's shutter, open and shut
 
 }  // namespace assetgen::sound

@@ -18,7 +18,7 @@ struct SoundFile {
     Format format;
 };
 
-constexpr std::array<SoundFile, 15> kSounds = {{
+constexpr std::array<SoundFile, 16> kSounds = {{
     {"Button Tap.wav", buttonTap, Format::Wav},
     {"Button.mp3", buttonClick, Format::Mp3},
     {"Tap_Sound.mp3", tap, Format::Mp3},
@@ -29,6 +29,7 @@ constexpr std::array<SoundFile, 15> kSounds = {{
     {"Pimple Burst.mp3", pimplePop, Format::Mp3},
     {"Twizzer.mp3", tweezersPluck, Format::Mp3},
     {"towel touch.mp3", towelRub, Format::Mp3},
+    {"shutter.mp3", shutter, Format::Mp3},
     {"news_intro.mp3", menuTune, Format::Mp3},
     {"Scrub.mp3", scrubLoop, Format::Mp3},
     {"Towel_Swish.mp3", towelSwish, Format::Mp3},
