@@ -14,11 +14,10 @@ namespace {
 // parse would hold up the frame that started the effect.
 constexpr std::size_t kMostDefinitionBytes = 1u << 20;
 
-// `path` is where the search path found the file: it is read as it is, not looked up again.
-ParticleDefinitionLoad parseFile(const std::string& path) {
+ParticleDefinitionLoad parseFile(const FileSystem& files, const std::string& file) {
     ParticleDefinitionLoad load;
     bool tooLarge = false;
-    const auto bytes = readFile(path, kMostDefinitionBytes, &tooLarge);
+    const auto bytes = files.readUpTo(file, kMostDefinitionBytes, &tooLarge);
     if (!bytes) {
         load.problem = tooLarge ? "larger than " + std::to_string(kMostDefinitionBytes) +
                                       " bytes, too large for a particle definition"
@@ -37,10 +36,11 @@ ParticleDefinitionLoad parseFile(const std::string& path) {
 
 ParticleDefinitionLoad loadParticleDefinition(const FileSystem& files, const std::string& file) {
     static std::unordered_map<std::string, ParticleDefinitionLoad> cache;
-    const std::string path = files.fullPath(file);
-    if (path.empty()) return {nullptr, "not found on the search path"};
-    auto found = cache.find(path);
-    if (found == cache.end()) found = cache.emplace(path, parseFile(path)).first;
+    // Keyed by where the file was found, so that two search paths never share an entry.
+    const std::string source = files.sourceOf(file);
+    if (source.empty()) return {nullptr, "not found on the search path"};
+    auto found = cache.find(source);
+    if (found == cache.end()) found = cache.emplace(source, parseFile(files, file)).first;
     return found->second;
 }
 
