@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test, then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests once more, fuzzes the
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests once more, compiles the
+# phone library for aarch64 (scripts/phone-cross.sh), fuzzes the
 # PNG and property-list readers for a short while (scripts/fuzz.sh), and last plays the
 # game in headless Chromium (scripts/test-web.sh).
 set -euo pipefail
@@ -20,6 +21,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAKEOVER_WERROR=ON 
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The phone library for a phone's processor: every source compiled by Debian's aarch64
+# cross compiler (nothing linked; see the script).
+scripts/phone-cross.sh
 
 # A short bounded fuzzing run; longer ones by hand: scripts/fuzz.sh 600
 scripts/fuzz.sh 20
