@@ -70,7 +70,7 @@ void PhoneGame::setResourceArchive(int fd, std::int64_t offset, std::int64_t len
     std::shared_ptr<const pf::ResourceArchive> archive = pf::ResourceArchive::open(
         fd, static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(length), &why);
     if (!archive) {
-        refuse("archive", "setResourceArchive: %s; ignored", why.c_str());
+        refuse("archive contents", "setResourceArchive: %s; ignored", why.c_str());
         return;
     }
     say("resources from an archive of %zu files, %lld bytes at %lld of descriptor %d",

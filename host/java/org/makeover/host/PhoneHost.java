@@ -240,6 +240,14 @@ public final class PhoneHost {
         GameLibrary.backKey();
         say("null writable directory");
         GameLibrary.setWritableDirectory(null);
+        say("an archive at no place, and a file that is no archive");
+        GameLibrary.setResourceArchive(-1, 0, 100);
+        String notAnArchive = resources + "/Button Tap.wav";
+        int fd = AssetDescriptor.open(notAnArchive);
+        GameLibrary.setResourceArchive(fd, 0, new File(notAnArchive).length());
+        AssetDescriptor.close(fd);
+        say("sound pulled without a buffer");
+        GameLibrary.renderAudio(null, SAMPLE_RATE);
         say("resume without a pause");
         GameLibrary.resume();
         say("surface of no size");
