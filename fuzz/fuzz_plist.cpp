@@ -13,12 +13,14 @@
 #include <fstream>
 #include <string>
 
+#include "platform/io/FileSystem.h"
 #include "platform/render/ParticleDefinition.h"
 #include "platform/render/ParticleDefinitionCache.h"
 
 namespace {
 
 std::string file;
+pf::FileSystem* files = nullptr;
 
 }  // namespace
 
@@ -26,6 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/tmp/fuzz-plist-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     file = std::string(pattern) + "/effect.plist";
+    files = new pf::FileSystem();  // lives as long as the fuzzer
+    files->addSearchPath(pattern);
     std::atexit([] { std::filesystem::remove_all(std::filesystem::path(file).parent_path()); });
     return 0;
 }
@@ -33,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const pf::ParticleDefinitionLoad load = pf::readParticleDefinitionFile(file);
+    const pf::ParticleDefinitionLoad load = pf::readParticleDefinitionFile(*files, "effect.plist");
     if (!load.definition) {
         if (load.problem.empty()) __builtin_trap();  // a refusal must say why
         return 0;

@@ -121,6 +121,11 @@ JNIEXPORT void JNICALL GAME_LIBRARY(setResourceDirectory)(JNIEnv* env, jclass, j
     });
 }
 
+JNIEXPORT void JNICALL GAME_LIBRARY(setResourceArchive)(JNIEnv*, jclass, jint fd, jlong offset,
+                                                        jlong length) {
+    withGame([=](phone::PhoneGame& g) { g.setResourceArchive(fd, offset, length); });
+}
+
 JNIEXPORT void JNICALL GAME_LIBRARY(setWritableDirectory)(JNIEnv* env, jclass, jstring dir) {
     withChars(env, dir, [](const char* path) {
         withGame([path](phone::PhoneGame& g) { g.setWritableDirectory(path); });

@@ -8,6 +8,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/View.h"
 #include "platform/io/Log.h"
+#include "platform/io/ResourceArchive.h"
 #include "platform/render/gl/GlRenderer.h"
 
 namespace phone {
@@ -55,6 +56,26 @@ void PhoneGame::setResourceDirectory(const char* dir) {
     }
     files_.addSearchPath(dir);
     say("resources in %s", dir);
+}
+
+void PhoneGame::setResourceArchive(int fd, std::int64_t offset, std::int64_t length) {
+    if (fd < 0 || offset < 0 || length <= 0) {
+        refuse("archive",
+               "setResourceArchive: descriptor %d, %lld bytes at %lld is no archive; "
+               "ignored",
+               fd, static_cast<long long>(length), static_cast<long long>(offset));
+        return;
+    }
+    std::string why;
+    std::shared_ptr<const pf::ResourceArchive> archive = pf::ResourceArchive::open(
+        fd, static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(length), &why);
+    if (!archive) {
+        refuse("archive contents", "setResourceArchive: %s; ignored", why.c_str());
+        return;
+    }
+    say("resources from an archive of %zu files, %lld bytes at %lld of descriptor %d",
+        archive->fileCount(), static_cast<long long>(length), static_cast<long long>(offset), fd);
+    files_.addArchive(std::move(archive));
 }
 
 void PhoneGame::setWritableDirectory(const char* dir) {

@@ -38,6 +38,10 @@ class PhoneGame {
 
     // Where the game's files are (null is refused).
     void setResourceDirectory(const char* dir);
+    // The resources as one archive, `length` bytes at `offset` in the file `fd` is open on
+    // (a duplicate of the descriptor is kept). One that cannot be read is refused with its
+    // reason; the search path stays as it was.
+    void setResourceArchive(int fd, std::int64_t offset, std::int64_t length);
     // Where the photo goes (null is refused; the directory in use stays).
     void setWritableDirectory(const char* dir);
 

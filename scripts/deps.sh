@@ -10,6 +10,7 @@ packages=(
   fonts-comic-neue xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
+  g++-aarch64-linux-gnu
   libsfml-dev xvfb xauth xdotool
 )
 

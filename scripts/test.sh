@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting of the sources; builds everything with warnings as errors and runs
 # every test; builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
-# tests once more; fuzzes the readers of outside input for a short while (scripts/fuzz.sh);
-# and last plays the game in headless Chromium (scripts/test-web.sh). Each step prints a line
-# as it starts and its duration as it ends, so that a CI log shows where the time goes.
+# tests once more; compiles the phone library for aarch64 (scripts/phone-cross.sh); fuzzes
+# the readers of outside input for a short while (scripts/fuzz.sh); and last plays the game
+# in headless Chromium (scripts/test-web.sh). Each step prints a line as it starts and its
+# duration as it ends, so that a CI log shows where the time goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +43,10 @@ step "sanitizer build" configure_asan
 # The sanitizers' options (and why each): scripts/sanitizer-options.sh, for these runs only.
 sanitized() { (source scripts/sanitizer-options.sh && "$@"); }
 step "sanitizer tests" sanitized ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The phone library for a phone's processor: every source compiled by Debian's aarch64
+# cross compiler (nothing linked; see the script).
+step "phone cross build" scripts/phone-cross.sh
 
 # A short bounded fuzzing run; longer ones by hand: scripts/fuzz.sh 600
 step fuzzing scripts/fuzz.sh 20

@@ -117,35 +117,71 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     return true;
 }
 
+namespace {
+
+// Looks before it moves: the name is free when found free only while nobody else writes into
+// the folder. Where the libc can do no better (the web page's has neither renameat2 nor hard
+// links, and its file system lives in the page, which has one thread), and where a file
+// system takes no hard links: the game's own writes come one at a time.
+MoveResult moveIfFree(const std::string& from, const std::string& to, std::string* error) {
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) return MoveResult::NameTaken;
+    if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return MoveResult::Moved;
+    failWithErrno(error, "rename");
+    return MoveResult::Failed;
+}
+
+}  // namespace
+
+#if defined(__ANDROID__) && __ANDROID_API__ < 30
+// A phone's libc has renameat2 from API level 30 on: declared weak, it is null on an older
+// one, which then takes the hard link.
+extern "C" int renameat2(int, const char*, int, const char*, unsigned int) __attribute__((weak));
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+#endif
+
 #ifdef RENAME_NOREPLACE
-// renameat2 refuses to replace; a file system without it (EINVAL) gets a hard link, which
-// refuses as well, and the temporary name is then dropped.
+namespace {
+
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__ANDROID__) && __ANDROID_API__ < 30
+    if (renameat2 == nullptr) {
+        errno = ENOSYS;
+        return -1;
+    }
+#endif
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+}
+
+bool linkRefused(int error) {
+    return error == EPERM || error == EACCES || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
+// renameat2 refuses to replace; a libc or file system without it (ENOSYS, EINVAL) gets a
+// hard link, which refuses as well, and the temporary name is then dropped; a file system
+// that takes no hard links either is looked at before the move.
 MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
                                 std::string* error) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return MoveResult::Moved;
-    }
+    if (renameWithoutReplacing(from, to) == 0) return MoveResult::Moved;
     if (errno == EINVAL || errno == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             ::unlink(from.c_str());
             return MoveResult::Moved;
         }
+        if (linkRefused(errno)) return moveIfFree(from, to, error);
     }
     if (errno == EEXIST) return MoveResult::NameTaken;
     failWithErrno(error, "rename");
     return MoveResult::Failed;
 }
 #else
-// The web page's libc has neither renameat2 nor hard links; its file system lives in the
-// page, which has one thread and no other writer, so a name found free stays free until
-// the rename.
 MoveResult moveWithoutReplacing(const std::string& from, const std::string& to,
                                 std::string* error) {
-    struct stat taken {};
-    if (::lstat(to.c_str(), &taken) == 0) return MoveResult::NameTaken;
-    if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return MoveResult::Moved;
-    failWithErrno(error, "rename");
-    return MoveResult::Failed;
+    return moveIfFree(from, to, error);
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/io/Log.h"
+#include "platform/io/ResourceArchive.h"
 
 namespace pf {
 namespace fs = std::filesystem;
@@ -92,25 +93,54 @@ std::string FileSystem::fullPath(const std::string& name) const {
     return {};
 }
 
+void FileSystem::addArchive(std::shared_ptr<const ResourceArchive> archive) {
+    if (archive) archives_.push_back(std::move(archive));
+}
+
+const ResourceArchive* FileSystem::archiveWith(const std::string& name) const {
+    for (const auto& archive : archives_) {
+        if (archive->contains(name)) return archive.get();
+    }
+    return nullptr;
+}
+
+std::string FileSystem::sourceOf(const std::string& name) const {
+    std::string path = fullPath(name);
+    if (!path.empty() || name.empty() || name.front() == '/') return path;
+    const ResourceArchive* archive = archiveWith(name);
+    return archive != nullptr ? archive->label() + ":" + name : std::string();
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readUpTo(const std::string& name,
+                                                              std::size_t mostBytes,
+                                                              bool* tooLarge) const {
+    if (tooLarge != nullptr) *tooLarge = false;
+    if (const std::string path = fullPath(name); !path.empty()) {
+        return readFile(path, mostBytes, tooLarge);
+    }
+    if (name.empty() || name.front() == '/') return std::nullopt;
+    const ResourceArchive* archive = archiveWith(name);
+    if (archive == nullptr) return std::nullopt;
+    return archive->read(name, mostBytes, tooLarge);
+}
+
 std::optional<std::vector<std::uint8_t>> FileSystem::tryReadBytes(const std::string& name) const {
-    const std::string path = fullPath(name);
-    if (path.empty()) return std::nullopt;
-    return readFile(path, kMostFileBytes);
+    return readUpTo(name, kMostFileBytes);
 }
 
 std::optional<std::vector<std::uint8_t>> FileSystem::readBytes(const std::string& name) const {
-    const std::string path = fullPath(name);
-    if (path.empty()) {
+    const std::string source = sourceOf(name);
+    if (source.empty()) {
         logTagged(LogLevel::Warning, "file", "'%s' not found on the search path", name.c_str());
         return std::nullopt;
     }
     bool tooLarge = false;
-    auto bytes = readFile(path, kMostFileBytes, &tooLarge);
+    auto bytes = readUpTo(name, kMostFileBytes, &tooLarge);
     if (tooLarge) {
         logTagged(LogLevel::Warning, "file", "'%s' is larger than %zu bytes: not read",
-                  path.c_str(), kMostFileBytes);
+                  source.c_str(), kMostFileBytes);
     } else if (!bytes) {
-        logTagged(LogLevel::Warning, "file", "cannot read '%s'", path.c_str());
+        logTagged(LogLevel::Warning, "file", "cannot read '%s'", source.c_str());
     }
     return bytes;
 }

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pf {
+
+class ResourceArchive;
 
 // The largest file the game reads through its search path: its biggest asset is well under a
 // megabyte, so anything near this is not one of its files (or a device that never ends).
@@ -32,11 +35,24 @@ class FileSystem {
     void addSearchPath(const std::string& dir);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
-    // The path of the first search folder that holds `name` as a file; an absolute name is
-    // taken as it is. Empty when the file is nowhere.
-    std::string fullPath(const std::string& name) const;
-    bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+    // Archives (ResourceArchive) are searched after every folder, in the order they were
+    // added.
+    void addArchive(std::shared_ptr<const ResourceArchive> archive);
 
+    // The path of the first search folder that holds `name` as a file; an absolute name is
+    // taken as it is. Empty when the file is nowhere in a folder (it may be in an archive,
+    // which has no paths: read it by name).
+    std::string fullPath(const std::string& name) const;
+    // Where `name` is found, for log lines and caches: its path, or "<archive>:<name>";
+    // empty when it is nowhere.
+    std::string sourceOf(const std::string& name) const;
+    bool exists(const std::string& name) const { return !sourceOf(name).empty(); }
+
+    // The whole file, from wherever sourceOf finds it, when it holds at most `mostBytes`
+    // (else *tooLarge, when given, is set): nullopt when it is nowhere or cannot be read.
+    std::optional<std::vector<std::uint8_t>> readUpTo(const std::string& name,
+                                                      std::size_t mostBytes,
+                                                      bool* tooLarge = nullptr) const;
     // The whole file (at most kMostFileBytes), or nullopt and one "file" line naming it.
     std::optional<std::vector<std::uint8_t>> readBytes(const std::string& name) const;
     // The same without the log line, for loaders that log their own, better line.
@@ -49,7 +65,10 @@ class FileSystem {
     void setWritableDirectory(const std::string& dir);
 
   private:
+    const ResourceArchive* archiveWith(const std::string& name) const;
+
     std::vector<std::string> searchPaths_;
+    std::vector<std::shared_ptr<const ResourceArchive>> archives_;
     std::string writableDirectory_;
 };
 

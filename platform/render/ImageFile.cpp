@@ -12,11 +12,10 @@ namespace pf {
 ImageFile readImageFile(const FileSystem& files, const std::string& name) {
     ImageFile result;
     result.name = name;
-    const std::string path = files.fullPath(name);
-    if (path.empty()) return result;
+    if (!files.exists(name)) return result;
     result.status = ImageFile::Status::Broken;
     bool tooLarge = false;
-    const auto bytes = readFile(path, kMostFileBytes, &tooLarge);
+    const auto bytes = files.readUpTo(name, kMostFileBytes, &tooLarge);
     if (!bytes) {
         result.error = tooLarge ? "larger than " + std::to_string(kMostFileBytes) + " bytes"
                                 : "the file cannot be read";

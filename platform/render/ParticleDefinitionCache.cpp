@@ -16,10 +16,11 @@ constexpr std::size_t kMostDefinitionBytes = 1u << 20;
 
 }  // namespace
 
-ParticleDefinitionLoad readParticleDefinitionFile(const std::string& path) {
+ParticleDefinitionLoad readParticleDefinitionFile(const FileSystem& files,
+                                                  const std::string& file) {
     ParticleDefinitionLoad load;
     bool tooLarge = false;
-    const auto bytes = readFile(path, kMostDefinitionBytes, &tooLarge);
+    const auto bytes = files.readUpTo(file, kMostDefinitionBytes, &tooLarge);
     if (!bytes) {
         load.problem = tooLarge ? "larger than " + std::to_string(kMostDefinitionBytes) +
                                       " bytes, too large for a particle definition"
@@ -36,11 +37,13 @@ ParticleDefinitionLoad readParticleDefinitionFile(const std::string& path) {
 
 ParticleDefinitionLoad loadParticleDefinition(const FileSystem& files, const std::string& file) {
     static std::unordered_map<std::string, ParticleDefinitionLoad> cache;
-    const std::string path = files.fullPath(file);
-    if (path.empty()) return {nullptr, "not found on the search path"};
-    auto found = cache.find(path);
-    // `path` is where the search path found the file: it is read as it is.
-    if (found == cache.end()) found = cache.emplace(path, readParticleDefinitionFile(path)).first;
+    // Keyed by where the file was found, so that two search paths never share an entry.
+    const std::string source = files.sourceOf(file);
+    if (source.empty()) return {nullptr, "not found on the search path"};
+    auto found = cache.find(source);
+    if (found == cache.end()) {
+        found = cache.emplace(source, readParticleDefinitionFile(files, file)).first;
+    }
     return found->second;
 }
 

@@ -20,8 +20,8 @@ struct ParticleDefinitionLoad {
 // that is nowhere on the search path is looked for again next time.
 ParticleDefinitionLoad loadParticleDefinition(const FileSystem& files, const std::string& file);
 
-// The definition file at `path` read and checked as it is, every time (no search path, no
-// cache): at most a megabyte is read, and a larger file is refused as too large.
-ParticleDefinitionLoad readParticleDefinitionFile(const std::string& path);
+// The definition file read from the search path and checked, every time (no cache): at most
+// a megabyte is read, and a larger file is refused as too large.
+ParticleDefinitionLoad readParticleDefinitionFile(const FileSystem& files, const std::string& file);
 
 }  // namespace pf

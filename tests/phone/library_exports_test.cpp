@@ -53,7 +53,7 @@ std::set<std::string> exportedSymbols() {
 
 TEST(PhoneLibrary, ExportsTheJniEntryPointsGameLibraryDeclaresAndNothingElse) {
     std::set<std::string> expected = declaredNatives();
-    ASSERT_EQ(expected.size(), 13u);
+    ASSERT_EQ(expected.size(), 14u);
     expected.insert("JNI_OnLoad");
     expected.insert("JNI_OnUnload");
     EXPECT_EQ(exportedSymbols(), expected);

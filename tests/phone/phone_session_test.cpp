@@ -1,7 +1,8 @@
 // The game library as a phone loads it: a JVM (host/java's PhoneHost) plays photo.txt's
-// session through the library's entry points, sent to the background and losing its GL
-// context on the way, and must show what the desktop program shows at the same moments,
-// save the same photo and call the activity as the desktop calls its host.
+// session through the library's entry points, its resources read from the archive inside a
+// package file, sent to the background and losing its GL context on the way, and must show what the
+// desktop program shows at the same moments, save the same photo and call the activity as the
+// desktop calls its host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,18 @@ std::vector<std::string> earlierCopyNames() {
     return names;
 }
 
+// The resources archive inside a bigger file, at an offset that is no multiple of anything,
+// as an uncompressed asset sits in an app's package.
+constexpr std::size_t kArchiveOffset = 4099;
+
+std::string packageWithTheArchive(const Played& p) {
+    const std::vector<std::uint8_t> archive = desktop_test::readBytes(MAKEOVER_RESOURCE_ARCHIVE);
+    std::string package(kArchiveOffset, 'P');
+    package.append(archive.begin(), archive.end());
+    return p.dir.write("package.apk", package);
+}
+
+// Its images, sounds and definitions all come from the archive.
 std::unique_ptr<Played> playOnPhone(const Moments& m) {
     auto p = std::make_unique<Played>();
     const std::string script = p->dir.write("session.txt", m.script);
@@ -98,9 +111,10 @@ std::unique_ptr<Played> playOnPhone(const Moments& m) {
     p->earlierCopies = earlierCopyNames();
     for (const std::string& name : p->earlierCopies) p->dir.write("Pictures/" + name, kEarlierCopy);
     p->run = phone_test::runPhoneHost(
-        {"--resources", MAKEOVER_RESOURCE_DIR, "--writable", p->file("writable"), "--pictures",
-         p->file("Pictures"), "--script", script, "--pause-at", std::to_string(kPauseAfterFrame),
-         "--lose-context-at", std::to_string(kLoseContextAfterFrame)},
+        {"--archive", packageWithTheArchive(*p), "--archive-offset", std::to_string(kArchiveOffset),
+         "--writable", p->file("writable"), "--pictures", p->file("Pictures"), "--script", script,
+         "--pause-at", std::to_string(kPauseAfterFrame), "--lose-context-at",
+         std::to_string(kLoseContextAfterFrame)},
         p->dir.path());
     return p;
 }
@@ -169,6 +183,8 @@ TEST_F(PhoneSession, TheLibraryLoadsAndKeepsTheJniRules) {
     EXPECT_EQ(run.indexOf("[main] game library loaded: making the application"), 0u)
         << run.describe();
     EXPECT_TRUE(linesStartingWith(run, "[render]").empty()) << run.describe();
+    EXPECT_EQ(linesStartingWith(run, "[phone] resources from an archive of ").size(), 1u)
+        << run.describe();
 }
 
 TEST_F(PhoneSession, EveryMomentLooksAsOnTheDesktop) {

@@ -96,12 +96,16 @@ unsigned MixingAudioPlayer::playEffect(const std::string& file, bool loop, float
     auto effect = std::make_unique<Effect>(
         Effect{0, Voice(clipSource(std::move(clip), loop), pitch), clampEffectsVolume(gain),
                std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f});
+    if (unsigned id = startEffect(std::move(effect)); id != 0) return id;
+    // Said outside the lock: the log may take its time (on a phone it calls the activity).
+    logTagged(LogLevel::Warning, kTag, "effect '%s' dropped: all %zu channels busy", file.c_str(),
+              kMostEffects);
+    return 0;
+}
+
+unsigned MixingAudioPlayer::startEffect(std::unique_ptr<Effect> effect) {
     std::lock_guard<std::mutex> hold(lock_);
-    if (effects_.size() >= kMostEffects) {
-        logTagged(LogLevel::Warning, kTag, "effect '%s' dropped: all %zu channels busy",
-                  file.c_str(), kMostEffects);
-        return 0;
-    }
+    if (effects_.size() >= kMostEffects) return 0;
     effect->id = nextId_++;
     effects_.push_back(std::move(effect));
     return effects_.back()->id;

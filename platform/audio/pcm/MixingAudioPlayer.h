@@ -64,6 +64,8 @@ class MixingAudioPlayer final : public AudioPlayer {
     };
 
     std::shared_ptr<const PcmClip> clipFor(const std::string& file);
+    // Its id, or 0 when kMostEffects are playing already.
+    unsigned startEffect(std::unique_ptr<Effect> effect);
     void mixEffects(std::size_t frames, int rate);
 
     const FileSystem& files_;

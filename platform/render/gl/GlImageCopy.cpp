@@ -9,6 +9,7 @@
 #include "platform/render/gl/GlLimits.h"
 
 #ifndef __EMSCRIPTEN__
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #endif
 
@@ -45,13 +46,27 @@ FrameCopy copyOf(const DrawList& list, std::uint32_t frame, const CopyScale& s) 
              whole(high.x * s.pixelsPerUnitX), whole(high.y * s.pixelsPerUnitY)}};
 }
 
+#ifndef __EMSCRIPTEN__
+// The copy is OpenGL ES 3's; the library links OpenGL ES 2.0 alone, so that it loads where
+// only that is (a phone's libGLESv2 has no ES 3 functions), and asks the context for the
+// copy's entry point when it has ES 3. Unevaluated here: the type costs no link.
+using BlitFramebuffer = decltype(&glBlitFramebuffer);
+
+// The same for every context of the process's driver: asked once.
+BlitFramebuffer blitFramebuffer() {
+    static const auto blit =
+        reinterpret_cast<BlitFramebuffer>(eglGetProcAddress("glBlitFramebuffer"));
+    return blit;
+}
+#endif
+
 }  // namespace
 
 bool canCopyImages() {
 #ifdef __EMSCRIPTEN__
     return false;
 #else
-    return glesMajorVersion() >= 3;
+    return glesMajorVersion() >= 3 && blitFramebuffer() != nullptr;
 #endif
 }
 
@@ -78,6 +93,8 @@ void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const
 #ifdef __EMSCRIPTEN__
     (void)list, (void)c, (void)source, (void)scale;
 #else
+    const BlitFramebuffer blit = blitFramebuffer();
+    if (blit == nullptr) return;
     GLint drawFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
@@ -85,8 +102,7 @@ void copyFrames(const DrawList& list, const DrawCommand& c, GLuint source, const
         const FrameCopy copy = copyOf(list, f, scale);
         const GLint* t = copy.texel;
         const GLint* p = copy.pixel;
-        glBlitFramebuffer(t[0], t[1], t[2], t[3], p[0], p[1], p[2], p[3], GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        blit(t[0], t[1], t[2], t[3], p[0], p[1], p[2], p[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
 #endif

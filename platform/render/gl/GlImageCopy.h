@@ -22,7 +22,8 @@ struct CopyScale {
     float pixelsPerUnitX, pixelsPerUnitY;
 };
 
-// The context can copy between framebuffers (OpenGL ES 3 or later; never in WebGL 1).
+// The context can copy between framebuffers (OpenGL ES 3 or later, its copy's entry point
+// found at run time; never in WebGL 1). An OpenGL ES 2.0 context draws the images instead.
 bool canCopyImages();
 // The bound framebuffer keeps its pixels blue first and textures can be stored so.
 bool framebufferIsBgra();

@@ -11,6 +11,10 @@ public final class GameLibrary {
     // Before the first surface.
     public static native void setResourceDirectory(String path);
     public static native void setWritableDirectory(String path);
+    // The resources as one archive: an uncompressed asset of the package, `length` bytes at
+    // `offset` in the file `fd` is open on (AssetFileDescriptor's descriptor, start offset
+    // and length). The library keeps a duplicate of the descriptor: the caller may close it.
+    public static native void setResourceArchive(int fd, long offset, long length);
 
     // On the GL thread, with the surface's context current.
     public static native void surfaceCreated(int width, int height, float density);

@@ -17,11 +17,12 @@ import org.makeover.game.GameLibrary;
 // fixed step of 1/60 s on this one thread (the activity's GL thread), answers the game's
 // calls (AppActivity) and saves the screenshots the script asks for.
 //
-//   PhoneHost --resources DIR --writable DIR --pictures DIR --script FILE [--size WxH]
+//   PhoneHost (--resources DIR | --archive FILE [--archive-offset N]) --writable DIR --pictures DIR --script FILE [--size WxH]
 //             [--pause-at FRAME] [--lose-context-at FRAME] [--sound FILE]
 //   PhoneHost --misuse --resources DIR --writable DIR
 //
-// --pause-at sends the activity to the background after that frame (twice, as a careless
+// --archive gives the resources as an app's packaged asset, the archive at offset N (0) of
+// FILE, through a file descriptor. --pause-at sends the activity to the background after that frame (twice, as a careless
 // activity might) and brings it back before the next; --lose-context-at takes the GL
 // context away there and gives the game a new surface; --sound keeps the sound pulled after
 // every frame (and prints its loudness). --misuse makes every mistake a
@@ -34,7 +35,8 @@ public final class PhoneHost {
     private static final int BACKGROUND_PULLS = 30;
     private final short[] sound = new short[2 * Math.round(SAMPLE_RATE * STEP)];
 
-    private String resources, writable, pictures, script;
+    private String resources, archive, writable, pictures, script;
+    private long archiveOffset = 0;
     private int width = 768, height = 1024;
     private long pauseAt = -1, loseContextAt = -1;
     private boolean misuse = false;
@@ -60,6 +62,8 @@ public final class PhoneHost {
             String v = args[++i];
             switch (a) {
                 case "--resources": resources = v; break;
+                case "--archive": archive = v; break;
+                case "--archive-offset": archiveOffset = Long.parseLong(v); break;
                 case "--writable": writable = v; break;
                 case "--pictures": pictures = v; break;
                 case "--script": script = v; break;
@@ -75,7 +79,7 @@ public final class PhoneHost {
                 default: throw new IllegalArgumentException("unknown option " + a);
             }
         }
-        if (resources == null || writable == null) throw new IllegalArgumentException("--resources and --writable are needed");
+        if ((resources == null && archive == null) || writable == null) throw new IllegalArgumentException("--resources or --archive, and --writable are needed");
         if (!misuse && (script == null || pictures == null)) throw new IllegalArgumentException("--script and --pictures are needed");
     }
 
@@ -93,8 +97,19 @@ public final class PhoneHost {
     private void start() {
         System.loadLibrary("phonehost_test");
         GameLibrary.load();
-        GameLibrary.setResourceDirectory(resources);
+        if (resources != null) GameLibrary.setResourceDirectory(resources);
+        if (archive != null) openArchive();
         GameLibrary.setWritableDirectory(writable);
+    }
+
+    // As an app hands over its packaged asset: the descriptor, the offset, the length; the
+    // library keeps its own duplicate, so this one is closed at once.
+    private void openArchive() {
+        int fd = AssetDescriptor.open(archive);
+        long length = new File(archive).length() - archiveOffset;
+        say("archive " + archive + ": descriptor " + fd + ", " + length + " bytes at " + archiveOffset);
+        GameLibrary.setResourceArchive(fd, archiveOffset, length);
+        AssetDescriptor.close(fd);
     }
 
     private int play() {
@@ -225,6 +240,14 @@ public final class PhoneHost {
         GameLibrary.backKey();
         say("null writable directory");
         GameLibrary.setWritableDirectory(null);
+        say("an archive at no place, and a file that is no archive");
+        GameLibrary.setResourceArchive(-1, 0, 100);
+        String notAnArchive = resources + "/Button Tap.wav";
+        int fd = AssetDescriptor.open(notAnArchive);
+        GameLibrary.setResourceArchive(fd, 0, new File(notAnArchive).length());
+        AssetDescriptor.close(fd);
+        say("sound pulled without a buffer");
+        GameLibrary.renderAudio(null, SAMPLE_RATE);
         say("resume without a pause");
         GameLibrary.resume();
         say("surface of no size");
