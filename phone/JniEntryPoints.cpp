@@ -10,16 +10,21 @@
 
 #include "app/launch/Library.h"
 #include "host/AdCall_Jni.h"
+#include "host/GatedHost.h"
+#include "host/WindowGate.h"
 #include "host/jni/JniHost.h"
 #include "phone/PhoneGame.h"
 #include "platform/io/Log.h"
 
 namespace {
 
-// What the loaded library keeps: the VM, the host the game's bridge calls, the game.
+// What the loaded library keeps: the VM, the host the game's bridge calls (the activity,
+// its pages for grown-ups behind the gate the game draws), the game.
 struct Library {
     JavaVM* vm = nullptr;
     std::unique_ptr<host::JniHost> host;
+    std::unique_ptr<host::WindowGate> gate;
+    std::unique_ptr<host::GatedHost> gated;
     std::unique_ptr<phone::PhoneGame> game;
     // The activity may call from its UI thread (touches, lifecycle) and its GL thread
     // (surface, frames); the game sees one call at a time. Recursive: a host callback made
@@ -78,7 +83,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     std::lock_guard<std::recursive_mutex> lock(lib.calls);
     lib.vm = vm;
     lib.host = std::make_unique<host::JniHost>(vm);
-    AdCall_Jni::setHost(lib.host.get());
+    lib.gate = std::make_unique<host::WindowGate>();
+    lib.gated = std::make_unique<host::GatedHost>(*lib.host, *lib.gate);
+    AdCall_Jni::setHost(lib.gated.get());
     game::onLibraryLoaded();
     lib.game = std::make_unique<phone::PhoneGame>(*game::application());
     return JNI_VERSION_1_6;
@@ -90,6 +97,8 @@ JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     lib.game.reset();
     game::installApplication(nullptr);
     AdCall_Jni::setHost(nullptr);
+    lib.gated.reset();
+    lib.gate.reset();
     lib.host.reset();
     lib.vm = nullptr;
 }

@@ -7,14 +7,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/DialogGate.h"
 #include "host/GatePause.h"
 #include "host/GateQuestion.h"
+#include "host/GatedHost.h"
+#include "host/TableHost.h"
 #include "platform/io/LogCapture.h"
 
 namespace {
@@ -233,6 +237,57 @@ TEST_F(DialogGateTest, ASecondAskWhileAskingIsANoAndTheFirstQuestionStands) {
     gate.digit(3);
     gate.close();
     EXPECT_EQ(first, true) << "answered once";
+}
+
+// A gate whose answer the test gives when it likes.
+class HeldGate final : public host::Gate {
+  public:
+    void ask(std::function<void(bool)> answered) override { pending = std::move(answered); }
+    void answer(bool admitted) { std::exchange(pending, nullptr)(admitted); }
+    std::function<void(bool)> pending;
+};
+
+// The phone library's activity: the pages for grown-ups are called only after the gate
+// let a grown-up through, each call the same call; the rest go straight through.
+TEST(GatedHostTest, PagesForGrownUpsReachTheActivityOnlyPastTheGate) {
+    struct Case {
+        const char* method;
+        bool gated;
+    };
+    const Case cases[] = {
+        {"OpenMoreGame", true},
+        {"openRateGame", true},
+        {"showInterstitial", false},
+        {"BackButtonClicked", false},
+    };
+    for (const Case& c : cases) {
+        host::TableHost activity;
+        std::vector<std::string> called;
+        activity.declare(
+            {c.method, "()V", true, [&](const std::string&) { called.push_back(c.method); }});
+        HeldGate gate;
+        host::GatedHost gated(activity, gate);
+        pf::LogCapture log;
+        for (bool admitted : {false, true}) {
+            called.clear();
+            const host::HostMethod m = gated.findStaticMethod(c.method, "()V");
+            ASSERT_TRUE(m.found()) << c.method;
+            gated.callStatic(m);
+            gated.release(m.owner);
+            EXPECT_EQ(gate.pending != nullptr, c.gated) << c.method;
+            if (c.gated) {
+                EXPECT_TRUE(called.empty()) << c.method << " before the answer";
+                gate.answer(admitted);
+            }
+            EXPECT_EQ(called.size(), c.gated && !admitted ? 0u : 1u) << c.method << " " << admitted;
+            EXPECT_EQ(activity.outstandingReferences(), 0) << c.method;
+        }
+        if (c.gated) {
+            EXPECT_NE(log.text().find(std::string("gate closed: ") + c.method + " not called"),
+                      std::string::npos)
+                << log.text();
+        }
+    }
 }
 
 }  // namespace
