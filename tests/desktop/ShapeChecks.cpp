@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "PngFile.h"
 #include "app/launch/MakeoverApp.h"
@@ -47,14 +49,22 @@ pf::WindowArea drawnArea(const ShapeChange& c) {
 
 }  // namespace
 
+// The table is tests/fixtures/desktop/shape_changes.tsv, which the browser test reads too.
 const std::vector<ShapeChange>& shapeChanges() {
-    static const std::vector<ShapeChange> changes = {
-        {"3:4 to 9:16", 768, 1024, 576, 1024},
-        {"9:16 to 3:4", 576, 1024, 768, 1024},
-        {"3:4 to 20:9", 768, 1024, 540, 1200},
-        {"9:16 to landscape", 576, 1024, 1024, 768},
-        {"an address bar takes 84 pixels", 820, 1180, 820, 1096},
-    };
+    static const std::vector<ShapeChange> changes = [] {
+        std::vector<ShapeChange> read;
+        std::ifstream in(std::string(MAKEOVER_FIXTURE_DIR) + "/desktop/shape_changes.tsv");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            ShapeChange c;
+            std::getline(fields, c.name, '\t');
+            fields >> c.fromWidth >> c.fromHeight >> c.toWidth >> c.toHeight;
+            if (fields) read.push_back(c);
+        }
+        return read;
+    }();
     return changes;
 }
 
@@ -94,7 +104,7 @@ double checkShapeChange(const ShapeChange& c, const std::string& folder) {
     // twinkle); a screen cut off, stretched or shifted differs many times more.
     const double difference = meanDifference(*before, *after, a);
     EXPECT_LT(difference, 12.0);
-    std::printf("%s: %dx%d -> %dx%d drawn at %d,%d %dx%d, mean difference %.2f\n", c.name,
+    std::printf("%s: %dx%d -> %dx%d drawn at %d,%d %dx%d, mean difference %.2f\n", c.name.c_str(),
                 c.fromWidth, c.fromHeight, c.toWidth, c.toHeight, a.x, a.y, a.width, a.height,
                 difference);
     return difference;

@@ -7,13 +7,13 @@ namespace desktop_test {
 
 // A change of the window's (or surface's) shape while the main menu shows.
 struct ShapeChange {
-    const char* name;
+    std::string name;
     int fromWidth, fromHeight;
     int toWidth, toHeight;
 };
 
-// The cases every host plays: 3:4 to 9:16 and back, to 20:9, to landscape, and a few
-// pixels of height lost to a browser's address bar.
+// The cases every host plays (tests/fixtures/desktop/shape_changes.tsv): 3:4 to 9:16 and
+// back, to 20:9, to landscape, and a few pixels of height lost to a browser's address bar.
 const std::vector<ShapeChange>& shapeChanges();
 
 // The script that plays one: the main menu, a shot (before.png), the change, a shot

@@ -19,6 +19,7 @@ TEST(ShapeChangeTest, TheScreenOnShowKeepsItsShapeWholeAndTappableInTheNewWindow
     desktop_test::TempDir dir;
     desktop_test::XServer server("1400x1400x24", dir.path() + "/xvfb");
     ASSERT_TRUE(server.running());
+    ASSERT_FALSE(desktop_test::shapeChanges().empty()) << "the table of shape changes is read";
     for (const desktop_test::ShapeChange& c : desktop_test::shapeChanges()) {
         SCOPED_TRACE(c.name);
         const std::string script = dir.write("shape.txt", desktop_test::shapeChangeScript(c));

@@ -14,6 +14,7 @@
 namespace {
 
 TEST(PhoneShapeChange, TheScreenOnShowKeepsItsShapeWholeAndTappableInTheNewSurface) {
+    ASSERT_FALSE(desktop_test::shapeChanges().empty()) << "the table of shape changes is read";
     for (const desktop_test::ShapeChange& c : desktop_test::shapeChanges()) {
         SCOPED_TRACE(c.name);
         desktop_test::TempDir dir;
