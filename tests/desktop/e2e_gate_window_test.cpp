@@ -104,11 +104,11 @@ class GateWindowTest : public testing::Test {
                  std::to_string(static_cast<int>(pixel.y)), "click", "1"});
     }
     void clickDigit(int digit) {
-        const pf::Rect& box = host::GateLayout(view.visibleSize()).digits[digit];
+        const pf::Rect box = host::GateLayout(view.visibleSize()).digits[digit];
         click(centreOf(box));
     }
     void clickClose() {
-        const pf::Rect& box = host::GateLayout(view.visibleSize()).close;
+        const pf::Rect box = host::GateLayout(view.visibleSize()).close;
         click(centreOf(box));
     }
     // Waits for `count` lines of the log that contain `text`; false after `timeout`.
@@ -150,11 +150,15 @@ class GateWindowTest : public testing::Test {
 TEST_F(GateWindowTest, ClicksOnTheDrawnDigitsOpenThePageOnlyAfterTheRightAnswer) {
     // The window is letterboxed: a 3:4 area in the middle.
     EXPECT_EQ(view.drawnArea(), (pf::WindowArea{200, 0, 600, 800}));
-    std::this_thread::sleep_for(15s);  // the splash, then the main menu's buttons rise
+    // The splash, then the main menu, whose buttons answer once they have risen: the rate
+    // button is clicked until it asks (a click on the splash is only logged).
+    for (int i = 0; i < 60 && occurrences("gate: asking ") == 0; ++i) {
+        click(kRate);
+        waitFor("gate: asking ", 1, 1s);
+    }
 
     // Closed: nothing opens.
-    click(kRate);
-    ASSERT_TRUE(waitFor("gate: asking ", 1)) << readFile(log);
+    ASSERT_EQ(occurrences("gate: asking "), 1) << readFile(log);
     clickClose();
     ASSERT_TRUE(waitFor(std::string("gate closed: ") + kRatePage + " not opened"));
 
