@@ -727,7 +727,10 @@ async function main() {
     // The sessions play side by side, each in its own tab, and the grown-ups' dialog
     // waits out its pause beside them.
     await Promise.all([...scripts.map((s, i) => scriptedSession(browser, base, s, runs[i])),
-                       gateChecks(browser, base), shapeChanges(browser, base)]);
+                       gateChecks(browser, base)]);
+    // Alone: a tab whose window changes size must not share the machine with the
+    // sessions' timing.
+    await shapeChanges(browser, base);
     const photo = scripts.find((s) => basename(s) === 'photo.txt');
     if (check('the photo session is there to be tapped', !!photo)) {
       const { page, log } = await tappedSession(browser, base, photo, downloads);
