@@ -85,8 +85,13 @@ void syncFrameSize(Window& window, pf::Director& director) {
 // Fixed step, no real time: the same script gives the same frames on every run.
 int playScript(Script script, Window& window, EventPump& pump, pf::Director& director,
                pf::Renderer& renderer, const bool& quitAsked) {
-    ScriptPlayer player(std::move(script), director,
-                        [&](const std::string& path) { return saveWindow(renderer, path); });
+    ScriptPlayer player(
+        std::move(script), director,
+        [&](const std::string& path) { return saveWindow(renderer, path); },
+        [&](int width, int height) {
+            window.resize(width, height);
+            syncFrameSize(window, director);
+        });
     while (!quitAsked && pump.poll() && player.beforeFrame()) {
         // A shot reads the frame back, so that frame is drawn even when it shows nothing new.
         if (player.shotDue()) director.redraw();

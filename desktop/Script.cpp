@@ -23,6 +23,7 @@ const std::unordered_map<std::string, Syntax>& syntaxTable() {
         {"wait", {Kind::Wait, 1}},   {"tap", {Kind::Tap, 2}},   {"down", {Kind::Down, 2}},
         {"move", {Kind::Move, 2}},   {"up", {Kind::Up, 2}},     {"drag", {Kind::Drag, 5}},
         {"key", {Kind::KeyBack, 0}}, {"shot", {Kind::Shot, 0}}, {"quit", {Kind::Quit, 0}},
+        {"size", {Kind::Size, 2}},
     };
     return table;
 }
@@ -74,9 +75,9 @@ std::string parseArguments(std::istringstream& in, const Syntax& syntax, const s
             return "expected " + std::to_string(syntax.numbers) + " numbers";
         }
     }
-    const int points = syntax.kind == Kind::Wait   ? 0
-                       : syntax.kind == Kind::Drag ? 4
-                                                   : syntax.numbers;
+    const int points = syntax.kind == Kind::Wait || syntax.kind == Kind::Size ? 0
+                       : syntax.kind == Kind::Drag                            ? 4
+                                                                              : syntax.numbers;
     if (std::string problem = badPoints(n, points); !problem.empty()) return problem;
     switch (syntax.kind) {
         case Kind::Wait:
@@ -110,6 +111,16 @@ std::string parseArguments(std::istringstream& in, const Syntax& syntax, const s
             break;
         }
         case Kind::Quit:
+            break;
+        case Kind::Size:
+            for (int i = 0; i < 2; ++i) {
+                if (n[i] != std::floor(n[i]) || n[i] < kSmallestSide || n[i] > kLargestSide) {
+                    return "size wants WIDTH HEIGHT in whole pixels from " +
+                           std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide);
+                }
+            }
+            cmd.x1 = static_cast<float>(n[0]);
+            cmd.y1 = static_cast<float>(n[1]);
             break;
     }
     std::string rest;

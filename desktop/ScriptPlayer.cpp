@@ -24,7 +24,8 @@ constexpr int kTouchId = 0;
 // The script's points become the view's pixels, as a mouse gives them.
 class DirectorInput final : public ScriptInput {
   public:
-    explicit DirectorInput(pf::Director& director) : director_(director) {}
+    DirectorInput(pf::Director& director, ScriptPlayer::Resizer resize)
+        : director_(director), resize_(std::move(resize)) {}
     void touchDown(int id, pf::Vec2 point) override { director_.touchDown(id, toView(point)); }
     void touchMove(int id, pf::Vec2 point) override { director_.touchMove(id, toView(point)); }
     void touchUp(int id, pf::Vec2 point) override { director_.touchUp(id, toView(point)); }
@@ -33,16 +34,31 @@ class DirectorInput final : public ScriptInput {
         director_.keyUp(pf::KeyCode::Back);
     }
 
+    void resize(int width, int height) override {
+        if (resize_) {
+            resize_(width, height);
+        } else {
+            ScriptInput::resize(width, height);
+        }
+    }
+
   private:
     pf::Vec2 toView(pf::Vec2 point) const { return director_.view().drawingToView(point); }
     pf::Director& director_;
+    ScriptPlayer::Resizer resize_;
 };
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot)
+void ScriptInput::resize(int width, int height) {
+    pf::logTagged(pf::LogLevel::Warning, "script", "size %d %d: this host cannot resize; ignored",
+                  width, height);
+}
+
+ScriptPlayer::ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot,
+                           Resizer resize)
     : script_(std::move(script)),
-      ownInput_(std::make_unique<DirectorInput>(director)),
+      ownInput_(std::make_unique<DirectorInput>(director, std::move(resize))),
       input_(*ownInput_),
       takeShot_(std::move(takeShot)) {}
 
@@ -116,6 +132,9 @@ void ScriptPlayer::feed(const ScriptCommand& cmd) {
         }
         case Kind::KeyBack:
             input_.backKey();
+            break;
+        case Kind::Size:
+            input_.resize(static_cast<int>(cmd.x1), static_cast<int>(cmd.y1));
             break;
         case Kind::Shot:
         case Kind::Quit:

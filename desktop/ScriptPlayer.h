@@ -23,6 +23,8 @@ class ScriptInput {
     virtual void touchMove(int id, pf::Vec2 point) = 0;
     virtual void touchUp(int id, pf::Vec2 point) = 0;
     virtual void backKey() = 0;
+    // The window (or surface) takes a new size in pixels; a host that cannot says so.
+    virtual void resize(int width, int height);
 };
 
 // Plays a scripted session one frame at a time, at a fixed step of 1/60 s:
@@ -30,15 +32,17 @@ class ScriptInput {
 //   the frame is stepped and drawn,
 //   afterDraw()    takes the screenshots due, before the frame is presented.
 // Frames per command: wait S = round(S * 60); tap = 2 (down, up); down, move, up, key = 1;
-// drag = 2 + round(S * 60) (down, the moves, up); shot = 0 (of the frame just drawn; a shot
+// drag = 2 + round(S * 60) (down, the moves, up); size = 1 (before that frame's update);
+// shot = 0 (of the frame just drawn; a shot
 // that opens the script gets one frame drawn without input first).
 class ScriptPlayer {
   public:
     using ShotTaker = std::function<bool(const std::string& path)>;
     static constexpr float kStep = 1.0f / 60.0f;
 
-    // Input straight to the director, through its view.
-    ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot);
+    using Resizer = std::function<void(int width, int height)>;
+    // Input straight to the director, through its view; `resize` gives the window a new size.
+    ScriptPlayer(Script script, pf::Director& director, ShotTaker takeShot, Resizer resize = {});
     // Input to `input`, which outlives the player.
     ScriptPlayer(Script script, ScriptInput& input, ShotTaker takeShot);
     ~ScriptPlayer();

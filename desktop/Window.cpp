@@ -80,6 +80,10 @@ void Window::drawableSize(int& w, int& h) const {
     SDL_GL_GetDrawableSize(window_, &w, &h);
 }
 
+void Window::resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
 float Window::pixelRatio() const {
     int ww = 0;
     int wh = 0;

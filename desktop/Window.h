@@ -28,6 +28,8 @@ class Window {
     void drawableSize(int& w, int& h) const;
     // Ratio of drawable pixels to window coordinates (mouse events come in the latter).
     float pixelRatio() const;
+    // Gives the window a new size in window coordinates (a script's `size`).
+    void resize(int width, int height);
     // Shows the frame drawn; headless, waits until it is drawn (see Window.cpp).
     void present();
     // True when presenting waits for the display (no tearing, no busy loop).

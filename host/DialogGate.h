@@ -12,7 +12,8 @@
 
 namespace host {
 
-// Where a host draws the grown-ups' question for a DialogGate (the web page's dialog).
+// Where a host draws the grown-ups' question for a DialogGate: the web page's dialog, or
+// the game's own window (WindowGate).
 class GateDialog {
   public:
     virtual ~GateDialog() = default;
@@ -21,8 +22,8 @@ class GateDialog {
     virtual void hide() = 0;
 };
 
-// The grown-ups' gate asked in a dialog the host draws and that answers later, a digit at a
-// time: the same question and the same pause after a wrong answer as the desktop's gate.
+// The grown-ups' gate asked in a dialog that answers later, a digit at a time: the same
+// question (GateQuestion) and the same pause after a wrong answer (GatePause) on every host.
 // Each digit picked right asks the next; the first wrong one closes the dialog and shuts
 // the gate. Asked while shut, the dialog says for how long, and the answer is no at once.
 // Asked while a question is open, the first question stands and the second ask is a no.

@@ -1,5 +1,8 @@
 #include "host/GateLayout.h"
 
+#include <algorithm>
+#include <string>
+
 #include "host/DotFont.h"
 
 namespace host {
@@ -9,7 +12,7 @@ GateLayout::GateLayout(pf::Size visible)
       panel(kMargin, kMargin, visible.width - 2 * kMargin, visible.height - 2 * kMargin) {
     close = {panel.maxX() - kPadding - kCloseSide, panel.maxY() - kPadding - kCloseSide, kCloseSide,
              kCloseSide};
-    titleTopLeft = {panel.minX() + kPadding, close.maxY() - (kCloseSide - kTitleDot * 7) / 2};
+    titleWidth = close.minX() - kPadding - (panel.minX() + kPadding);
     const float inner = panel.size.width - 2 * kPadding;
     const float width = (inner - kGap * (kDigitsPerRow - 1)) / kDigitsPerRow;
     for (int d = 0; d < 10; ++d) {
@@ -30,6 +33,15 @@ int GateLayout::digitAt(pf::Vec2 point) const {
         if (digits[static_cast<std::size_t>(d)].containsPoint(point)) return d;
     }
     return -1;
+}
+
+float GateLayout::titleDot(std::size_t characters) const {
+    const float width = dotfont::widthOf(std::string(characters, ' '), 1.0f);
+    return width > 0 ? std::min(kTitleDot, titleWidth / width) : kTitleDot;
+}
+
+pf::Vec2 GateLayout::titleAt(float dot) const {
+    return {panel.minX() + kPadding, close.maxY() - (kCloseSide - dot * dotfont::kRows) / 2};
 }
 
 int GateLayout::textColumns() const {

@@ -29,14 +29,18 @@ struct GateLayout {
     pf::Rect whole;  // the visible area, dimmed
     pf::Rect panel;
     pf::Rect close;
-    pf::Vec2 titleTopLeft;
-    pf::Rect text;  // where the text's lines go, from its top
+    float titleWidth;  // from the panel's padding to the close button's
+    pf::Rect text;     // where the text's lines go, from its top
     std::array<pf::Rect, 10> digits;
 
     // The digit whose button holds `point`, or -1.
     int digitAt(pf::Vec2 point) const;
     // How many characters of the text fit on a line.
     int textColumns() const;
+    // The title's dot: kTitleDot, or less for a title of `characters` that would reach the
+    // close button; and the title's top-left corner, centred on the close button's height.
+    float titleDot(std::size_t characters) const;
+    pf::Vec2 titleAt(float dot) const;
 };
 
 }  // namespace host

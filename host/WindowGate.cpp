@@ -58,7 +58,8 @@ void WindowGate::draw(pf::DrawList& list, pf::Size visible) {
     const GateLayout layout(visible);
     addSolidQuad(list, layout.whole, kDimmed);
     addSolidQuad(list, layout.panel, kPanel);
-    dotfont::addText(list, title_, layout.titleTopLeft, GateLayout::kTitleDot, kInk);
+    const float titleDot = layout.titleDot(title_.size());
+    dotfont::addText(list, title_, layout.titleAt(titleDot), titleDot, kInk);
     addSolidQuad(list, layout.close, kCloseButton);
     addLabel(list, "X", layout.close, GateLayout::kDigitDot);
     pf::Vec2 line{layout.text.minX(), layout.text.maxY()};

@@ -13,6 +13,8 @@
 
 #include "app/launch/Library.h"
 #include "host/AdCall_Jni.h"
+#include "host/GatedHost.h"
+#include "host/WindowGate.h"
 #include "host/jni/JniHost.h"
 #include "host/jni/JniLog.h"
 #include "phone/PhoneGame.h"
@@ -20,11 +22,14 @@
 
 namespace {
 
-// What the loaded library keeps: the VM, the host the game's bridge calls, the game.
+// What the loaded library keeps: the VM, the host the game's bridge calls (the activity,
+// its pages for grown-ups behind the gate the game draws), the game.
 struct Library {
     JavaVM* vm = nullptr;
     std::unique_ptr<host::JniHost> host;
     std::unique_ptr<host::JniLog> log;
+    std::unique_ptr<host::WindowGate> gate;
+    std::unique_ptr<host::GatedHost> gated;
     std::unique_ptr<phone::PhoneGame> game;
     // The activity may call from its UI thread (touches, lifecycle) and its GL thread
     // (surface, frames); the game sees one call at a time. Recursive: a host callback made
@@ -90,7 +95,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     lib.vm = vm;
     sendLogToTheActivity(lib, static_cast<JNIEnv*>(env));
     lib.host = std::make_unique<host::JniHost>(vm);
-    AdCall_Jni::setHost(lib.host.get());
+    lib.gate = std::make_unique<host::WindowGate>();
+    lib.gated = std::make_unique<host::GatedHost>(*lib.host, *lib.gate);
+    AdCall_Jni::setHost(lib.gated.get());
     game::onLibraryLoaded();
     auto game = std::make_unique<phone::PhoneGame>(*game::application());
     std::lock_guard<std::mutex> audio(lib.audio);
@@ -107,6 +114,8 @@ JNIEXPORT void JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     }
     game::installApplication(nullptr);
     AdCall_Jni::setHost(nullptr);
+    lib.gated.reset();
+    lib.gate.reset();
     lib.host.reset();
     pf::setLogSink(nullptr);
     lib.log.reset();

@@ -18,8 +18,8 @@ class Overlay {
     virtual ~Overlay() = default;
     // Adds its shapes over the scene, in the drawing space of the visible area `visible`.
     virtual void draw(DrawList& list, Size visible) = 0;
-    // The single touch, in drawing coordinates; a touch that began before it was shown
-    // never reaches it.
+    // The single touch, in drawing coordinates. A touch the scene had when it was shown is
+    // cancelled for the scene; its later phases come here like any other's.
     virtual void touch(TouchPhase phase, Vec2 location) = 0;
     virtual void key(KeyCode key, bool pressed) = 0;
 };

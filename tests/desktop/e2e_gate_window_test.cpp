@@ -3,10 +3,8 @@
 // the question read from its log. The window is wider than 3:4, so the game is drawn
 // letterboxed and every click goes through the letterbox. The page opens (the opener is
 // started) only after the right answer.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,16 +21,18 @@
 
 #include "ProgramRun.h"
 #include "TempDir.h"
+#include "XServer.h"
 #include "app/launch/MakeoverApp.h"
 #include "host/GateLayout.h"
 #include "host/GateQuestion.h"
 #include "platform/core/View.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
+using desktop_test::onPath;
+using desktop_test::startProgram;
+using desktop_test::stopProgram;
 
 constexpr int kWindowWidth = 1000;  // wider than 3:4: bands at the sides
 constexpr int kWindowHeight = 800;
@@ -41,46 +42,6 @@ constexpr const char* kRatePage = "https://makeover-game.example.org/rate";
 constexpr pf::Vec2 kMoreGames{50, 70};
 constexpr pf::Vec2 kRate{530, 70};
 constexpr pf::Vec2 kGirls{384, 560};
-
-bool onPath(const std::string& program) {
-    const std::string command = "command -v " + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// Starts `args` with `env` added to this process's environment; standard output to `out`.
-pid_t start(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& out) {
-    std::vector<std::string> environment(env);
-    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> copy(args);
-    std::vector<char*> argv;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (out + ".err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(50ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -99,18 +60,19 @@ class GateWindowTest : public testing::Test {
         for (const char* tool : {"Xvfb", "xdotool"}) {
             ASSERT_TRUE(onPath(tool)) << tool << " is missing: scripts/deps.sh installs it";
         }
-        startServer();
+        server = std::make_unique<desktop_test::XServer>("1280x1024x24", dir.path() + "/xvfb");
+        ASSERT_TRUE(server->running()) << "no X server started";
         mkdir((dir.path() + "/bin").c_str(), 0755);
         dir.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + dir.path() + "/opened'\n");
         chmod((dir.path() + "/bin/xdg-open").c_str(), 0755);
         log = dir.path() + "/log";
         const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
-        game = start({desktop_test::programPath(), "--log", "--size",
-                      std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight),
-                      "--writable", dir.path()},
-                     {display(), "PATH=" + dir.path() + "/bin:" + path, "SDL_AUDIODRIVER=dummy",
-                      "HOME=" + dir.path()},
-                     log);
+        game = startProgram({desktop_test::programPath(), "--log", "--size",
+                             std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight),
+                             "--writable", dir.path()},
+                            {display(), "PATH=" + dir.path() + "/bin:" + path,
+                             "SDL_AUDIODRIVER=dummy", "HOME=" + dir.path()},
+                            log);
         ASSERT_GT(game, 0);
         window = xdotool({"search", "--sync", "--name", "^Makeover$"});
         ASSERT_FALSE(window.empty()) << readFile(log + ".err");
@@ -120,35 +82,17 @@ class GateWindowTest : public testing::Test {
         view.setFrameSize(kWindowWidth, kWindowHeight);
     }
     void TearDown() override {
-        stop(game);
-        stop(server);
+        stopProgram(game);
+        server.reset();
     }
 
-    // An X server on the first free display it finds, which it names on a pipe.
-    void startServer() {
-        for (int n = 90; n < 120 && server <= 0; ++n) {
-            if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) continue;
-            displayNumber = n;
-            server = start({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"},
-                           {}, dir.path() + "/xvfb");
-            std::this_thread::sleep_for(300ms);
-            if (waitpid(server, nullptr, WNOHANG) == server) server = -1;
-        }
-        ASSERT_GT(server, 0) << "no X server started";
-        for (int i = 0; i < 100; ++i) {
-            if (access(("/tmp/.X11-unix/X" + std::to_string(displayNumber)).c_str(), F_OK) == 0)
-                return;
-            std::this_thread::sleep_for(50ms);
-        }
-    }
-    std::string display() const { return "DISPLAY=:" + std::to_string(displayNumber); }
+    std::string display() const { return server->displayVariable(); }
 
     // Runs xdotool on our display and gives what it printed.
     std::string xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
         const std::string out = dir.path() + "/xdotool-" + std::to_string(++calls);
-        const pid_t pid = start(args, {display()}, out);
+        const pid_t pid = startProgram(args, {display()}, out);
         int status = 0;
         waitpid(pid, &status, 0);
         return readFile(out);
@@ -160,11 +104,11 @@ class GateWindowTest : public testing::Test {
                  std::to_string(static_cast<int>(pixel.y)), "click", "1"});
     }
     void clickDigit(int digit) {
-        const pf::Rect& box = host::GateLayout(view.visibleSize()).digits[digit];
+        const pf::Rect box = host::GateLayout(view.visibleSize()).digits[digit];
         click(centreOf(box));
     }
     void clickClose() {
-        const pf::Rect& box = host::GateLayout(view.visibleSize()).close;
+        const pf::Rect box = host::GateLayout(view.visibleSize()).close;
         click(centreOf(box));
     }
     // Waits for `count` lines of the log that contain `text`; false after `timeout`.
@@ -195,8 +139,7 @@ class GateWindowTest : public testing::Test {
     std::string opened() const { return readFile(dir.path() + "/opened"); }
 
     desktop_test::TempDir dir;
-    int displayNumber = 0;
-    pid_t server = -1;
+    std::unique_ptr<desktop_test::XServer> server;
     pid_t game = -1;
     std::string window;
     std::string log;
@@ -207,11 +150,15 @@ class GateWindowTest : public testing::Test {
 TEST_F(GateWindowTest, ClicksOnTheDrawnDigitsOpenThePageOnlyAfterTheRightAnswer) {
     // The window is letterboxed: a 3:4 area in the middle.
     EXPECT_EQ(view.drawnArea(), (pf::WindowArea{200, 0, 600, 800}));
-    std::this_thread::sleep_for(15s);  // the splash, then the main menu's buttons rise
+    // The splash, then the main menu, whose buttons answer once they have risen: the rate
+    // button is clicked until it asks (a click on the splash is only logged).
+    for (int i = 0; i < 60 && occurrences("gate: asking ") == 0; ++i) {
+        click(kRate);
+        waitFor("gate: asking ", 1, 1s);
+    }
 
     // Closed: nothing opens.
-    click(kRate);
-    ASSERT_TRUE(waitFor("gate: asking ", 1)) << readFile(log);
+    ASSERT_EQ(occurrences("gate: asking "), 1) << readFile(log);
     clickClose();
     ASSERT_TRUE(waitFor(std::string("gate closed: ") + kRatePage + " not opened"));
 

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"up 0 1024", Kind::Up, 0, 1024, 0, 0, 0, ""},
                     GoodLine{"drag 1 2 3 4 0.5", Kind::Drag, 1, 2, 3, 4, 0.5, ""},
                     GoodLine{"\tkey back", Kind::KeyBack, 0, 0, 0, 0, 0, ""},
+                    GoodLine{"size 1080 2400", Kind::Size, 1080, 2400, 0, 0, 0, ""},
                     GoodLine{"quit\r", Kind::Quit, 0, 0, 0, 0, 0, ""},
                     GoodLine{"wait 2\r", Kind::Wait, 0, 0, 0, 0, 2, ""},
                     // Shots land next to the script unless the path is absolute.
@@ -87,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"tap 1,2", "expected 2 numbers"}, BadLine{"tap 1 2 3", "unexpected '3'"},
         BadLine{"up x 2", "expected 2 numbers"}, BadLine{"drag 1 2 3 4", "expected 5 numbers"},
         BadLine{"drag 1 2 3 4 -0.5", "drag wants a time of 0 or more seconds"},
+        BadLine{"size 1080", "expected 2 numbers"},
+        BadLine{"size 15 1024", "size wants WIDTH HEIGHT in whole pixels from 16 to 16384"},
+        BadLine{"size 576.5 1024", "size wants WIDTH HEIGHT in whole pixels from 16 to 16384"},
+        BadLine{"size 576 16385", "size wants WIDTH HEIGHT in whole pixels from 16 to 16384"},
         BadLine{"key", "key wants 'back'"}, BadLine{"key escape", "key wants 'back'"},
         BadLine{"key back now", "unexpected 'now'"}, BadLine{"shot", "shot wants a FILE.png"},
         BadLine{"shot menu.jpg", "shot wants a FILE.png"},

@@ -7,14 +7,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/DialogGate.h"
 #include "host/GatePause.h"
 #include "host/GateQuestion.h"
+#include "host/GatedHost.h"
+#include "host/TableHost.h"
 #include "platform/io/LogCapture.h"
 
 namespace {
@@ -35,29 +39,37 @@ bool passes(const GateQuestion& q, Pick pick) {
 // A fixed strategy is a fixed run of digits: it passes when the answer's digits begin it,
 // which for the sums asked (three digits from 200, four from 1000 to 1199) is one answer at
 // most. So the strongest fixed strategy passes as often as the likeliest answer comes.
+// The strongest fixed strategy is found on one run of questions (the answer that came most
+// often) and measured on a second run: picked and measured on the same questions, any
+// answer's share would look larger by its sampling noise.
 TEST(GateQuestionTest, NoFixedAnswerOrDigitStrategyPassesMoreOftenThanOnceInAThousand) {
     std::mt19937 random(20261225);
     constexpr int kQuestions = 4000000;
-    std::vector<int> timesAsked(10000, 0);
-    for (int i = 0; i < kQuestions; ++i) {
-        const GateQuestion q = GateQuestion::make(random);
-        ASSERT_TRUE(q.a >= 100 && q.a <= 999 && q.b >= 100 && q.b <= 999) << q.a << " " << q.b;
-        ++timesAsked[q.answer()];
-    }
-    int answers = 0;
-    int likeliest = 0;
-    for (int n : timesAsked) {
-        answers += n > 0 ? 1 : 0;
-        likeliest = std::max(likeliest, n);
-    }
-    EXPECT_EQ(answers, GateQuestion::kAnswers);
-    // Each answer comes kQuestions / 1000 times give or take sampling noise (its standard
-    // deviation is about the square root of that); the old sums of two free terms gave the
-    // likeliest answer 2.5 times its share.
+    const auto count = [&random] {
+        std::vector<int> timesAsked(10000, 0);
+        for (int i = 0; i < kQuestions; ++i) {
+            const GateQuestion q = GateQuestion::make(random);
+            EXPECT_TRUE(q.a >= 100 && q.a <= 999 && q.b >= 100 && q.b <= 999) << q.a << " " << q.b;
+            ++timesAsked[q.answer()];
+        }
+        return timesAsked;
+    };
+    const std::vector<int> first = count();
+    const std::vector<int> second = count();
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](int n) { return n > 0; }),
+              GateQuestion::kAnswers);
+    const auto strongest = std::max_element(first.begin(), first.end()) - first.begin();
+    // Each answer comes kQuestions / 1000 times, give or take its sampling noise (a
+    // standard deviation of about the square root of that); the old sums of two free terms
+    // gave the likeliest answer 2.5 times its share.
     const double share = double(kQuestions) / GateQuestion::kAnswers;
-    EXPECT_LE(likeliest, share + 5 * std::sqrt(share));
-    std::printf("strongest fixed strategy: passes %d of %d questions (1 in %.0f)\n", likeliest,
-                kQuestions, double(kQuestions) / likeliest);
+    EXPECT_LE(first[strongest], share + 5 * std::sqrt(share));
+    EXPECT_LE(second[strongest], share + 3 * std::sqrt(share));
+    std::printf(
+        "strongest fixed strategy (always %d): found passing %d of %d questions, then "
+        "passed %d of %d (1 in %.0f)\n",
+        static_cast<int>(strongest), first[strongest], kQuestions, second[strongest], kQuestions,
+        double(kQuestions) / second[strongest]);
 }
 
 TEST(GateQuestionTest, PickingAtRandomOrAlwaysTheSameButtonRarelyPasses) {
@@ -225,6 +237,57 @@ TEST_F(DialogGateTest, ASecondAskWhileAskingIsANoAndTheFirstQuestionStands) {
     gate.digit(3);
     gate.close();
     EXPECT_EQ(first, true) << "answered once";
+}
+
+// A gate whose answer the test gives when it likes.
+class HeldGate final : public host::Gate {
+  public:
+    void ask(std::function<void(bool)> answered) override { pending = std::move(answered); }
+    void answer(bool admitted) { std::exchange(pending, nullptr)(admitted); }
+    std::function<void(bool)> pending;
+};
+
+// The phone library's activity: the pages for grown-ups are called only after the gate
+// let a grown-up through, each call the same call; the rest go straight through.
+TEST(GatedHostTest, PagesForGrownUpsReachTheActivityOnlyPastTheGate) {
+    struct Case {
+        const char* method;
+        bool gated;
+    };
+    const Case cases[] = {
+        {"OpenMoreGame", true},
+        {"openRateGame", true},
+        {"showInterstitial", false},
+        {"BackButtonClicked", false},
+    };
+    for (const Case& c : cases) {
+        host::TableHost activity;
+        std::vector<std::string> called;
+        activity.declare(
+            {c.method, "()V", true, [&](const std::string&) { called.push_back(c.method); }});
+        HeldGate gate;
+        host::GatedHost gated(activity, gate);
+        pf::LogCapture log;
+        for (bool admitted : {false, true}) {
+            called.clear();
+            const host::HostMethod m = gated.findStaticMethod(c.method, "()V");
+            ASSERT_TRUE(m.found()) << c.method;
+            gated.callStatic(m);
+            gated.release(m.owner);
+            EXPECT_EQ(gate.pending != nullptr, c.gated) << c.method;
+            if (c.gated) {
+                EXPECT_TRUE(called.empty()) << c.method << " before the answer";
+                gate.answer(admitted);
+            }
+            EXPECT_EQ(called.size(), c.gated && !admitted ? 0u : 1u) << c.method << " " << admitted;
+            EXPECT_EQ(activity.outstandingReferences(), 0) << c.method;
+        }
+        if (c.gated) {
+            EXPECT_NE(log.text().find(std::string("gate closed: ") + c.method + " not called"),
+                      std::string::npos)
+                << log.text();
+        }
+    }
 }
 
 }  // namespace

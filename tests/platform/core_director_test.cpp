@@ -17,25 +17,74 @@ namespace {
 struct PolicyCase {
     float frameWidth, frameHeight;
     float visibleWidth;
+    pf::WindowArea drawn;  // where the visible area is drawn, from the bottom-left
 };
 
-TEST(ViewTest, FixedHeightKeepsTheDesignHeightAndRoundsTheWidthUp) {
+// The visible area keeps between 9:16 and 3:4; a frame of another shape is letterboxed,
+// and its pixels map through the letterbox: the drawn area's corners are the visible
+// area's.
+TEST(ViewTest, FixedHeightKeepsTheShapeBetweenNineBySixteenAndThreeByFour) {
     const PolicyCase cases[] = {
-        {768, 1024, 768},   // 3:4
-        {1536, 2048, 768},  // 3:4, twice the pixels
-        {1080, 1920, 576},  // 9:16
-        {720, 1280, 576},   // 9:16
-        {1080, 2340, 473},  // 19.5:9: 472.6 rounded up
-        {1024, 768, 1366},  // landscape 4:3: 1365.33 rounded up
-        {800, 1280, 640},   // 10:16
+        {768, 1024, 768, {0, 0, 768, 1024}},      // 3:4
+        {1536, 2048, 768, {0, 0, 1536, 2048}},    // 3:4, twice the pixels
+        {1080, 1920, 576, {0, 0, 1080, 1920}},    // 9:16
+        {720, 1280, 576, {0, 0, 720, 1280}},      // 9:16
+        {800, 1280, 640, {0, 0, 800, 1280}},      // 10:16
+        {1180, 1600, 756, {0, 0, 1180, 1600}},    // 755.2 rounded up
+        {1080, 2400, 576, {0, 240, 1080, 1920}},  // 20:9: bands above and below
+        {1080, 2340, 576, {0, 210, 1080, 1920}},  // 19.5:9
+        {1024, 768, 768, {224, 0, 576, 768}},     // landscape 4:3: bands at the sides
+        {2400, 1080, 768, {795, 0, 810, 1080}},   // landscape 20:9
+        {1280, 1000, 768, {265, 0, 750, 1000}},   // a desktop window
     };
     for (const auto& c : cases) {
         pf::View view;
         view.setFrameSize(c.frameWidth, c.frameHeight);
         view.setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
-        EXPECT_EQ(view.visibleSize(), pf::Size(c.visibleWidth, 1024))
-            << c.frameWidth << " x " << c.frameHeight;
-        EXPECT_FLOAT_EQ(view.scale(), c.frameHeight / 1024);
+        const std::string frame =
+            std::to_string(int(c.frameWidth)) + " x " + std::to_string(int(c.frameHeight));
+        EXPECT_EQ(view.visibleSize(), pf::Size(c.visibleWidth, 1024)) << frame;
+        EXPECT_EQ(view.drawnArea(), c.drawn) << frame;
+        EXPECT_FLOAT_EQ(view.scale(), float(c.drawn.height) / 1024) << frame;
+        const float top = c.frameHeight - float(c.drawn.y + c.drawn.height);
+        const pf::Vec2 topRight = view.viewToDrawing({float(c.drawn.x + c.drawn.width), top});
+        EXPECT_NEAR(topRight.x, c.visibleWidth, 1.0f) << frame;
+        EXPECT_FLOAT_EQ(topRight.y, 1024) << frame;
+        const pf::Vec2 bottomLeft =
+            view.viewToDrawing({float(c.drawn.x), top + float(c.drawn.height)});
+        EXPECT_FLOAT_EQ(bottomLeft.x, 0) << frame;
+        EXPECT_FLOAT_EQ(bottomLeft.y, 0) << frame;
+    }
+}
+
+// The screen on show keeps the shape it was built for when the frame changes under it: it
+// is drawn whole, as large as fits, centred, and touches map onto it; a screen built for
+// the frame's own shape gets the whole visible area.
+TEST(ViewTest, AShownShapeIsKeptWholeInAFrameOfAnotherShape) {
+    struct Case {
+        pf::Size shape;
+        float frameWidth, frameHeight;
+        pf::WindowArea drawn;
+    };
+    const Case cases[] = {
+        {{768, 1024}, 576, 1024, {0, 128, 576, 768}},     // 3:4 shown in 9:16
+        {{576, 1024}, 768, 1024, {96, 0, 576, 1024}},     // 9:16 shown in 3:4
+        {{768, 1024}, 1080, 2400, {0, 480, 1080, 1440}},  // 3:4 in 20:9
+        {{576, 1024}, 2400, 1080, {896, 0, 608, 1080}},   // 9:16 in landscape
+        {{740, 1024}, 820, 1096, {14, 0, 792, 1096}},     // an address bar took 84 pixels
+        {{768, 1024}, 768, 1024, {0, 0, 768, 1024}},      // its own shape
+    };
+    for (const auto& c : cases) {
+        pf::View view;
+        view.setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
+        view.setFrameSize(c.frameWidth, c.frameHeight);
+        view.showShape(c.shape);
+        EXPECT_EQ(view.shownSize(), c.shape) << c.frameWidth << " x " << c.frameHeight;
+        EXPECT_EQ(view.drawnArea(), c.drawn) << c.frameWidth << " x " << c.frameHeight;
+        const float top = c.frameHeight - float(c.drawn.y + c.drawn.height);
+        const pf::Vec2 topRight = view.viewToDrawing({float(c.drawn.x + c.drawn.width), top});
+        EXPECT_NEAR(topRight.x, c.shape.width, 1.5f);
+        EXPECT_FLOAT_EQ(topRight.y, 1024);
     }
 }
 

@@ -634,6 +634,99 @@ async function noWebGLMessage(base) {
 }
 
 // --- main ---------------------------------------------------------------------------------
+// --- shape changes ------------------------------------------------------------------------
+// The table every host plays (tests/fixtures/desktop/shape_changes.tsv): the window
+// changes shape under the main menu. The screen keeps its shape inside the new canvas:
+// the lit part of the canvas has the shape it had, with black bands around it and no
+// black column in it, and is the menu as it was, scaled (nothing cut off or stretched);
+// the rate button, the right-most, answers a tap where it is drawn.
+function shapeChangeTable() {
+  const file = join(options.scripts, '..', 'fixtures', 'desktop', 'shape_changes.tsv');
+  return readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('#'))
+    .map((l) => l.split('\t')).map(([name, ...n]) => {
+      const [fw, fh, tw, th] = n.map(Number);
+      return { name, from: { width: fw, height: fh }, to: { width: tw, height: th } };
+    });
+}
+
+const lit = (png, x, y) => {
+  const i = (y * png.width + x) * png.channels;
+  return png.data[i] >= 8 || png.data[i + 1] >= 8 || png.data[i + 2] >= 8;
+};
+
+// The smallest box holding every lit pixel.
+function litBox(png) {
+  let left = png.width, right = -1, top = png.height, bottom = -1;
+  for (let y = 0; y < png.height; ++y) {
+    for (let x = 0; x < png.width; ++x) {
+      if (!lit(png, x, y)) continue;
+      left = Math.min(left, x); right = Math.max(right, x);
+      top = Math.min(top, y); bottom = Math.max(bottom, y);
+    }
+  }
+  return { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+}
+
+function meanDifference(before, after, box) {
+  let sum = 0, n = 0;
+  for (let y = 0; y < box.height; y += 2) {
+    for (let x = 0; x < box.width; x += 2) {
+      const i = ((box.y + y) * after.width + box.x + x) * after.channels;
+      const bx = Math.floor((x * before.width) / box.width);
+      const by = Math.floor((y * before.height) / box.height);
+      const j = (by * before.width + bx) * before.channels;
+      for (let c = 0; c < 3; ++c) { sum += Math.abs(after.data[i + c] - before.data[j + c]); ++n; }
+    }
+  }
+  return sum / n;
+}
+
+async function shapeChanges(browser, base) {
+  for (const c of shapeChangeTable()) {
+    const { page } = await openPage(browser, base, '?stepped', c.from);
+    await page.waitForFunction(() => makeoverPage.running, { timeout: kSessionTimeoutMs });
+    const advance = (frames, shot) => page.evaluate((f, s) => makeoverPage.advance(f, s), frames, shot || '');
+    await advance(14 * kStep, '/session/before.png');
+    await page.setViewport({ width: c.to.width, height: c.to.height, deviceScaleFactor: 1, hasTouch: true });
+    await page.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h,
+                               {}, c.to.width, c.to.height);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await advance(kStep, '/session/after.png');
+    const outDir = join(options.out, 'shapes', c.name.replace(/[^a-z0-9]+/gi, '-'));
+    mkdirSync(outDir, { recursive: true });
+    const before = decodePng(await readBack(page, '/session/before.png', join(outDir, 'before.png')));
+    const after = decodePng(await readBack(page, '/session/after.png', join(outDir, 'after.png')));
+    const box = litBox(after);
+    let blackColumns = 0;
+    for (let x = box.x; x < box.x + box.width; ++x) {
+      let any = false;
+      for (let y = box.y; y < box.y + box.height && !any; y += 4) any = lit(after, x, y);
+      if (!any) ++blackColumns;
+    }
+    const shapeBefore = before.width / before.height;
+    const shapeAfter = box.width / box.height;
+    const fills = box.width >= after.width - 1 || box.height >= after.height - 1;
+    const centred = Math.abs(box.x - (after.width - box.x - box.width)) <= 1 &&
+                    Math.abs(box.y - (after.height - box.y - box.height)) <= 1;
+    const difference = meanDifference(before, after, box);
+    check(`shape change ${c.name}: the screen keeps its shape, whole, centred, with no black column`,
+          blackColumns === 0 && Math.abs(shapeAfter / shapeBefore - 1) < 0.01 && fills && centred &&
+          difference < 12,
+          `canvas ${after.width}x${after.height}, lit ${box.width}x${box.height} at ${box.x},${box.y}` +
+          ` (before ${before.width}x${before.height}), ${blackColumns} black columns, mean difference ${difference.toFixed(2)}`);
+    figure(`shape change ${c.name}: canvas ${after.width}x${after.height}, screen drawn ${box.width}x${box.height}` +
+           ` at ${box.x},${box.y}, mean difference ${difference.toFixed(2)}`);
+    const from = (await pageLog(page)).length;
+    const p = await page.evaluate((x, y) => makeoverPage.toPage(x, y), 530, 70);
+    await page.touchscreen.tap(p.x, p.y);
+    await advance(2);
+    const lines = (await pageLog(page)).slice(from);
+    check(`shape change ${c.name}: the right-most button answers a tap where it is drawn`,
+          lines.includes('[host] openRateGame'), lines.join(' | '));
+    await page.close();
+  }
+}
+
 async function main() {
   rmSync(options.out, { recursive: true, force: true });
   mkdirSync(options.out, { recursive: true });
@@ -657,6 +750,9 @@ async function main() {
     // lanes, and the grown-ups' dialog waits out its pause beside them (it mostly waits).
     await Promise.all([inLanes(scripts, kLanes, (s, i) => scriptedSession(browser, base, s, runs[i])),
                        gateChecks(browser, base)]);
+    // Alone: a tab whose window changes size must not share the machine with the
+    // sessions' timing.
+    await shapeChanges(browser, base);
     const photo = scripts.find((s) => basename(s) === 'photo.txt');
     if (check('the photo session is there to be tapped', !!photo)) {
       const { page, log } = await tappedSession(browser, base, photo, downloads);

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Kind { kDown = 0, kMove = 1, kUp = 2, kBack = 3 };
+enum Kind { kDown = 0, kMove = 1, kUp = 2, kBack = 3, kResize = 4 };
 
 // The script's points in the pixels of a surface of the game's shape: the game's own view
 // (its design size, fixed height) maps them.
@@ -30,6 +30,13 @@ class PixelInput final : public desktop::ScriptInput {
     void touchMove(int id, pf::Vec2 point) override { add(kMove, id, point); }
     void touchUp(int id, pf::Vec2 point) override { add(kUp, id, point); }
     void backKey() override { events_.insert(events_.end(), {float(kBack), 0, 0, 0}); }
+    // The screen on show keeps the shape it was built for in the new surface, as the game's
+    // view does: later points map onto it (a script resizes once per screen).
+    void resize(int width, int height) override {
+        view_.showShape(view_.shownSize());
+        view_.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        events_.insert(events_.end(), {float(kResize), 0, float(width), float(height)});
+    }
 
     std::vector<float> take() { return std::move(events_); }
 

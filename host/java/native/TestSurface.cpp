@@ -34,6 +34,14 @@ JNIEXPORT jstring JNICALL Java_org_makeover_host_TestSurface_create(JNIEnv* env,
     return env->NewStringUTF(error.empty() ? "no context" : error.c_str());
 }
 
+// The surface changed size: a new one of the new size for the same context.
+JNIEXPORT jstring JNICALL Java_org_makeover_host_TestSurface_resize(JNIEnv* env, jclass, jint width,
+                                                                    jint height) {
+    std::string error = "no surface";
+    if (surface() && surface()->resize(width, height, error)) return nullptr;
+    return env->NewStringUTF(error.c_str());
+}
+
 JNIEXPORT void JNICALL Java_org_makeover_host_TestSurface_destroy(JNIEnv*, jclass) {
     surface().reset();
 }

@@ -81,6 +81,7 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(int width, int he
         error = eglFailure("eglCreatePbufferSurface");
         return nullptr;
     }
+    c->config_ = config;
     c->width_ = width;
     c->height_ = height;
     if (!c->makeCurrent()) {
@@ -88,6 +89,25 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(int width, int he
         return nullptr;
     }
     return c;
+}
+
+bool OffscreenGlContext::resize(int width, int height, std::string& error) {
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(display_, config_, surfaceAttributes);
+    if (surface == EGL_NO_SURFACE) {
+        error = eglFailure("eglCreatePbufferSurface");
+        return false;
+    }
+    if (eglMakeCurrent(display_, surface, surface, context_) != EGL_TRUE) {
+        error = eglFailure("eglMakeCurrent");
+        eglDestroySurface(display_, surface);
+        return false;
+    }
+    eglDestroySurface(display_, surface_);
+    surface_ = surface;
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 OffscreenGlContext::~OffscreenGlContext() {

@@ -18,6 +18,9 @@ class OffscreenGlContext {
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;
 
     bool makeCurrent();
+    // A new pbuffer of width x height for the same context, made current (a surface that
+    // changed size); false, keeping the old one, when it cannot be had.
+    bool resize(int width, int height, std::string& error);
     // Leaves this thread with no current context (to see how code copes without one).
     static void releaseCurrent();
     int width() const { return width_; }
@@ -28,6 +31,7 @@ class OffscreenGlContext {
     void* display_ = nullptr;
     void* context_ = nullptr;
     void* surface_ = nullptr;
+    void* config_ = nullptr;
     int width_ = 0;
     int height_ = 0;
 };

@@ -14,8 +14,8 @@ import java.time.format.DateTimeFormatter;
 
 // The host activity the game calls back (its static methods and getInstance), answering as
 // the desktop program does: no advertisements; a shared or saved picture is kept in the
-// pictures folder under a new name; more games and rating open nothing unless a grown-up
-// passes the gate, and here nobody is there to answer it; the back action on the main menu
+// pictures folder under a new name; more games and rating are called only after a grown-up
+// passed the gate the game draws, and here no page opens; the back action on the main menu
 // ends the session. Every call is printed "[activity] ..." in the order it arrives, and the
 // game's log lines among them.
 public class AppActivity {
@@ -49,8 +49,8 @@ public class AppActivity {
 
     public static void showInterstitial() { say("showInterstitial: no advertisements here"); }
     public static void bannerEnabled() { say("bannerEnabled: no advertisements here"); }
-    public static void OpenMoreGame() { say("OpenMoreGame: nobody answered the gate; no page opened"); }
-    public static void openRateGame() { say("openRateGame: nobody answered the gate; no page opened"); }
+    public static void OpenMoreGame() { say("OpenMoreGame: past the game's gate; no page here"); }
+    public static void openRateGame() { say("openRateGame: past the game's gate; no page here"); }
     public static void BackButtonClicked() {
         say("BackButtonClicked: the session ends");
         quitAsked = true;

@@ -177,7 +177,7 @@ public final class PhoneHost {
         }
     }
 
-    private static void forward(float[] input) {
+    private void forward(float[] input) {
         for (int i = 0; i + 3 < input.length; i += 4) {
             int kind = (int) input[i], id = (int) input[i + 1];
             float x = input[i + 2], y = input[i + 3];
@@ -186,9 +186,23 @@ public final class PhoneHost {
                 case ScriptFeed.MOVE: GameLibrary.touchMove(id, x, y); break;
                 case ScriptFeed.UP: GameLibrary.touchUp(id, x, y); break;
                 case ScriptFeed.BACK: GameLibrary.backKey(); break;
+                case ScriptFeed.RESIZE: resize((int) x, (int) y); break;
                 default: break;
             }
         }
+    }
+
+    // The surface changed size (a rotation, a split screen): the view calls surfaceChanged.
+    private void resize(int w, int h) {
+        String error = TestSurface.resize(w, h);
+        if (error != null) {
+            System.err.println("PhoneHost: cannot resize the surface: " + error);
+            return;
+        }
+        width = w;
+        height = h;
+        say("surface changed to " + w + " x " + h);
+        GameLibrary.surfaceChanged(w, h);
     }
 
     // An activity paused and resumed draws no frames meanwhile: its GL thread waits. Its

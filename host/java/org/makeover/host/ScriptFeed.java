@@ -6,7 +6,7 @@ package org.makeover.host;
 final class ScriptFeed {
     private ScriptFeed() {}
 
-    static final int DOWN = 0, MOVE = 1, UP = 2, BACK = 3;
+    static final int DOWN = 0, MOVE = 1, UP = 2, BACK = 3, RESIZE = 4;
 
     // Null when the script is read, else the reason ("FILE:LINE: what is wrong").
     static native String load(String path, int width, int height);

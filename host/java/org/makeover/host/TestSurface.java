@@ -9,6 +9,9 @@ final class TestSurface {
     static native String create(int width, int height);
     // The context and everything in it go, as when a phone takes the surface away.
     static native void destroy();
+
+    // A new surface of another size for the same context; null, or why it failed.
+    static native String resize(int width, int height);
     // What the surface shows: RGB, rows from the top.
     static native byte[] readPixels();
 }
