@@ -13,6 +13,7 @@
 #include "platform/core/Sprite.h"
 #include "platform/core/TouchListener.h"
 #include "platform/io/Log.h"
+#include "screens/NextScreens.h"
 
 namespace game {
 
@@ -135,10 +136,8 @@ class Screen : public Base {
         node->runAction(
             pf::sequence(pf::scaleTo(0.2, grown(sx), grown(sy)), pf::scaleTo(0.2, sx, sy)));
     }
-    // `next` is built in full before the director is asked to fade over to it.
-    static void fadeTo(std::unique_ptr<pf::Scene> next, float seconds = kFadeSeconds) {
-        pf::director().replaceScene(std::move(next), seconds);
-    }
+    // Fades over to `next`, built in full once its files are there (openScreen).
+    static void fadeTo(ScreenId next, float seconds = kFadeSeconds) { openScreen(next, seconds); }
 
     // --- fields every screen keeps ---
     pf::Vec2 touchPoint;  // last touch, in this screen's node space

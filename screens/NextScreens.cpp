@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <iterator>
 
+#include "app/launch/Library.h"
+#include "app/launch/MakeoverApp.h"
+#include "platform/core/Director.h"
 #include "platform/core/Scene.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/makeup/MakeUpScene.h"
@@ -42,20 +45,31 @@ bool runs(const pf::Scene& scene) {
     return false;
 }
 
-struct Recogniser {
+struct ScreenClass {
     ScreenId screen;
     bool (*runs)(const pf::Scene&);
+    std::unique_ptr<pf::Scene> (*create)();
 };
 
-constexpr Recogniser kRecognisers[] = {
-    {Splash, &runs<Spash_Screen>},
-    {MainMenu, &runs<HelloWorld>},
-    {Characters, &runs<Select_Charcter>},
-    {Sections, &runs<Level_Screen>},
-    {Spa, &runs<SpaScene>},
-    {MakeUp, &runs<MakeUpScene>},
-    {DressUp, &runs<DressUpScene>},
+// In the order of ScreenId.
+constexpr ScreenClass kClasses[] = {
+    {Splash, &runs<Spash_Screen>, &Spash_Screen::createScene},
+    {MainMenu, &runs<HelloWorld>, &HelloWorld::createScene},
+    {Characters, &runs<Select_Charcter>, &Select_Charcter::createScene},
+    {Sections, &runs<Level_Screen>, &Level_Screen::createScene},
+    {Spa, &runs<SpaScene>, &SpaScene::createScene},
+    {MakeUp, &runs<MakeUpScene>, &MakeUpScene::createScene},
+    {DressUp, &runs<DressUpScene>, &DressUpScene::createScene},
 };
+static_assert(std::size(kClasses) == std::size(kAllScreens));
+
+// The running scene's timer that waits for a screen's files, polled every frame.
+constexpr const char* kWaitKey = "open-when-ready";
+
+bool ready(ScreenId screen) {
+    const auto* app = dynamic_cast<const MakeoverApp*>(application());
+    return app == nullptr || app->screenReady(screen);
+}
 
 }  // namespace
 
@@ -64,10 +78,30 @@ std::span<const ScreenId> nextScreens(ScreenId screen) {
 }
 
 std::optional<ScreenId> screenOf(const pf::Scene& scene) {
-    for (const Recogniser& r : kRecognisers) {
-        if (r.runs(scene)) return r.screen;
+    for (const ScreenClass& c : kClasses) {
+        if (c.runs(scene)) return c.screen;
     }
     return std::nullopt;
+}
+
+std::unique_ptr<pf::Scene> createScreen(ScreenId screen) {
+    return kClasses[static_cast<std::size_t>(screen)].create();
+}
+
+void openScreen(ScreenId screen, float seconds) {
+    pf::Scene* running = pf::director().runningScene();
+    if (running != nullptr) running->unschedule(kWaitKey);
+    if (running == nullptr || ready(screen)) {
+        pf::director().replaceScene(createScreen(screen), seconds);
+        return;
+    }
+    running->schedule(
+        [running, screen, seconds](float) {
+            if (!ready(screen)) return;
+            running->unschedule(kWaitKey);
+            pf::director().replaceScene(createScreen(screen), seconds);
+        },
+        0.0f, kWaitKey);
 }
 
 }  // namespace game

@@ -62,7 +62,7 @@ void Select_Charcter::clickedSound() {
 
 void Select_Charcter::Home() {
     pressPulse(backBtn);
-    fadeTo(HelloWorld::createScene());
+    fadeTo(game::ScreenId::MainMenu);
 }
 
 // Each button is tested on its own: a touch where two overlap chooses both.
@@ -84,7 +84,7 @@ void Select_Charcter::choose(const Choice& choice) {
     clickedSound();
     pressPulse(choice.button);
     *choice.chosen = 1;
-    fadeTo(Level_Screen::createScene());
+    fadeTo(game::ScreenId::Sections);
 }
 
 void Select_Charcter::onTouchMoved(pf::Touch& touch) {
@@ -97,5 +97,5 @@ void Select_Charcter::onTouchEnded(pf::Touch& touch) {
 }
 
 void Select_Charcter::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(HelloWorld::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::MainMenu);
 }

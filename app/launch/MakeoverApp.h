@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/Application.h"
+#include "screens/NextScreens.h"
 
 namespace game {
 
@@ -18,6 +21,14 @@ class MakeoverApp final : public pf::Application {
     bool onLaunched() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+
+    // How the host tells whether a screen's files are there (openScreen); until it says,
+    // every screen's are.
+    void setScreenReady(ScreenReady ready) { screenReady_ = std::move(ready); }
+    bool screenReady(ScreenId screen) const { return !screenReady_ || screenReady_(screen); }
+
+  private:
+    ScreenReady screenReady_;
 };
 
 }  // namespace game
