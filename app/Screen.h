@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/ScreenId.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
 #include "platform/core/KeyListener.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Sprite.h"
 #include "platform/core/TouchListener.h"
 #include "platform/io/Log.h"
-#include "screens/NextScreens.h"
 
 namespace game {
 

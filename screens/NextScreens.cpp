@@ -3,9 +3,6 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/launch/Library.h"
-#include "app/launch/MakeoverApp.h"
-#include "platform/core/Director.h"
 #include "platform/core/Scene.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/makeup/MakeUpScene.h"
@@ -63,14 +60,6 @@ constexpr ScreenClass kClasses[] = {
 };
 static_assert(std::size(kClasses) == std::size(kAllScreens));
 
-// The running scene's timer that waits for a screen's files, polled every frame.
-constexpr const char* kWaitKey = "open-when-ready";
-
-bool ready(ScreenId screen) {
-    const auto* app = dynamic_cast<const MakeoverApp*>(application());
-    return app == nullptr || app->screenReady(screen);
-}
-
 }  // namespace
 
 std::span<const ScreenId> nextScreens(ScreenId screen) {
@@ -86,22 +75,6 @@ std::optional<ScreenId> screenOf(const pf::Scene& scene) {
 
 std::unique_ptr<pf::Scene> createScreen(ScreenId screen) {
     return kClasses[static_cast<std::size_t>(screen)].create();
-}
-
-void openScreen(ScreenId screen, float seconds) {
-    pf::Scene* running = pf::director().runningScene();
-    if (running != nullptr) running->unschedule(kWaitKey);
-    if (running == nullptr || ready(screen)) {
-        pf::director().replaceScene(createScreen(screen), seconds);
-        return;
-    }
-    running->schedule(
-        [running, screen, seconds](float) {
-            if (!ready(screen)) return;
-            running->unschedule(kWaitKey);
-            pf::director().replaceScene(createScreen(screen), seconds);
-        },
-        0.0f, kWaitKey);
 }
 
 }  // namespace game

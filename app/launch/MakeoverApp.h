@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
+#include "app/ScreenId.h"
 #include "platform/core/Application.h"
-#include "screens/NextScreens.h"
 
 namespace game {
 
@@ -22,8 +23,10 @@ class MakeoverApp final : public pf::Application {
     void onEnterBackground() override;
     void onEnterForeground() override;
 
-    // How the host tells whether a screen's files are there (openScreen); until it says,
-    // every screen's are.
+    // Whether the files a screen shows are there to be read (openScreen). Every host has
+    // them all from the start but the web page, which fetches them while the game runs and
+    // says so here; until a host says, every screen's are.
+    using ScreenReady = std::function<bool(ScreenId)>;
     void setScreenReady(ScreenReady ready) { screenReady_ = std::move(ready); }
     bool screenReady(ScreenId screen) const { return !screenReady_ || screenReady_(screen); }
 

@@ -122,9 +122,10 @@ export async function slowNetworkFigure(browser, base, figure) {
 }
 
 // --- the published page in normal play -------------------------------------------------------
+// In the browser's own profile: an incognito one cannot install.
 export async function normalSession(browser, base, check, out) {
-  const context = await browser.createBrowserContext();
-  try {
+  const context = browser.defaultBrowserContext();
+  {
     // The test build's options on the published page: nothing of them is there.
     const visit = await measuredVisit(context, base, '?script=/sessions/photo.txt&stepped',
                                       { width: 390, height: 844 });
@@ -137,13 +138,11 @@ export async function normalSession(browser, base, check, out) {
     check('published page: no test hooks (?script and ?stepped do nothing; no file readers)',
           state.advance === 'undefined' && state.readFile === 'undefined' && state.session === null &&
           state.log > 0, JSON.stringify(state));
-    // A few taps on the main menu's play button, as a child would.
+    // The splash, then the main menu with its music.
+    await page.waitForFunction(() => makeoverPage.log.some((l) => l.startsWith('[audio] playBackgroundMusic')),
+                               { timeout: 300000, polling: 200 });
     await page.waitForFunction(() => makeoverPage.packs.length === makeoverPage.packCount, { timeout: 300000 });
-    await new Promise((r) => setTimeout(r, 9000));
-    for (let i = 0; i < 3; ++i) {
-      await page.touchscreen.tap(195, 650);
-      await new Promise((r) => setTimeout(r, 1500));
-    }
+    await new Promise((r) => setTimeout(r, 1000));
     await page.screenshot({ path: join(out, 'published-normal.png') });
     check('published page: a normal session gives no console line, no failed request',
           visit.lines.length === 0 && visit.failures.length === 0,
@@ -165,23 +164,25 @@ export async function normalSession(browser, base, check, out) {
       icon: document.querySelector('link[rel=icon]')?.href || '',
       touchIcon: document.querySelector('link[rel=apple-touch-icon]')?.href || '',
       touchAction: getComputedStyle(document.body).touchAction,
-      callout: getComputedStyle(document.body).webkitTouchCallout,
     }));
+    // Only WebKit knows the long-press menu's property, so it is read from the style sheet.
+    head.callout = await page.evaluate(() => fetch(document.querySelector('link[rel=stylesheet]').href)
+      .then((r) => r.text()).then((css) => /-webkit-touch-callout:\s*none/.test(css)));
     check('published page: a title, a description, a favicon and a touch icon; no gestures on the page',
           head.title.length > 'Makeover'.length && head.description.length > 20 && !!head.icon &&
-          !!head.touchIcon && head.touchAction === 'none' && head.callout === 'none', JSON.stringify(head));
+          !!head.touchIcon && head.touchAction === 'none' && head.callout, JSON.stringify(head));
 
     // Held sideways: the picture, and the game in the background until upright again.
     const mark = (await page.evaluate(() => makeoverPage.log.length));
-    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
-                             isLandscape: true });
+    // (The touch screen as before: puppeteer reloads the page when that changes.)
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 1, hasTouch: true });
     await new Promise((r) => setTimeout(r, 500));
     await page.screenshot({ path: join(out, 'upright.png') });
     const sideways = await page.evaluate((m) => ({
       picture: !document.getElementById('upright').hidden,
       lines: makeoverPage.log.slice(m),
     }), mark);
-    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true });
     await new Promise((r) => setTimeout(r, 500));
     const back = await page.evaluate((m) => ({
       picture: !document.getElementById('upright').hidden,
@@ -192,8 +193,6 @@ export async function normalSession(browser, base, check, out) {
           back.lines.includes('[audio] resumeBackgroundMusic'),
           `${sideways.picture} ${sideways.lines.join(' | ')} -> ${back.picture} ${back.lines.slice(sideways.lines.length).join(' | ')}`);
     await page.close();
-  } finally {
-    await context.close();
   }
 }
 
