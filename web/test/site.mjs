@@ -24,11 +24,14 @@ function get(base, path, headers) {
   });
 }
 
-// The server counts the bytes it sends, so that a visit's bytes from the network are known.
+// The server counts the requests it answers and the bytes of the bodies it sends, so that
+// a visit's traffic is known.
 export async function countingServer(mounts, port = 0) {
   const server = await serve(mounts, port);
   server.sent = 0;
+  server.requests = 0;
   server.on('request', (req, res) => {
+    server.requests += 1;
     const write = res.write.bind(res);
     const end = res.end.bind(res);
     res.write = (chunk, ...rest) => { if (chunk) server.sent += chunk.length; return write(chunk, ...rest); };
@@ -228,10 +231,11 @@ export async function offlineAndNewBuild(browser, testSite, scripts, check, figu
     await first.page.close();
 
     server.sent = 0;
+    server.requests = 0;
     const second = await measuredVisit(context, base, '?stepped', { width: 768, height: 1024 });
     await second.page.waitForFunction(() => makeoverPage.running, { timeout: 300000 });
-    figure(`second visit: ${kib(server.sent)} from the network (${server.sent} bytes: the page revalidated, ` +
-           'the rest from the service worker)');
+    figure(`second visit: ${server.requests} request(s) to the network, ${server.sent} bytes of bodies ` +
+           '(the page revalidated; the rest from the service worker)');
     await second.page.close();
 
     // No network at all: the page's requests are offline by CDP, and the server is gone
