@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/ScreenId.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
 #include "platform/core/KeyListener.h"
@@ -138,10 +139,8 @@ class Screen : public Base {
     }
     // A button swells by a fifth and settles back.
     void pressPulse(pf::Node* node) const { pulse(node, 0.2, 1.2); }
-    // `next` is built in full before the director is asked to fade over to it.
-    static void fadeTo(std::unique_ptr<pf::Scene> next, float seconds = kFadeSeconds) {
-        pf::director().replaceScene(std::move(next), seconds);
-    }
+    // Fades over to `next`, built in full once its files are there (openScreen).
+    static void fadeTo(ScreenId next, float seconds = kFadeSeconds) { openScreen(next, seconds); }
 
     // --- fields every screen keeps ---
     pf::Vec2 touchPoint;  // last touch, in this screen's node space

@@ -15,7 +15,7 @@ bool HelloWorld::onTouchBegan(pf::Touch& touch) {
     if (hits(playBtn)) {
         game::playEffect("Button Tap.wav");
         pressPlay();
-        fadeTo(Select_Charcter::createScene(), kToCharactersSeconds);
+        fadeTo(game::ScreenId::Characters, kToCharactersSeconds);
     }
     if (hits(moreGamesBtn)) {
         game::playEffect("Button Tap.wav");

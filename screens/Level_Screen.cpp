@@ -46,7 +46,7 @@ void Level_Screen::clickedSound() {
 
 void Level_Screen::Home() {
     pressPulse(backBtn);
-    fadeTo(Select_Charcter::createScene());
+    fadeTo(game::ScreenId::Characters);
 }
 
 // Each test on its own; a tile answers wherever it is, also while it slides in.
@@ -68,12 +68,11 @@ bool Level_Screen::onTouchBegan(pf::Touch& touch) {
 void Level_Screen::open(const Tile& tile) {
     clickedSound();
     pressPulse(tile.node);
-    std::unique_ptr<pf::Scene> scene = game::openPlayScene(tile.opens);
-    if (!scene) {
+    if (!game::playSceneBuilt(tile.opens)) {
         pf::log("%s is not in this build yet", game::playSceneName(tile.opens));
         return;
     }
-    fadeTo(std::move(scene));
+    fadeTo(game::screenOf(tile.opens));
 }
 
 void Level_Screen::onTouchMoved(pf::Touch& touch) {
@@ -86,5 +85,5 @@ void Level_Screen::onTouchEnded(pf::Touch& touch) {
 }
 
 void Level_Screen::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(Select_Charcter::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::Characters);
 }

@@ -42,20 +42,23 @@ bool runs(const pf::Scene& scene) {
     return false;
 }
 
-struct Recogniser {
+struct ScreenClass {
     ScreenId screen;
     bool (*runs)(const pf::Scene&);
+    std::unique_ptr<pf::Scene> (*create)();
 };
 
-constexpr Recogniser kRecognisers[] = {
-    {Splash, &runs<Spash_Screen>},
-    {MainMenu, &runs<HelloWorld>},
-    {Characters, &runs<Select_Charcter>},
-    {Sections, &runs<Level_Screen>},
-    {Spa, &runs<SpaScene>},
-    {MakeUp, &runs<MakeUpScene>},
-    {DressUp, &runs<DressUpScene>},
+// In the order of ScreenId.
+constexpr ScreenClass kClasses[] = {
+    {Splash, &runs<Spash_Screen>, &Spash_Screen::createScene},
+    {MainMenu, &runs<HelloWorld>, &HelloWorld::createScene},
+    {Characters, &runs<Select_Charcter>, &Select_Charcter::createScene},
+    {Sections, &runs<Level_Screen>, &Level_Screen::createScene},
+    {Spa, &runs<SpaScene>, &SpaScene::createScene},
+    {MakeUp, &runs<MakeUpScene>, &MakeUpScene::createScene},
+    {DressUp, &runs<DressUpScene>, &DressUpScene::createScene},
 };
+static_assert(std::size(kClasses) == std::size(kAllScreens));
 
 }  // namespace
 
@@ -64,10 +67,14 @@ std::span<const ScreenId> nextScreens(ScreenId screen) {
 }
 
 std::optional<ScreenId> screenOf(const pf::Scene& scene) {
-    for (const Recogniser& r : kRecognisers) {
-        if (r.runs(scene)) return r.screen;
+    for (const ScreenClass& c : kClasses) {
+        if (c.runs(scene)) return c.screen;
     }
     return std::nullopt;
+}
+
+std::unique_ptr<pf::Scene> createScreen(ScreenId screen) {
+    return kClasses[static_cast<std::size_t>(screen)].create();
 }
 
 }  // namespace game

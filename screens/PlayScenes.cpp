@@ -41,6 +41,16 @@ std::unique_ptr<pf::Scene> openPlayScene(PlayScene which) {
     return create != nullptr ? create() : nullptr;
 }
 
+bool playSceneBuilt(PlayScene which) {
+    return entry(which).createScene != nullptr;
+}
+
+ScreenId screenOf(PlayScene which) {
+    constexpr ScreenId kScreens[] = {ScreenId::Spa, ScreenId::MakeUp, ScreenId::DressUp};
+    static_assert(std::size(kScreens) == std::size(kAllPlayScenes));
+    return kScreens[static_cast<std::size_t>(which)];
+}
+
 const char* playSceneName(PlayScene which) {
     return entry(which).name;
 }

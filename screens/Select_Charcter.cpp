@@ -64,7 +64,7 @@ void Select_Charcter::clickedSound() {
 
 void Select_Charcter::Home() {
     pressPulse(backBtn);
-    fadeTo(HelloWorld::createScene());
+    fadeTo(game::ScreenId::MainMenu);
 }
 
 // Each name button is tested on its own: a touch where two overlap chooses both. A girl's
@@ -105,7 +105,7 @@ void Select_Charcter::choose(const Choice& choice) {
     clickedSound();
     pressPulse(choice.button);
     *choice.chosen = 1;
-    fadeTo(Level_Screen::createScene());
+    fadeTo(game::ScreenId::Sections);
 }
 
 void Select_Charcter::onTouchMoved(pf::Touch& touch) {
@@ -118,5 +118,5 @@ void Select_Charcter::onTouchEnded(pf::Touch& touch) {
 }
 
 void Select_Charcter::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(HelloWorld::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::MainMenu);
 }

@@ -46,7 +46,7 @@ void Spash_Screen::buildBar() {
 
 // Straight over, without a fade.
 void Spash_Screen::handOver() {
-    pf::director().replaceScene(HelloWorld::createScene());
+    game::openScreen(game::ScreenId::MainMenu, 0.0f);
 }
 
 bool Spash_Screen::onTouchBegan(pf::Touch& touch) {

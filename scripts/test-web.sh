@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh makeover
 # The whole run is bounded: a browser that hangs must not hold CI.
-timeout 900 node web/test/run.mjs --web build-web/wasm/web --desktop build/desktop/makeover \
+timeout 1200 node web/test/run.mjs --web build-web/wasm/site-test --published build-web/wasm/site \
+  --desktop build/desktop/makeover \
   --scripts tests/scripts --out build-web/test-out --modules build-web/node

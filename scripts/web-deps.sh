@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser test need, when any is missing: Debian's
-# emscripten, chromium and node; the sources of zlib, libspng and pugixml from Debian's
+# emscripten, chromium, node, brotli and zopfli; the sources of zlib, libspng and pugixml from Debian's
 # source packages (unpacked into build-web/third_party); puppeteer-core from npm (into
 # build-web/node). Safe to run again: it does nothing once everything is there.
 set -euo pipefail
@@ -14,7 +14,8 @@ installed() {
 }
 
 missing=()
-for p in emscripten chromium dpkg-dev; do
+# brotli and zopfli (zopflipng) shrink the published files at build time.
+for p in emscripten chromium dpkg-dev brotli zopfli; do
   installed "$p" || missing+=("$p")
 done
 # A working node and npm is what counts, wherever they came from.

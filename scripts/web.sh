@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh
-exec node web/tools/serve.mjs build-web/wasm/web "${MAKEOVER_WEB_PORT:-8080}"
+exec node web/tools/serve.mjs build-web/wasm/site "${MAKEOVER_WEB_PORT:-8080}"

@@ -169,8 +169,19 @@ void WebInput::backKey(bool down) {
 }
 
 void WebInput::pageVisible(bool visible) {
-    if (visible == !inBackground_) return;
-    inBackground_ = !visible;
+    hidden_ = !visible;
+    awayChanged();
+}
+
+void WebInput::pageSideways(bool sideways) {
+    sideways_ = sideways;
+    awayChanged();
+}
+
+void WebInput::awayChanged() {
+    const bool away = hidden_ || sideways_;
+    if (away == inBackground_) return;
+    inBackground_ = away;
     if (inBackground_) {
         pointerCancel();
         app_.onEnterBackground();

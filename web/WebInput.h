@@ -9,9 +9,10 @@ namespace web {
 
 // The page's events for the game: the left mouse button or the first finger on the canvas
 // is the single touch (a touch that leaves the canvas still ends, where it was last seen);
-// Escape is the back key; the page hidden sends the game to the background and shown
-// brings it back. Positions arrive in CSS pixels of the canvas and go to the director in
-// the canvas's own pixels. The events stay subscribed while the object lives.
+// Escape is the back key; the page hidden, or a phone held sideways (the page then asks
+// for it upright), sends the game to the background, and both over bring it back. Positions arrive
+// in CSS pixels of the canvas and go to the director in the canvas's own pixels. The events stay
+// subscribed while the object lives.
 class WebInput {
   public:
     WebInput(pf::Director& director, pf::Application& app);
@@ -26,17 +27,22 @@ class WebInput {
     void pointerCancel();
     void backKey(bool down);
     void pageVisible(bool visible);
+    void pageSideways(bool sideways);
 
     bool touching() const { return touching_; }
     long touchIdentifier() const { return touchIdentifier_; }
     void setTouchIdentifier(long id) { touchIdentifier_ = id; }
 
   private:
+    void awayChanged();
+
     pf::Director& director_;
     pf::Application& app_;
     bool touching_ = false;
     long touchIdentifier_ = -1;    // the finger that is the touch; -1: the mouse
     float lastX_ = 0, lastY_ = 0;  // canvas pixels
+    bool hidden_ = false;
+    bool sideways_ = false;
     bool inBackground_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "app/launch/Library.h"
+#include "app/launch/MakeoverApp.h"
+#include "app/launch/Preload.h"
 #include "platform/core/Application.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"
@@ -15,6 +17,7 @@
 extern "C" {
 void makeover_first_frame();
 void makeover_session_ended(int exitCode);
+void makeover_waiting(int waiting);
 }
 
 namespace web {
@@ -55,6 +58,11 @@ std::unique_ptr<WebProgram> WebProgram::start(const Paths& paths, std::string& e
         return nullptr;
     }
     std::unique_ptr<WebProgram> program(new WebProgram(app, paths, context));
+    if (auto* game = dynamic_cast<game::MakeoverApp*>(&app)) {
+        game->setScreenReady([self = program.get()](game::ScreenId screen) {
+            return self->screenFilesArrived(screen);
+        });
+    }
     app.onLaunched();
     return program;
 }
@@ -80,6 +88,22 @@ WebProgram::~WebProgram() {
     renderer_.reset();
     game::installApplication(nullptr);
     emscripten_webgl_destroy_context(context_);
+}
+
+// The page writes each pack's files as it arrives; a screen is there once every image it
+// shows is. While the game waits for one the page shows that it does.
+bool WebProgram::screenFilesArrived(game::ScreenId screen) {
+    bool& arrived = arrived_[static_cast<std::size_t>(screen)];
+    if (!arrived) {
+        const std::vector<std::string> images = game::screenImages(screen);
+        arrived = std::all_of(images.begin(), images.end(),
+                              [this](const std::string& image) { return files_.exists(image); });
+    }
+    if (arrived == waiting_) {
+        waiting_ = !arrived;
+        makeover_waiting(waiting_ ? 1 : 0);
+    }
+    return arrived;
 }
 
 void WebProgram::resized() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/core/Director.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "screens/NextScreens.h"
 #include "web/WebAudioPlayer.h"
 #include "web/WebHost.h"
 #include "web/WebInput.h"
@@ -60,12 +63,14 @@ class WebProgram {
     // Milliseconds of CPU the last `frames` steps took, each on average.
     double lastStepMilliseconds() const { return lastStepMs_; }
     WebHost& host() { return *host_; }
+    WebInput& input() { return *input_; }
 
   private:
     WebProgram(pf::Application& app, const Paths& paths, int context);
     void stepScript();
     void stepInteractive();
     bool saveWindow(const std::string& path);
+    bool screenFilesArrived(game::ScreenId screen);
 
     pf::Application& app_;
     int context_;
@@ -81,6 +86,10 @@ class WebProgram {
     double lastFrameMs_ = 0;
     double lastStepMs_ = 0;
     bool firstFrameTold_ = false;
+    // Screens whose files have all arrived (they stay), and whether the page shows that
+    // the game waits for some.
+    std::array<bool, std::size(game::kAllScreens)> arrived_{};
+    bool waiting_ = false;
 };
 
 }  // namespace web

@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
   makeover_gate_hide: function () { makeoverPage.gate.hide(); },
   makeover_open_page: function (url) { makeoverPage.openPage(UTF8ToString(url)); },
 
+  makeover_waiting: function (waiting) { makeoverPage.waiting(waiting !== 0); },
   makeover_first_frame: function () { makeoverPage.firstFrame(); },
   makeover_session_ended: function (exitCode) { makeoverPage.sessionEnded(exitCode); },
 });

@@ -14,6 +14,9 @@
 #include "platform/io/Log.h"
 #include "web/WebProgram.h"
 
+// web/library.js
+extern "C" void makeover_session_ended(int exitCode);
+
 namespace {
 
 // The one program of the page: the browser calls back into it after main has returned.
@@ -57,6 +60,11 @@ EMSCRIPTEN_KEEPALIVE void makeover_resized() {
     if (program) program->resized();
 }
 
+// A phone held sideways: the game waits in the background until it is upright again.
+EMSCRIPTEN_KEEPALIVE void makeover_sideways(int sideways) {
+    if (program) program->input().pageSideways(sideways != 0);
+}
+
 // The browser's back: the back key pressed and released.
 EMSCRIPTEN_KEEPALIVE void makeover_back() {
     if (program) program->pressBack();
@@ -87,6 +95,8 @@ int main(int argc, char** argv) {
         script = desktop::loadScript(scriptPath, error);
         if (!script) {
             std::fprintf(stderr, "makeover: %s\n", error.c_str());
+            // A session that cannot start ends as one whose script could not be fetched.
+            makeover_session_ended(2);
             return 2;
         }
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include "app/ScreenId.h"
 #include "platform/core/Application.h"
 
 namespace game {
@@ -18,6 +22,16 @@ class MakeoverApp final : public pf::Application {
     bool onLaunched() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+
+    // Whether the files a screen shows are there to be read (openScreen). Every host has
+    // them all from the start but the web page, which fetches them while the game runs and
+    // says so here; until a host says, every screen's are.
+    using ScreenReady = std::function<bool(ScreenId)>;
+    void setScreenReady(ScreenReady ready) { screenReady_ = std::move(ready); }
+    bool screenReady(ScreenId screen) const { return !screenReady_ || screenReady_(screen); }
+
+  private:
+    ScreenReady screenReady_;
 };
 
 }  // namespace game

@@ -160,7 +160,7 @@ void DressUpScene::onTouchEnded(pf::Touch& touch) {
 }
 
 void DressUpScene::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(Level_Screen::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::Sections);
 }
 
 // --- the side panel ---
@@ -291,11 +291,11 @@ void DressUpScene::IsSound(pf::Node*) {
 
 void DressUpScene::HomeMethod(pf::Node*) {
     game::playEffect("Tap_Sound.mp3");
-    fadeTo(HelloWorld::createScene());
+    fadeTo(game::ScreenId::MainMenu);
 }
 
 void DressUpScene::restartgame(pf::Node*) {
     game::playEffect("Tap_Sound.mp3");
     pf::director().resume();
-    fadeTo(DressUpScene::createScene());
+    fadeTo(game::ScreenId::DressUp);
 }

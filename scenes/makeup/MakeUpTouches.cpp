@@ -102,7 +102,7 @@ void MakeUpScene::onTouchEnded(pf::Touch& touch) {
 }
 
 void MakeUpScene::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(Level_Screen::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::Sections);
 }
 
 // --- the phase buttons ---
@@ -267,13 +267,13 @@ void MakeUpScene::IsSound(pf::Node*) {
 
 void MakeUpScene::HomeMethod(pf::Node*) {
     game::playEffect(kTapSound);
-    fadeTo(HelloWorld::createScene());
+    fadeTo(game::ScreenId::MainMenu);
 }
 
 void MakeUpScene::restartgame(pf::Node*) {
     game::playEffect(kTapSound);
     pf::director().resume();
-    fadeTo(MakeUpScene::createScene());
+    fadeTo(game::ScreenId::MakeUp);
 }
 
 void MakeUpScene::Prev_MakeUp(pf::Node*) {
@@ -291,10 +291,9 @@ void MakeUpScene::Next_MakeUp(pf::Node*) {
 // Through the registry: a scene that is not in this build yet leaves the makeup table
 // where it is, with one line, as the section screen does.
 void MakeUpScene::openScene(game::PlayScene which) {
-    std::unique_ptr<pf::Scene> scene = game::openPlayScene(which);
-    if (!scene) {
+    if (!game::playSceneBuilt(which)) {
         pf::log("%s is not in this build yet", game::playSceneName(which));
         return;
     }
-    fadeTo(std::move(scene));
+    fadeTo(game::screenOf(which));
 }

@@ -69,7 +69,7 @@ void SpaScene::onExit() {
 }
 
 void SpaScene::onKeyReleased(pf::KeyCode key) {
-    if (isBackKey(key)) fadeTo(Level_Screen::createScene());
+    if (isBackKey(key)) fadeTo(game::ScreenId::Sections);
 }
 
 // --- rewards ---
@@ -182,22 +182,21 @@ void SpaScene::IsSound(pf::Node*) {
 
 void SpaScene::HomeMethod(pf::Node*) {
     game::playEffect("Tap_Sound.mp3");
-    fadeTo(HelloWorld::createScene());
+    fadeTo(game::ScreenId::MainMenu);
 }
 
 void SpaScene::restartgame(pf::Node*) {
     game::playEffect("Tap_Sound.mp3");
     pf::director().resume();
-    fadeTo(SpaScene::createScene());
+    fadeTo(game::ScreenId::Spa);
 }
 
 // The advertisement first; the tap follows the change. While the makeup table is not in
 // the game the spa stays, and says so.
 void SpaScene::Next_MakeUp(pf::Node*) {
     AdCall_Jni::showFullScreenAd();
-    std::unique_ptr<pf::Scene> makeup = game::openPlayScene(game::PlayScene::MakeUp);
-    if (makeup) {
-        fadeTo(std::move(makeup));
+    if (game::playSceneBuilt(game::PlayScene::MakeUp)) {
+        fadeTo(game::ScreenId::MakeUp);
     } else {
         pf::log("%s is not in this build yet", game::playSceneName(game::PlayScene::MakeUp));
     }

@@ -3,6 +3,8 @@
 // or renders review sheets of a folder of generated files (contact sheets per screen and a
 // composite per *.layout file of the generator's sources):
 //   assetgen --review RESOURCES_DIR --out DIR [--source ASSETGEN_SOURCE_DIR]
+// or draws the web page's icons (shell/AppIcon.h), which are no game resources:
+//   assetgen --icons DIR
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,11 +17,13 @@
 
 #include "common/Registry.h"
 #include "review/Review.h"
+#include "shell/AppIcon.h"
 
 int main(int argc, char** argv) {
     std::string out;
     std::string only;
     std::string review;
+    std::string icons;
     // The generator's own source folder, where assets.tsv and the *.layout files live.
     std::string source = std::filesystem::path(__FILE__).parent_path().string();
     for (int i = 1; i < argc; ++i) {
@@ -31,11 +35,21 @@ int main(int argc, char** argv) {
             review = argv[++i];
         else if (std::strcmp(argv[i], "--source") == 0 && i + 1 < argc)
             source = argv[++i];
+        else if (std::strcmp(argv[i], "--icons") == 0 && i + 1 < argc)
+            icons = argv[++i];
+    }
+    if (!icons.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(icons, ec);
+        const assetgen::Output output(icons);
+        assetgen::shell::writeAppIcons(output);
+        return output.failures() == 0 ? 0 : 1;
     }
     if (out.empty()) {
         std::fprintf(stderr,
                      "usage: assetgen --out DIR [--only MODULE]\n"
-                     "       assetgen --review RESOURCES_DIR --out DIR [--source DIR]\n");
+                     "       assetgen --review RESOURCES_DIR --out DIR [--source DIR]\n"
+                     "       assetgen --icons DIR\n");
         return 2;
     }
     if (!review.empty()) return assetgen::review::runReview(review, out, source) == 0 ? 0 : 1;

@@ -1,11 +1,17 @@
-// The page around the game: it checks for WebGL, shows the loading bar, sizes the canvas,
-// and does what the game asks of the page (web/library.js): sound through Web Audio, the
-// grown-ups' dialog, offering the photo, opening a page. Address options, for tests:
+// The page around the game: it checks for WebGL, shows the loading bar, fetches the game's
+// files in packs (web/tools/publish.mjs), sizes the canvas, and does what the game asks of
+// the page (web/library.js): sound through Web Audio, the grown-ups' dialog, offering the
+// photo, opening a page. It also offers full screen, asks for a phone held sideways to be
+// turned upright (the game waits meanwhile) and lets the service worker keep the game for
+// offline visits. The game's log lines reach the console only with ?log. Address options of
+// the test build (publish.mjs --test-hooks; the published page has none):
 //   ?script=URL   play that scripted session at the fixed step (shots stay in /session)
 //   ?stepped      frames only when makeoverPage.advance() is called
 'use strict';
 
 (function () {
+  // What the build published: the program, its WebAssembly and the packs, by hashed name.
+  const kBuild = null;
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
   const started = performance.now();
@@ -327,6 +333,7 @@
   };
 
   // --- tests: stepped frames, files, positions --------------------------------------------
+  // test hooks {
   page.advance = (frames, shotPath) =>
     Module.ccall('makeover_advance', 'number', ['number', 'string'], [frames, shotPath || '']) === 1;
   page.stepMilliseconds = () => Module._makeover_step_milliseconds();
@@ -347,12 +354,137 @@
     }
     return btoa(text);
   };
+  // } test hooks
 
   page.firstFrame = () => {
     page.firstFrameMs = performance.now() - started;
     document.getElementById('loading').hidden = true;
+    // The game is there now to be told how the phone is held.
+    if (sideways) Module._makeover_sideways(1);
   };
   page.sessionEnded = (exitCode) => { page.session = { exitCode }; };
+
+  // --- full screen, and a phone held sideways -------------------------------------------
+  // The button shows where the browser lets a page go full screen and the page is not
+  // already (an installed game starts so).
+  const fullscreen = document.getElementById('fullscreen');
+  function showFullscreenButton() {
+    const standalone = matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+    fullscreen.hidden = !document.fullscreenEnabled || !!document.fullscreenElement || standalone;
+  }
+  fullscreen.addEventListener('click', () => {
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+      return null;
+    }).catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', showFullscreenButton);
+  showFullscreenButton();
+
+  // Sideways: a touch screen wider than high and no taller than a phone held so.
+  const sidewaysPhone = matchMedia('(orientation: landscape) and (max-height: 600px)');
+  const upright = document.getElementById('upright');
+  let sideways = false;
+  function checkSideways() {
+    const now = sidewaysPhone.matches && navigator.maxTouchPoints > 0;
+    upright.hidden = !now;
+    if (now === sideways) return;
+    sideways = now;
+    if (page.running) Module._makeover_sideways(now ? 1 : 0);
+  }
+  sidewaysPhone.addEventListener('change', checkSideways);
+  page.sideways = () => sideways;
+
+  // --- the game's files --------------------------------------------------------------------
+  // A pack (publish.mjs): "MKPACK1\n", a 32-bit little-endian index length, the index
+  // (JSON: [{name, size}]), then the files one after another. Each is written into the
+  // game's file system under /resources.
+  const kPackMagic = 'MKPACK1\n';
+  function unpack(bytes, name) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const magic = new TextDecoder().decode(bytes.subarray(0, 8));
+    if (magic !== kPackMagic) throw new Error(name + ' is no pack');
+    const indexLength = view.getUint32(8, true);
+    const index = JSON.parse(new TextDecoder().decode(bytes.subarray(12, 12 + indexLength)));
+    let at = 12 + indexLength;
+    for (const entry of index) {
+      if (at + entry.size > bytes.length) throw new Error(name + ' is cut short');
+      Module.FS.writeFile('/resources/' + entry.name, bytes.subarray(at, at + entry.size));
+      at += entry.size;
+    }
+  }
+
+  // Fetches a pack, reporting its bytes as they come.
+  async function fetchPack(pack, progress) {
+    const response = await fetch(pack.file);
+    if (!response.ok) throw new Error(pack.file + ': ' + response.status + ' ' + response.statusText);
+    const bytes = new Uint8Array(pack.size);
+    let got = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (got + value.length > bytes.length) throw new Error(pack.file + ' is longer than published');
+      bytes.set(value, got);
+      got += value.length;
+      progress(value.length);
+    }
+    if (got !== bytes.length) throw new Error(pack.file + ' is cut short');
+    return bytes;
+  }
+
+  // The packs are fetched one after another from the page's start on, so that each has the
+  // whole network to itself and the splash's comes first, beside the program; each is
+  // unpacked, in order, once the game's file system is there (unpackInTurn). The loading
+  // bar shows the packs the game starts with.
+  const fill = document.getElementById('loading-fill');
+  let startingBytes = 1;
+  let received = 0;
+  const progress = (n) => {
+    received += n;
+    fill.style.width = Math.min(100, 100 * received / startingBytes) + '%';
+  };
+  const arriving = [];
+  if (kBuild) {
+    kBuild.packs.reduce((before, pack) => {
+      const bytes = before.then(() => fetchPack(pack, progress));
+      arriving.push(bytes);
+      return bytes;
+    }, Promise.resolve());
+  }
+
+  // Resolves once the first `needed` packs are in the game's files; the rest go on arriving
+  // in the order the player reaches their screens.
+  function unpackInTurn(needed) {
+    startingBytes = kBuild.packs.slice(0, needed).reduce((n, p) => n + p.size, 0);
+    progress(0);
+    const unpacked = [];
+    kBuild.packs.reduce((before, pack, i) => {
+      const done = before.then(() => arriving[i]).then((bytes) => {
+        unpack(bytes, pack.file);
+        page.packs.push(pack.name);
+      });
+      unpacked.push(done);
+      return done;
+    }, Promise.resolve()).then(keepForOffline).catch((e) => failed('[page] cannot load the game: ' + e));
+    return unpacked[needed - 1];
+  }
+  // Once everything has arrived the service worker keeps it all for visits without a
+  // network. Not before: its copies then come from the browser's cache, not the network a
+  // second time while the page still waits for its packs.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      page.log.push('[page] no service worker: ' + e);
+    });
+  }
+
+  // The game waits for a screen's pack: dots over the running screen, which they keep from
+  // being touched meanwhile.
+  const waitingBox = document.getElementById('waiting');
+  page.waiting = (on) => { waitingBox.hidden = !on; };
+  page.packs = [];
+  page.packCount = kBuild ? kBuild.packs.length : 0;
 
   // --- start ------------------------------------------------------------------------------
   if (!hasWebGL()) {
@@ -361,13 +493,22 @@
   }
   layout();
   window.addEventListener('resize', layout);
+  checkSideways();
 
   const args = [];
+  let scripted = false;
+  // test hooks {
   if (params.has('stepped')) args.push('--stepped');
-  const fill = document.getElementById('loading-fill');
+  scripted = params.has('script') || params.has('stepped');
+  // } test hooks
+  const toConsole = params.has('log') || scripted;
   function print(line) {
     page.log.push(line);
-    console.log(line);
+    if (toConsole) console.log(line);
+  }
+  function failed(line) {
+    print(line);
+    if (!toConsole) console.warn(line);
   }
   window.Module = {
     canvas,
@@ -377,12 +518,20 @@
       print(line);
       if (line.indexOf('no WebGL') >= 0) showNoWebGL();
     },
-    setStatus(text) {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
+    locateFile(name) {
+      return name === 'makeover.wasm' ? kBuild.wasm : name;
     },
     preRun: [() => {
       Module.FS.mkdir('/session');
+      Module.FS.mkdir('/resources');
+      // The splash's pack starts the game; a scripted session plays at the fixed step from
+      // its first frame on, so it starts with every file there.
+      Module.addRunDependency('packs');
+      unpackInTurn(scripted ? kBuild.packs.length : 1).then(() => Module.removeRunDependency('packs')).catch((e) => {
+        failed('[page] cannot load the game: ' + e);
+        page.session = { exitCode: 2 };
+      });
+      // test hooks {
       const script = params.get('script');
       if (!script) return;
       const name = '/session/' + script.split('/').pop();
@@ -398,11 +547,12 @@
         print('[script] cannot fetch ' + script + ': ' + e);
         page.session = { exitCode: 2 };
       });
+      // } test hooks
     }],
     onRuntimeInitialized() { page.running = true; },
-    onAbort(what) { print('[main] aborted: ' + what); page.session = { exitCode: 3 }; },
+    onAbort(what) { failed('[main] aborted: ' + what); page.session = { exitCode: 3 }; },
   };
   const loader = document.createElement('script');
-  loader.src = 'makeover.js';
+  loader.src = kBuild.program;
   document.body.appendChild(loader);
 })();

@@ -6,21 +6,28 @@
 // Escape, the grown-ups' dialog (digit by digit, and its pause), the photo's download. It prints one line per check, the
 // figures, and "N passed, M failed"; the exit code is 1 when anything failed.
 //
-//   node run.mjs --web DIR --desktop PROGRAM --scripts DIR --out DIR --modules DIR
+// Then it checks the published folder (--published, without the test hooks; site.mjs): how it
+// is served, the first frame over a slow network, installability, a normal session, the
+// phone held sideways, a second visit offline and a new build replacing the cached one. The
+// desktop runs and the browser's sessions run side by side, as many as the machine has
+// cores for (kSideBySide).
+//
+//   node run.mjs --web DIR --published DIR --desktop PROGRAM --scripts DIR --out DIR --modules DIR
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync, copyFileSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { comparePictures, decodePng, readPng } from './png.mjs';
 import { serve } from '../tools/serve.mjs';
+import { normalSession, offlineAndNewBuild, screenWaitsForItsPack, servingChecks,
+         slowNetworkFigure } from './site.mjs';
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].slice(2)] = process.argv[i + 1];
-for (const key of ['web', 'desktop', 'scripts', 'out', 'modules']) {
+for (const key of ['web', 'published', 'desktop', 'scripts', 'out', 'modules']) {
   if (!options[key]) {
     console.error('run.mjs: --' + key + ' is missing');
     process.exit(2);
@@ -45,6 +52,23 @@ const kMeanBound = 0.25;
 // the whole run is bounded by scripts/test-web.sh.
 const kSessionTimeoutMs = 600000;
 const kStep = 60;  // frames per second of the fixed step
+// Sessions at once, desktop or browser: each keeps about two cores busy (the browser's page
+// and its GPU process; the desktop's program and llvmpipe).
+const kSideBySide = Math.max(1, Math.floor(availableParallelism() / 2));
+
+// Runs `work` on each item, at most `limit` at a time; the results in the items' order.
+async function inTurns(items, limit, work) {
+  const results = new Array(items.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await work(items[i], i);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(limit, items.length) }, worker));
+  return results;
+}
 
 const results = [];
 const figures = [];
@@ -96,26 +120,6 @@ function firstDifference(a, b) {
     if (a[i] !== b[i]) return `line ${i + 1}: web "${a[i]}" vs desktop "${b[i]}"`;
   }
   return '';
-}
-
-// --- how many runs at once ----------------------------------------------------------------
-// Each desktop run and each browser tab keeps a core busy (Mesa's and SwiftShader's
-// rasterizers), so no more of them run at once than the machine has cores for; on a
-// two-core machine six at once only slow each other down past their own timeouts.
-const kLanes = Math.max(1, availableParallelism());
-
-// Runs task(item, index) for every item, at most `lanes` at a time; results in item order.
-async function inLanes(items, lanes, task) {
-  const results = new Array(items.length);
-  let next = 0;
-  const lane = async () => {
-    while (next < items.length) {
-      const i = next++;
-      results[i] = await task(items[i], i);
-    }
-  };
-  await Promise.all(Array.from({ length: Math.min(lanes, items.length) }, lane));
-  return results;
 }
 
 // --- the desktop program ------------------------------------------------------------------
@@ -604,10 +608,16 @@ async function loadFigures(browser, base) {
   await new Promise((r) => setTimeout(r, 1500));
   await page.screenshot({ path: shot });
   await page.close();
-  for (const f of ['makeover.wasm', 'makeover.js', 'makeover.data']) {
-    const bytes = readFileSync(join(options.web, f));
-    figure(`${f}: ${(bytes.length / 1024).toFixed(0)} KiB, gzip ${(gzipSync(bytes).length / 1024).toFixed(0)} KiB`);
-  }
+  const built = JSON.parse(readFileSync(join(options.published, 'publish.json'), 'utf8'));
+  const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+  const sized = (name) => {
+    const file = join(options.published, name);
+    const br = existsSync(file + '.br') ? `, brotli ${kib(statSync(file + '.br').size)}` : '';
+    return `${name.replace(/\.[0-9a-f]{12}\./, '.')} ${kib(statSync(file).size)}${br}`;
+  };
+  figure(`published: ${Object.values(built.files).map(sized).join('; ')}`);
+  figure(`packs: ${built.packs.map((p) => `${p.name} ${sized(p.file)}`).join('; ')}`);
+  figure(`images shrunk by zopflipng: ${kib(built.imagesBefore)} -> ${kib(built.imagesAfter)}`);
 }
 
 async function noWebGLMessage(base) {
@@ -630,6 +640,38 @@ async function noWebGLMessage(base) {
   } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// --- sessions that cannot start ----------------------------------------------------------
+// A script that cannot be fetched and one that cannot be read end the session alike.
+async function sessionsThatCannotStart(browser, base) {
+  const cases = [
+    { what: 'a script that is not there', query: '?script=/fixtures/missing.txt' },
+    { what: 'a malformed script', query: '?script=/fixtures/malformed.txt' },
+  ];
+  for (const c of cases) {
+    const { page } = await openPage(browser, base, c.query, { width: 768, height: 1024 });
+    await page.waitForFunction(() => makeoverPage.session !== null, { timeout: 60000, polling: 100 })
+      .catch(() => {});
+    const session = await page.evaluate(() => makeoverPage.session);
+    check(`${c.what}: the session ends with exit code 2`, session !== null && session.exitCode === 2,
+          JSON.stringify(session));
+    await page.close();
+  }
+}
+
+// --- the published folder -----------------------------------------------------------------
+async function publishedChecks(browser) {
+  const server = await serve([['/', options.published]]);
+  const base = `http://127.0.0.1:${server.address().port}`;
+  try {
+    await servingChecks(base, options.published, check);
+    await slowNetworkFigure(browser, base, figure);
+    await normalSession(browser, base, check, options.out);
+    await screenWaitsForItsPack(browser, options.published, check);
+  } finally {
+    server.close();
   }
 }
 
@@ -733,11 +775,14 @@ async function main() {
   const scripts = readdirSync(options.scripts).filter((f) => f.endsWith('.txt')).sort()
     .map((f) => join(options.scripts, f));
   if (scripts.length === 0) throw new Error('no sessions in ' + options.scripts);
-  figure(`runs at once: ${kLanes}`);
-  const desktopRuns = inLanes(scripts, kLanes,
+  figure(`sessions at once: ${kSideBySide}`);
+  const desktopRuns = inTurns(scripts, kSideBySide,
                               (s) => runDesktop(s, join(options.out, 'desktop', basename(s, '.txt'))));
 
-  const server = await serve([['/', options.web], ['/sessions', options.scripts]]);
+  const fixtures = join(options.out, 'fixtures');
+  mkdirSync(fixtures, { recursive: true });
+  writeFileSync(join(fixtures, 'malformed.txt'), 'wait 1\ntap here there\n');
+  const server = await serve([['/', options.web], ['/sessions', options.scripts], ['/fixtures', fixtures]]);
   const base = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), 'makeover-chromium-'));
   const downloads = join(resolve(options.out), 'downloads');
@@ -746,9 +791,9 @@ async function main() {
   try {
     await loadFigures(browser, base);
     const runs = await desktopRuns;
-    // The sessions play side by side, each in its own tab, as many at once as there are
-    // lanes, and the grown-ups' dialog waits out its pause beside them (it mostly waits).
-    await Promise.all([inLanes(scripts, kLanes, (s, i) => scriptedSession(browser, base, s, runs[i])),
+    // The sessions play side by side, each in its own tab, and the grown-ups' dialog
+    // waits out its pause beside them.
+    await Promise.all([inTurns(scripts, kSideBySide, (s, i) => scriptedSession(browser, base, s, runs[i])),
                        gateChecks(browser, base)]);
     // Alone: a tab whose window changes size must not share the machine with the
     // sessions' timing.
@@ -761,6 +806,9 @@ async function main() {
       await page.close();
     }
     await pageParts(browser, base);
+    await sessionsThatCannotStart(browser, base);
+    await publishedChecks(browser);
+    await offlineAndNewBuild(browser, options.web, options.scripts, check, figure, options.out);
   } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });
