@@ -1,10 +1,31 @@
 #include "platform/io/BakedImage.h"
 
-#if !defined(PF_NO_BAKED_IMAGES)
+#if defined(PF_NO_BAKED_IMAGES)
+
+// The web page's build: it packages the PNGs only.
+namespace pf {
+
+bool bakedImagesSupported() {
+    return false;
+}
+
+std::vector<std::uint8_t> bakeImage(const Image&, std::span<const std::uint8_t>) {
+    return {};
+}
+
+std::optional<Image> unbakeImage(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
+                                 std::string* why) {
+    if (why) *why = "baked images are not read in this build";
+    return std::nullopt;
+}
+
+}  // namespace pf
+
+#else
+
 #include <lz4.h>
 #include <lz4hc.h>
 #include <zlib.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -36,14 +57,13 @@ constexpr std::size_t kHeaderBytes = kWords * 4;
 constexpr std::uint32_t kMostSide = 8192;
 constexpr std::uint64_t kMostPixels = 4096u * 4096u;
 
-[[maybe_unused]] void putWord(std::vector<std::uint8_t>& out, std::size_t word,
-                              std::uint32_t value) {
+void putWord(std::vector<std::uint8_t>& out, std::size_t word, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
         out[word * 4 + i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
-[[maybe_unused]] std::uint32_t word(std::span<const std::uint8_t> bytes, std::size_t index) {
+std::uint32_t word(std::span<const std::uint8_t> bytes, std::size_t index) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         value |= std::uint32_t{bytes[index * 4 + i]} << (8 * i);
@@ -51,12 +71,11 @@ constexpr std::uint64_t kMostPixels = 4096u * 4096u;
     return value;
 }
 
-[[maybe_unused]] bool fail(std::string* why, const char* reason) {
+bool fail(std::string* why, const char* reason) {
     if (why) *why = reason;
     return false;
 }
 
-#if !defined(PF_NO_BAKED_IMAGES)
 std::uint32_t crcOf(std::span<const std::uint8_t> bytes) {
     uLong crc = crc32_z(0, nullptr, 0);
     crc = crc32_z(crc, bytes.data(), bytes.size());
@@ -89,11 +108,8 @@ bool headerFits(std::span<const std::uint8_t> baked, std::span<const std::uint8_
     height = static_cast<int>(h);
     return true;
 }
-#endif
 
 }  // namespace
-
-#if !defined(PF_NO_BAKED_IMAGES)
 
 bool bakedImagesSupported() {
     return true;
@@ -145,22 +161,6 @@ std::optional<Image> unbakeImage(std::span<const std::uint8_t> baked,
     return image;
 }
 
-#else
-
-bool bakedImagesSupported() {
-    return false;
-}
-
-std::vector<std::uint8_t> bakeImage(const Image&, std::span<const std::uint8_t>) {
-    return {};
-}
-
-std::optional<Image> unbakeImage(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
-                                 std::string* why) {
-    fail(why, "baked images are not read in this build");
-    return std::nullopt;
-}
+}  // namespace pf
 
 #endif
-
-}  // namespace pf
