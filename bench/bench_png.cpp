@@ -1,13 +1,21 @@
 // PNG encode and decode of a photo-sized picture (768 x 1024), at the encoder's default
 // settings and at a few others to show what each costs. The photo is saved inside a tap's
 // callback, so the default encode must stay well under 30 ms.
+// Then every image of the game made ready for a texture, file read included, both ways:
+// from its PNG (inflate, unfilter, premultiply) and from its baked image; one iteration
+// loads them all, one after the other, on this thread.
 #include <benchmark/benchmark.h>
 #include <spng.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/io/FileSystem.h"
 #include "platform/io/Png.h"
+#include "platform/render/ImageFile.h"
 
 namespace {
 
@@ -91,6 +99,66 @@ void BM_Decode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// The game's images, by name under the resource folder, largest first.
+const std::vector<std::string>& gameImages() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::pair<std::uintmax_t, std::string>> found;
+        const std::filesystem::path root(MAKEOVER_RESOURCE_DIR);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".png") continue;
+            found.emplace_back(entry.file_size(),
+                               std::filesystem::relative(entry.path(), root).string());
+        }
+        std::sort(found.rbegin(), found.rend());
+        std::vector<std::string> sorted;
+        for (auto& [bytes, name] : found) sorted.push_back(std::move(name));
+        return sorted;
+    }();
+    return names;
+}
+
+// Today's PNG path of the loader, without looking for a baked image.
+pf::ImageFile fromPng(const pf::FileSystem& files, const std::string& name) {
+    pf::ImageFile file;
+    const auto bytes = pf::readFile(files.fullPath(name), pf::kMostFileBytes);
+    if (auto image = pf::decodeForTexture(*bytes, &file.error)) {
+        file.status = pf::ImageFile::Status::Decoded;
+        file.image = std::move(*image);
+        file.outline = pf::Outline::of(file.image);
+    }
+    return file;
+}
+
+// Arg 0: from the PNGs; Arg 1: the loader as the game runs it (the baked images). Arg 2
+// (1) only the largest image, a background.
+void BM_GameImagesReady(benchmark::State& state) {
+    pf::FileSystem files;
+    files.addSearchPath(MAKEOVER_RESOURCE_DIR);
+    const bool baked = state.range(0) != 0;
+    std::vector<std::string> names = gameImages();
+    if (state.range(1) != 0) names.resize(1);
+    std::size_t pixelBytes = 0;
+    for (auto _ : state) {
+        pixelBytes = 0;
+        for (const std::string& name : names) {
+            const pf::ImageFile file =
+                baked ? pf::readImageFile(files, name) : fromPng(files, name);
+            if (file.status != pf::ImageFile::Status::Decoded || !file.bakedError.empty()) {
+                state.SkipWithError((name + ": not ready").c_str());
+                return;
+            }
+            pixelBytes += file.image.rgba.size();
+        }
+    }
+    state.counters["images"] = static_cast<double>(names.size());
+    state.counters["MiB"] = static_cast<double>(pixelBytes) / (1 << 20);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pixelBytes));
+}
+BENCHMARK(BM_GameImagesReady)
+    ->ArgNames({"baked", "largest"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,12 +2,37 @@
 
 #include <utility>
 
+#include "platform/io/BakedImage.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
 #include "platform/io/Png.h"
 #include "platform/render/Texture.h"
 
 namespace pf {
+namespace {
+
+// The baked pixels beside `pngPath` when there is a sound baked image of `png`. None there
+// is no fault (the web page packages none); an unsound one is, and *why says what is wrong.
+std::optional<Image> readBakedBeside(const std::string& pngPath, std::span<const std::uint8_t> png,
+                                     std::string* why) {
+    if (!bakedImagesSupported()) return std::nullopt;
+    const auto baked = readFile(pngPath + kBakedImageSuffix, kMostFileBytes);
+    if (!baked) return std::nullopt;
+    return unbakeImage(*baked, png, why);
+}
+
+}  // namespace
+
+std::optional<Image> decodeForTexture(std::span<const std::uint8_t> png, std::string* error) {
+    auto image = decodePng(png, error);
+    if (!image) return std::nullopt;
+    if (image->empty()) {
+        if (error) *error = "empty image";
+        return std::nullopt;
+    }
+    Texture::premultiply(*image);
+    return image;
+}
 
 ImageFile readImageFile(const FileSystem& files, const std::string& name) {
     ImageFile result;
@@ -21,20 +46,20 @@ ImageFile readImageFile(const FileSystem& files, const std::string& name) {
                                 : "the file cannot be read";
         return result;
     }
-    auto image = decodePng(*bytes, &result.error);
+    auto image = readBakedBeside(path, *bytes, &result.bakedError);
+    if (!image) image = decodeForTexture(*bytes, &result.error);
     if (!image) return result;
-    if (image->empty()) {
-        result.error = "empty image";
-        return result;
-    }
     result.status = ImageFile::Status::Decoded;
     result.image = std::move(*image);
-    Texture::premultiply(result.image);
     result.outline = Outline::of(result.image);
     return result;
 }
 
 void logImageFailure(const ImageFile& file) {
+    if (!file.bakedError.empty()) {
+        logTagged(LogLevel::Warning, "texture", "'%s%s' is %s: the PNG is decoded instead",
+                  file.name.c_str(), kBakedImageSuffix, file.bakedError.c_str());
+    }
     if (file.status == ImageFile::Status::NotFound) {
         logTagged(LogLevel::Warning, "texture", "cannot load '%s': not found on the search path",
                   file.name.c_str());

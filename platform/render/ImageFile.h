@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/io/Image.h"
@@ -20,13 +23,23 @@ struct ImageFile {
     Image image;        // premultiplied alpha, ready for a texture; set when decoded
     Outline outline;    // of the image, found with it
     std::string error;  // why a broken file could not be decoded
+    // Why the baked image beside the PNG was passed over for the PNG ("" when it served or
+    // there is none): a fault of the build, logged once by the frame thread.
+    std::string bakedError;
 };
 
-// Finds, reads, decodes and premultiplies `name`, and finds its outline. Reads `files` and nothing
-// else shared, so it may run on any thread as long as nobody changes `files` meanwhile.
+// Finds, reads, decodes and premultiplies `name`, and finds its outline. The baked image
+// beside the PNG (BakedImage.h), when there is a sound one, gives the pixels in place of
+// the decoder. Reads `files` and nothing else shared, so it may run on any thread as long
+// as nobody changes `files` meanwhile.
 ImageFile readImageFile(const FileSystem& files, const std::string& name);
 
-// The one "texture" line for a file that did not decode.
+// The PNG's pixels as a texture wants them (premultiplied): what every image file shows and
+// what the build bakes. On failure nullopt and *error says why.
+std::optional<Image> decodeForTexture(std::span<const std::uint8_t> png, std::string* error);
+
+// The "texture" lines for a file: one when its baked image was passed over, one when it did
+// not decode. Nothing for a file that decoded from a sound baked image or its PNG.
 void logImageFailure(const ImageFile& file);
 
 }  // namespace pf

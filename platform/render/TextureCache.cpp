@@ -59,8 +59,8 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
     }
     std::optional<ImageFile> image = preloader_->take(file);
     if (!image) image = reader_(files_, file);
+    logImageFailure(*image);
     if (image->status != ImageFile::Status::Decoded) {
-        logImageFailure(*image);
         rememberIfBroken(std::move(*image));
         return nullptr;
     }
@@ -70,6 +70,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
 void TextureCache::rememberIfBroken(ImageFile image) {
     if (image.status != ImageFile::Status::Broken) return;
     image.image = {};
+    image.bakedError.clear();  // said once, with the first failure
     broken_.emplace(image.name, std::move(image));
 }
 

@@ -153,7 +153,9 @@ export async function publish(options) {
   // The game's files, the images shrunk, in packs.
   const resources = new Map();
   for (const name of readdirSync(options.resources).sort()) {
-    if (name.startsWith('.')) continue;
+    // Dot files are the build's stamps; baked images are for readers that load them at
+    // memory speed (tools/imagebake), which the browser's build is not: it decodes the PNGs.
+    if (name.startsWith('.') || name.endsWith('.baked')) continue;
     resources.set(name, readFileSync(join(options.resources, name)));
   }
   const images = [...resources.keys()].filter((n) => n.endsWith('.png'));
