@@ -11,12 +11,13 @@
 namespace pf {
 namespace {
 
-// The baked pixels beside `pngPath` when there is a sound baked image of `png`. None there
-// is no fault (the web page packages none); an unsound one is, and *why says what is wrong.
-std::optional<Image> readBakedBeside(const std::string& pngPath, std::span<const std::uint8_t> png,
-                                     std::string* why) {
+// The baked pixels of `name` when the search path holds a sound baked image of `png` beside
+// it (a folder or an archive). None there is no fault (the web page packages none); an
+// unsound one is, and *why says what is wrong.
+std::optional<Image> readBakedBeside(const FileSystem& files, const std::string& name,
+                                     std::span<const std::uint8_t> png, std::string* why) {
     if (!bakedImagesSupported()) return std::nullopt;
-    const auto baked = readFile(pngPath + kBakedImageSuffix, kMostFileBytes);
+    const auto baked = files.readUpTo(name + kBakedImageSuffix, kMostFileBytes);
     if (!baked) return std::nullopt;
     return unbakeImage(*baked, png, why);
 }
@@ -46,7 +47,7 @@ ImageFile readImageFile(const FileSystem& files, const std::string& name) {
                                 : "the file cannot be read";
         return result;
     }
-    auto image = readBakedBeside(path, *bytes, &result.bakedError);
+    auto image = readBakedBeside(files, name, *bytes, &result.bakedError);
     if (!image) image = decodeForTexture(*bytes, &result.error);
     if (!image) return result;
     result.status = ImageFile::Status::Decoded;
