@@ -169,6 +169,19 @@ async function launchBrowser(profile) {
                             protocolTimeout: kSessionTimeoutMs });
 }
 
+// Runs work(context) with a browser context of its own, which Chromium shows in a window of
+// its own. Pages that play side by side need one each: a new tab in a shared window hides
+// the tabs before it (document.visibilityState "hidden"), and the game takes that for the
+// background, pausing its sound in the middle of a session.
+async function inOwnWindow(browser, work) {
+  const context = await browser.createBrowserContext();
+  try {
+    return await work(context);
+  } finally {
+    await context.close();
+  }
+}
+
 async function openPage(browser, base, query, shape) {
   const page = await browser.newPage();
   await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: 1,
@@ -793,8 +806,9 @@ async function main() {
     const runs = await desktopRuns;
     // The sessions play side by side, each in its own tab, and the grown-ups' dialog
     // waits out its pause beside them.
-    await Promise.all([inTurns(scripts, kSideBySide, (s, i) => scriptedSession(browser, base, s, runs[i])),
-                       gateChecks(browser, base)]);
+    await Promise.all([inTurns(scripts, kSideBySide,
+                               (s, i) => inOwnWindow(browser, (w) => scriptedSession(w, base, s, runs[i]))),
+                       inOwnWindow(browser, (w) => gateChecks(w, base))]);
     // Alone: a tab whose window changes size must not share the machine with the
     // sessions' timing.
     await shapeChanges(browser, base);
