@@ -52,8 +52,10 @@ void PrintTo(const OcclusionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const Rect kEraseOverSprite(40, 40, 40, 40);
-const Rect kEraseElsewhere(150, 150, 40, 40);
+// Bands across the canvas (canvas units, rows from its bottom), so that only the canvas's
+// rows, taken the right way up, tell what stays opaque under the sprite.
+const Rect kEraseOverSprite(0, 40, kCanvasSide, 40);
+const Rect kEraseElsewhere(0, 150, kCanvasSide, 40);
 
 const OcclusionCase kCases[] = {
     {"CoveredByAnOpaqueImage",
