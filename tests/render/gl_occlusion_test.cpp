@@ -111,6 +111,20 @@ const OcclusionCase kCases[] = {
      1,
      {110, 110},
      kBlack},
+    {"FadedOut",
+     [](Scene& s) {
+         s.window();
+         addRect(s.list, s.blue, BlendFunc::normal(), Rect(50, 50, 100, 100));
+         const Rect r = kSprite;
+         const pf::Vertex faded[4] = {{r.minX(), r.minY(), 0, 1, 0, 0, 0, 0},
+                                      {r.maxX(), r.minY(), 1, 1, 0, 0, 0, 0},
+                                      {r.maxX(), r.maxY(), 1, 0, 0, 0, 0, 0},
+                                      {r.minX(), r.maxY(), 0, 0, 0, 0, 0, 0}};
+         s.list.addQuad(s.red, BlendFunc::normal(), faded);
+     },
+     1,
+     {110, 110},
+     kBlue},
     {"UnderAnOpaqueCanvas",
      [](Scene& s) {
          s.paintCanvas(1);

@@ -272,6 +272,14 @@ void GlBackend::findHiddenInRun(const DrawList& list, size_t first) {
     Occlusion::findHidden(
         list, first, end, occlusionTarget(),
         [&](size_t index) { return opaqueTexelsOf(list, index); }, hidden_);
+    // Shapes in clear colour (a sprite faded out) give clear sources, which these blends
+    // leave the target as it is under.
+    for (size_t i = first; i < end; ++i) {
+        if (geometry_->coloursOf(i).clear &&
+            drawableBlend(commands[i].blend).keepsTargetUnderClear()) {
+            hidden_[i] = true;
+        }
+    }
 }
 
 OcclusionTarget GlBackend::occlusionTarget() const {

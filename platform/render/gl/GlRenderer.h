@@ -25,8 +25,10 @@ class GlBackend;
 //   window, untinted, unclipped and with every texel on one pixel, is copied there
 //   (glBlitFramebuffer where the context has OpenGL ES 3) rather than drawn: the same
 //   pixels (see GlImageCopy.h);
-// - a command that cannot be seen is not drawn: one whose shapes lie wholly under opaque
-//   texels of one later axis-aligned quad of the same run of Triangles (see Occlusion.h).
+// - a command that cannot be seen is not drawn: one whose shapes lie outside the target,
+//   or wholly under opaque texels of one later axis-aligned quad of the same run of
+//   Triangles (see Occlusion.h), or are in clear colour under a blend that keeps the
+//   target where the source is clear.
 //   Which texels are opaque an image tells by its alpha, read once when it is uploaded,
 //   and a canvas by what was done to it: a clear to an opaque colour makes it wholly
 //   opaque, a draw whose blend may lower alpha (a brush that erases) takes its bounds away
