@@ -3,8 +3,10 @@
 // filled once, one full-window quad of an opaque background blended as a sprite is. Each
 // iteration draws the screen's whole frame from its scene graph (asked to redraw, as a
 // changed frame is) and then the floor, each waited for (glFinish), both drawn rather than
-// copied, so that the two see the same machine. The rows are the table: frame_ms, floor_ms
-// (medians) and frame_per_floor, the frame as a multiple of the floor.
+// copied, so that the two see the same machine; and the frame once more with every command
+// drawn, hidden or not. The rows are the table: frame_ms, floor_ms (medians),
+// frame_per_floor, the frame as a multiple of the floor, all_drawn_per_floor, the frame
+// drawing what cannot be seen too, and hidden, the commands the frame leaves undrawn.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -91,15 +93,24 @@ void frameAgainstFloor(benchmark::State& state, Factory create, float settleSeco
     };
     millisecondsOf(drawFrame);  // uploads the textures
     millisecondsOf(drawFloor);
-    std::vector<double> frames, floors;
+    const auto drawEverything = [&renderer, &drawFrame] {
+        renderer.setHiddenLayersSkipped(false);
+        drawFrame();
+        renderer.setHiddenLayersSkipped(true);
+    };
+    std::vector<double> frames, everything, floors;
     for (auto _ : state) {
         frames.push_back(millisecondsOf(drawFrame));
+        everything.push_back(millisecondsOf(drawEverything));
         floors.push_back(millisecondsOf(drawFloor));
     }
-    const double frame = median(frames), fill = median(floors);
+    millisecondsOf(drawFrame);
+    const double frame = median(frames), all = median(everything), fill = median(floors);
     state.counters["frame_ms"] = frame;
     state.counters["floor_ms"] = fill;
     state.counters["frame_per_floor"] = fill > 0 ? frame / fill : 0;
+    state.counters["all_drawn_per_floor"] = fill > 0 ? all / fill : 0;
+    state.counters["hidden"] = static_cast<double>(renderer.hiddenLastFrame());
     renderer.setImageCopies(true);
 }
 

@@ -11,7 +11,8 @@ struct Options {
     int height = 0;
     bool headless = false;
     bool log = false;
-    bool quads = false;       // every sprite drawn as its full quad, none copied (comparing)
+    bool quads = false;       // every sprite drawn as its full quad, none copied or
+                              // left out as hidden (comparing)
     bool everyFrame = false;  // draw frames that show nothing new too
     std::string script;
     std::string resources;

@@ -182,6 +182,7 @@ int runProgram(const Options& options) {
         director.setSkipsUnchangedFrames(!options.everyFrame);
         director.setTightShapes(!options.quads);
         renderer.setImageCopies(!options.quads);
+        renderer.setHiddenLayersSkipped(!options.quads);
         syncFrameSize(*window, director);
 
         bool quitAsked = false;

@@ -1,6 +1,7 @@
-// The program's two ways of drawing fewer pixels change no pixel: every shot of the
-// sessions and the photo are the same, byte for byte, with sprites drawn as their full
-// quads and every frame drawn, even those that show nothing new.
+// The program's ways of drawing fewer pixels change no pixel: every shot of the sessions
+// and the photo are the same, byte for byte, with sprites drawn as their full quads, layers
+// drawn under opaque ones that hide them, and every frame drawn, even those that show
+// nothing new.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,12 @@ const SessionCase kSessions[] = {
      {"--size", "576x1024"},
      {"splash_1s.png", "splash_7s.png", "main_menu.png", "characters.png", "sections.png"}},
     {"photo.txt", {}, {"before_photo.png", "flash.png", "writable/Image_Save.png"}},
+    // The face canvas hides the layers under it until the brush erases some of it.
+    {"spa.txt",
+     {},
+     {"spa_start.png", "soap.png", "showered.png", "dried.png", "lotion1.png", "lotion2.png",
+      "lotion3.png", "washed.png", "plucked.png", "popped.png", "cucumbers.png", "after_clock.png",
+      "steaming.png", "steam_gone.png"}},
 };
 
 TEST(PlainDrawingTest, QuadsAndEveryFrameGiveTheSameShotsAndPhoto) {

@@ -131,6 +131,8 @@ void GlBackend::endFrame() {
     tightDrawCalls_ = 0;
     copiesLastFrame_ = copies_;
     copies_ = 0;
+    hiddenLastFrame_ = hiddenCount_;
+    hiddenCount_ = 0;
     reportErrors();
 }
 
@@ -154,8 +156,16 @@ void GlBackend::run(const DrawList& list) {
     geometry_->upload(list);
     geometry_->bind();
     const auto& commands = list.commands();
+    hidden_.assign(commands.size(), false);
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
+        if (c.op == DrawOp::Triangles && (i == 0 || commands[i - 1].op != DrawOp::Triangles)) {
+            findHiddenInRun(list, i);
+        }
+        if (hidden_[i]) {
+            ++hiddenCount_;
+            continue;
+        }
         // Drawing decides for itself whether the window needs its colour cleared, and a
         // clear before anything else is the frame's clear, in that colour.
         const bool touchesWindow = framebuffer_ == windowFramebuffer_ && !targetMissing_;
@@ -200,6 +210,7 @@ void GlBackend::setTarget(const DrawCommand& c) {
     targetMissing_ = false;
     originX_ = 0;
     originY_ = 0;
+    canvasId_ = c.target != nullptr ? c.target->id() : 0;
     if (c.target == nullptr) {
         framebuffer_ = windowFramebuffer_;
         originX_ = windowArea_.x;
@@ -256,6 +267,57 @@ void GlBackend::clear(Color4F color) {
     glClear(GL_COLOR_BUFFER_BIT);
     clip_.apply();
     if (framebuffer_ == windowFramebuffer_) windowFresh_ = true;
+    if (GlTarget* canvas = textures_.madeTarget(canvasId_)) {
+        canvas->opaque.cleared(pixelWidth_, pixelHeight_, color.a);
+    }
+}
+
+// Runs end at anything other than Triangles, so one target and one clip hold over each.
+void GlBackend::findHiddenInRun(const DrawList& list, size_t first) {
+    const auto& commands = list.commands();
+    size_t end = first;
+    while (end < commands.size() && commands[end].op == DrawOp::Triangles) ++end;
+    if (!skipsHidden_ || targetMissing_ || clip_.mode() == GlStencilClip::Mode::Mask) return;
+    Occlusion::findHidden(
+        list, first, end, occlusionTarget(),
+        [&](size_t index) { return opaqueTexelsOf(list, index); }, hidden_);
+    // Shapes in clear colour (a sprite faded out) give clear sources, which these blends
+    // leave the target as it is under.
+    for (size_t i = first; i < end; ++i) {
+        if (geometry_->coloursOf(i).clear &&
+            drawableBlend(commands[i].blend).keepsTargetUnderClear()) {
+            hidden_[i] = true;
+        }
+    }
+}
+
+OcclusionTarget GlBackend::occlusionTarget() const {
+    return {pixelWidth_, pixelHeight_, pixelsPerUnitX(), pixelsPerUnitY()};
+}
+
+// Texels that replace what lies below: opaque ones, untinted by alpha, under the normal
+// blend. An image knows from its alpha when it was uploaded; a canvas from what was drawn.
+PixelBox GlBackend::opaqueTexelsOf(const DrawList& list, size_t index) {
+    const DrawCommand& c = list.commands()[index];
+    if (drawableBlend(c.blend) != BlendFunc::normal() || !geometry_->coloursOf(index).opaque) {
+        return {};
+    }
+    if (!c.texture) return {0, 0, 1, 1};
+    if (c.texture->isRenderTarget()) {
+        const GlTarget* canvas = textures_.targetFor(*c.texture);
+        return canvas != nullptr ? canvas->opaque.box() : PixelBox{};
+    }
+    const GlImage image = textures_.textureFor(*c.texture);
+    if (image.texture == 0 || !image.opaque) return {};
+    return {0, 0, c.texture->width(), c.texture->height()};
+}
+
+void GlBackend::trackOpaqueArea(const DrawList& list, size_t index, BlendFunc blend) {
+    GlTarget* canvas = textures_.madeTarget(canvasId_);
+    if (canvas == nullptr || clip_.mode() == GlStencilClip::Mode::Mask) return;
+    if (!OpaqueArea::keepsOpaque(blend)) {
+        canvas->opaque.lowered(Occlusion::pixelsTouched(list, index, occlusionTarget()));
+    }
 }
 
 void GlBackend::drawTriangles(const DrawList& list, size_t index) {
@@ -268,6 +330,7 @@ void GlBackend::drawTriangles(const DrawList& list, size_t index) {
         c.texture && mapsTexelsOntoPixels(list, c, c.texture->width(), c.texture->height(),
                                           pixelsPerUnitX(), pixelsPerUnitY());
     const BlendFunc blend = drawableBlend(c.blend);
+    trackOpaqueArea(list, index, blend);
     // Opaque texels in opaque colour under the normal blend replace what lies below: drawn
     // without blending the pixels are the same, and the GPU need not read the target.
     const bool replaces = blend == BlendFunc::normal() && image.opaque && colours.opaque;
@@ -329,17 +392,27 @@ float GlBackend::pixelsPerUnitY() const {
     return static_cast<float>(pixelHeight_) / unitHeight_;
 }
 
+namespace {
+
+bool showsCanvas(const DrawCommand& c) {
+    return c.texture != nullptr && c.texture->isRenderTarget();
+}
+
+}  // namespace
+
 // A copy writes what drawing the frames would: the image's texels, where each lands on
 // one pixel (exact) and replaces it, untinted, nothing clipped or masked. Only onto a
 // window nothing has been drawn into since its clear (usually the background), for a few
 // frames (each is a copy of its own, where one draw call takes any number), only where GL
-// reads the texture through a framebuffer, and only when the frame fills the window (a
-// letterboxed one is drawn). Gives that framebuffer, or 0.
+// reads the texture through a framebuffer (an image's; a canvas is drawn, which shows it
+// upright), and only when the frame fills the window (a letterboxed one is drawn). Gives
+// that framebuffer, or 0.
 GLuint GlBackend::copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
                                        const GlVertexColours& colours, bool exact, bool replaces) {
     const bool wholeWindow = windowArea_ == WindowArea{0, 0, windowWidth_, windowHeight_};
     const bool copies = copiesImages_ && windowFresh_ && framebuffer_ == windowFramebuffer_ &&
                         wholeWindow && exact && replaces && colours.white && !c.tight &&
+                        !showsCanvas(c) &&
                         c.frameCount <= kMostCopiedFrames && clip_.level() == 0 &&
                         clip_.mode() == GlStencilClip::Mode::Off;
     return copies ? textures_.copySourceFor(image.texture) : 0;

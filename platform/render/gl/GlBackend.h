@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Occlusion.h"
 #include "platform/render/WindowArea.h"
 #include "platform/render/gl/GlGeometry.h"
 #include "platform/render/gl/GlProgram.h"
@@ -35,8 +37,10 @@ class GlBackend {
     size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
     size_t tightDrawCallsLastFrame() const { return tightDrawCallsLastFrame_; }
     size_t copiesLastFrame() const { return copiesLastFrame_; }
-    // See GlRenderer::setImageCopies.
+    size_t hiddenLastFrame() const { return hiddenLastFrame_; }
+    // See GlRenderer::setImageCopies and setHiddenLayersSkipped.
     void setImageCopies(bool on);
+    void setHiddenLayersSkipped(bool on) { skipsHidden_ = on; }
 
   private:
     GlBackend() = default;
@@ -51,6 +55,12 @@ class GlBackend {
     void clearWindow(bool colour);
     void clearPendingWindow();
     void drawTriangles(const DrawList& list, size_t index);
+    // Marks the commands of the run of Triangles from `first` that cannot be seen.
+    void findHiddenInRun(const DrawList& list, size_t first);
+    PixelBox opaqueTexelsOf(const DrawList& list, size_t index);
+    OcclusionTarget occlusionTarget() const;
+    // What a draw into a canvas does to the canvas's opaque area.
+    void trackOpaqueArea(const DrawList& list, size_t index, BlendFunc blend);
     GLuint copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
                                 const GlVertexColours& colours, bool exact, bool replaces);
     void beginStencil(float alphaThreshold);
@@ -88,7 +98,10 @@ class GlBackend {
     float unitWidth_ = 0;
     float unitHeight_ = 0;
     bool targetMissing_ = false;  // a canvas GL could not make: its drawing is dropped
+    std::uint64_t canvasId_ = 0;  // the canvas drawn into (its texture's id); 0: the window
     bool copiesImages_ = false;   // opaque images may be copied onto the window
+    bool skipsHidden_ = true;     // commands that cannot be seen are not drawn
+    std::vector<bool> hidden_;    // per command of the list being run
     // Nothing drawn into the window since it was cleared: a copy there waits for nothing
     // (a software rasterizer finishes what was drawn before it copies).
     bool windowFresh_ = false;
@@ -102,6 +115,8 @@ class GlBackend {
     size_t tightDrawCallsLastFrame_ = 0;
     size_t copies_ = 0;  // draw calls made as copies
     size_t copiesLastFrame_ = 0;
+    size_t hiddenCount_ = 0;
+    size_t hiddenLastFrame_ = 0;
     std::set<GLenum> reportedErrors_;
 };
 

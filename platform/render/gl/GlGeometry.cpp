@@ -21,12 +21,13 @@ constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
 GlVertexColours summarise(const std::vector<Vertex>& vertices,
                           std::span<const std::uint32_t> indices) {
-    GlVertexColours c{true, true};
+    GlVertexColours c{true, true, true};
     for (std::uint32_t i : indices) {
         if (i >= vertices.size()) return {};
         const Vertex& v = vertices[i];
         c.opaque = c.opaque && v.a == 255;
         c.white = c.white && v.a == 255 && v.r == 255 && v.g == 255 && v.b == 255;
+        c.clear = c.clear && v.a == 0 && v.r == 0 && v.g == 0 && v.b == 0;
     }
     return c;
 }

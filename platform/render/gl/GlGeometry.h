@@ -16,6 +16,7 @@ struct DrawCommand;
 struct GlVertexColours {
     bool opaque = false;  // every alpha is 255
     bool white = false;   // every component is 255: the texture shows untouched
+    bool clear = false;   // every component is 0: the shapes add nothing to any texel
 };
 
 struct GlDrawRange {

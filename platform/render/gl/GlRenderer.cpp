@@ -61,6 +61,14 @@ void GlRenderer::setImageCopies(bool on) {
     if (backend_) backend_->setImageCopies(on);
 }
 
+size_t GlRenderer::hiddenLastFrame() const {
+    return backend_ ? backend_->hiddenLastFrame() : 0;
+}
+
+void GlRenderer::setHiddenLayersSkipped(bool on) {
+    if (backend_) backend_->setHiddenLayersSkipped(on);
+}
+
 size_t GlRenderer::tightDrawCallsLastFrame() const {
     return backend_ ? backend_->tightDrawCallsLastFrame() : 0;
 }

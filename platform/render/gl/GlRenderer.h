@@ -25,6 +25,14 @@ class GlBackend;
 //   window, untinted, unclipped and with every texel on one pixel, is copied there
 //   (glBlitFramebuffer where the context has OpenGL ES 3) rather than drawn: the same
 //   pixels (see GlImageCopy.h);
+// - a command that cannot be seen is not drawn: one whose shapes lie outside the target,
+//   or wholly under opaque texels of one later axis-aligned quad of the same run of
+//   Triangles (see Occlusion.h), or are in clear colour under a blend that keeps the
+//   target where the source is clear.
+//   Which texels are opaque an image tells by its alpha, read once when it is uploaded,
+//   and a canvas by what was done to it: a clear to an opaque colour makes it wholly
+//   opaque, a draw whose blend may lower alpha (a brush that erases) takes its bounds away
+//   from the opaque box kept for it;
 // - SetTarget maps the target's size in units onto its pixels: the window's visible size
 //   in design units onto the frame's pixels (the window area set for the frame: the
 //   letterbox around it is cleared only, and the frame is then drawn, never copied), a canvas's
@@ -62,6 +70,10 @@ class GlRenderer final : public Renderer {
     // in; on an immediate-mode GPU or a software rasterizer it saves shading every pixel of
     // a background. Images uploaded before it changes keep their order (they draw the same).
     void setImageCopies(bool on);
+    // Commands of the last frame left undrawn since nothing of them could be seen.
+    size_t hiddenLastFrame() const;
+    // On by default; off, every command is drawn (for comparing pictures).
+    void setHiddenLayersSkipped(bool on);
     // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
     // GL_MAX_VIEWPORT_DIMS), asked once.
     int largestTargetSide() const override { return largestTargetSide_; }

@@ -61,7 +61,9 @@ GlTextureStore::~GlTextureStore() {
 GlImage GlTextureStore::textureFor(Texture& texture) {
     if (texture.isRenderTarget()) {
         const GlTarget* target = targetFor(texture);
-        return {target != nullptr ? target->texture : 0, false};
+        if (target == nullptr) return {};
+        const PixelBox whole{0, 0, target->width, target->height};
+        return {target->texture, target->opaque.box() == whole};
     }
     auto found = images_.find(texture.id());
     if (found != images_.end()) return found->second;
@@ -85,7 +87,7 @@ GlImage GlTextureStore::upload(Texture& texture) {
     return {id, opaque};
 }
 
-const GlTarget* GlTextureStore::targetFor(const Texture& texture) {
+GlTarget* GlTextureStore::targetFor(const Texture& texture) {
     auto found = targets_.find(texture.id());
     if (found != targets_.end()) return &found->second;
     if (failed_.count(texture.id()) != 0) return nullptr;
@@ -95,6 +97,11 @@ const GlTarget* GlTextureStore::targetFor(const Texture& texture) {
         return nullptr;
     }
     return &targets_.emplace(texture.id(), target).first->second;
+}
+
+GlTarget* GlTextureStore::madeTarget(std::uint64_t id) {
+    auto found = targets_.find(id);
+    return found != targets_.end() ? &found->second : nullptr;
 }
 
 bool GlTextureStore::createTarget(const Texture& texture, GlTarget& t) {

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/Occlusion.h"
+
 namespace pf {
 
 class Texture;
@@ -19,9 +21,11 @@ struct GlTarget {
     GLuint stencil = 0;
     int width = 0;
     int height = 0;
+    OpaqueArea opaque;  // what of it holds only opaque pixels (cleared: nothing)
 };
 
-// A texture as drawn: its GL name (0 = nothing to show) and whether every texel is opaque.
+// A texture as drawn: its GL name (0 = nothing to show) and whether every texel is opaque
+// (a canvas's: as far as what was drawn into it tells, see OpaqueArea).
 struct GlImage {
     GLuint texture = 0;
     bool opaque = false;
@@ -40,7 +44,9 @@ class GlTextureStore {
     // The GL texture that shows `texture`.
     GlImage textureFor(Texture& texture);
     // The storage of a render-target texture; null when GL cannot make it (logged once).
-    const GlTarget* targetFor(const Texture& texture);
+    GlTarget* targetFor(const Texture& texture);
+    // The storage made for the render target of id `id`; null when there is none.
+    GlTarget* madeTarget(std::uint64_t id);
     // A 1 x 1 opaque white texture, for untextured (solid colour) triangles.
     GlImage white();
 
