@@ -412,9 +412,8 @@ GLuint GlBackend::copySourceOntoWindow(const DrawCommand& c, const GlImage& imag
     const bool wholeWindow = windowArea_ == WindowArea{0, 0, windowWidth_, windowHeight_};
     const bool copies = copiesImages_ && windowFresh_ && framebuffer_ == windowFramebuffer_ &&
                         wholeWindow && exact && replaces && colours.white && !c.tight &&
-                        !showsCanvas(c) &&
-                        c.frameCount <= kMostCopiedFrames && clip_.level() == 0 &&
-                        clip_.mode() == GlStencilClip::Mode::Off;
+                        !showsCanvas(c) && c.frameCount <= kMostCopiedFrames &&
+                        clip_.level() == 0 && clip_.mode() == GlStencilClip::Mode::Off;
     return copies ? textures_.copySourceFor(image.texture) : 0;
 }
 
