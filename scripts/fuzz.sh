@@ -24,7 +24,10 @@ mkdir -p "${targets[@]/#/$corpus/}" build-fuzz/crashes
 find build/resources tests/fixtures -name '*.png' -exec cp {} $corpus/png/ \; 2>/dev/null || true
 find build/resources tests/fixtures -name '*.plist' -exec cp {} $corpus/plist/ \; 2>/dev/null || true
 find build/resources \( -name '*.mp3' -o -name '*.wav' \) -exec cp {} $corpus/sound/ \; 2>/dev/null || true
-cp tests/scripts/*.txt tests/fixtures/desktop/*.txt bench/rest/*.txt $corpus/script/
+# Named by their path: two folders hold scripts of the same name.
+for f in tests/scripts/*.txt tests/fixtures/desktop/*.txt bench/rest/*.txt; do
+  cp "$f" "$corpus/script/${f//\//_}"
+done
 if [ -f tests/fixtures/render/burst.plist ]; then
   { cat tests/fixtures/render/burst.plist; head -c $((1100 << 10)) /dev/zero | tr '\0' ' '; } \
     >$corpus/plist/padded-past-the-limit.plist
