@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/Placement.h"
 #include "app/ScreenId.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
@@ -17,10 +18,6 @@
 
 namespace game {
 
-// The design space every layout number of the game is given in: portrait, origin bottom
-// left, y up. The view scales it to the visible area with the fixed-height policy.
-inline constexpr float kDesignWidth = 768.0f;
-inline constexpr float kDesignHeight = 1024.0f;
 // The usual length of a fade between screens, in seconds.
 inline constexpr float kFadeSeconds = 0.5f;
 
@@ -68,8 +65,8 @@ class Screen : public Base {
     void readVisibleArea() {
         visibleSize = pf::director().visibleSize();
         visibleOrigin = pf::director().visibleOrigin();
-        sx = visibleSize.width / kDesignWidth;
-        sy = visibleSize.height * (1.0f / kDesignHeight);
+        sx = visibleSize.width / static_cast<float>(kDesignWidth);
+        sy = visibleSize.height * (1.0f / static_cast<float>(kDesignHeight));
     }
     // Where a node given at design (X, Y) sits.
     pf::Vec2 at(float x, float y) const { return {sx * x, sy * y}; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Placement.h"
 #include "app/SharedState.h"
 #include "app/launch/Preload.h"
 #include "platform/audio/AudioPlayer.h"

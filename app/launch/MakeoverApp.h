@@ -13,8 +13,6 @@ namespace game {
 // the app is in the background. It holds no game state; it only consults MUSIC.
 class MakeoverApp final : public pf::Application {
   public:
-    static constexpr float kDesignWidth = 768.0f;
-    static constexpr float kDesignHeight = 1024.0f;
     // Name of the drawing view the application makes when the platform has none.
     static constexpr const char* kViewName = "Tutorial";
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "PngFile.h"
+#include "app/Placement.h"
 #include "app/launch/MakeoverApp.h"
 #include "platform/core/View.h"
 
@@ -38,7 +39,7 @@ double meanDifference(const pf::Image& before, const pf::Image& after, const pf:
 // Where the screen built before the change is drawn after it, by the game's own view.
 pf::WindowArea drawnArea(const ShapeChange& c) {
     pf::View view;
-    view.setDesignResolution(game::MakeoverApp::kDesignWidth, game::MakeoverApp::kDesignHeight,
+    view.setDesignResolution(game::kDesignWidth, game::kDesignHeight,
                              pf::View::Policy::FixedHeight);
     view.setFrameSize(float(c.fromWidth), float(c.fromHeight));
     const pf::Size built = view.visibleSize();

@@ -22,6 +22,7 @@
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "XServer.h"
+#include "app/Placement.h"
 #include "app/launch/MakeoverApp.h"
 #include "host/GateLayout.h"
 #include "host/GateQuestion.h"
@@ -77,7 +78,7 @@ class GateWindowTest : public testing::Test {
         window = xdotool({"search", "--sync", "--name", "^Makeover$"});
         ASSERT_FALSE(window.empty()) << readFile(log + ".err");
         window = window.substr(0, window.find('\n'));
-        view.setDesignResolution(game::MakeoverApp::kDesignWidth, game::MakeoverApp::kDesignHeight,
+        view.setDesignResolution(game::kDesignWidth, game::kDesignHeight,
                                  pf::View::Policy::FixedHeight);
         view.setFrameSize(kWindowWidth, kWindowHeight);
     }

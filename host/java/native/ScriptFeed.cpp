@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "app/launch/MakeoverApp.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptPlayer.h"
@@ -22,7 +23,7 @@ enum Kind { kDown = 0, kMove = 1, kUp = 2, kBack = 3, kResize = 4 };
 class PixelInput final : public desktop::ScriptInput {
   public:
     PixelInput(int width, int height) {
-        view_.setDesignResolution(game::MakeoverApp::kDesignWidth, game::MakeoverApp::kDesignHeight,
+        view_.setDesignResolution(game::kDesignWidth, game::kDesignHeight,
                                   pf::View::Policy::FixedHeight);
         view_.setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }

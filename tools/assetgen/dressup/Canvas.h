@@ -4,12 +4,13 @@
 
 #include <functional>
 
+#include "app/Placement.h"
 #include "common/NodeBox.h"
 #include "dressup/Figure.h"
 
 namespace dressup {
 
-inline constexpr double kDesignHeight = 1024;
+inline constexpr double kDesignHeight = game::kDesignHeight;
 
 // A drawing made in design coordinates (y up).
 using Drawing = std::function<void(cairo_t*)>;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Placement.h"
 #include "common/Girls.h"
 #include "dressup/Face.h"
 #include "dressup/Figure.h"
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace node = dressup::node;
 
-constexpr double kDesignHeight = 1024;
+constexpr double kDesignHeight = game::kDesignHeight;
 constexpr double kGap = 24, kCaption = 34, kMargin = 16;
 
 // A rectangle of the design space's pixels (rows growing downward).
@@ -76,7 +77,7 @@ Panel framed(const std::string& resourceDir, const std::string& caption,
              const std::vector<Layer>& layers, const std::string& subject) {
     for (const Layer& l : layers)
         if (l.file == subject) return {caption, layers, boxOf(resourceDir, l, kMargin)};
-    return {caption, layers, {0, 0, 768, kDesignHeight}};
+    return {caption, layers, {0, 0, game::kDesignWidth, kDesignHeight}};
 }
 
 // The wardrobe figure as the scene builds her: body, arms, eye whites, the first variant of
@@ -243,7 +244,7 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
             {"wardrobe", wardrobeGirl(name), kWardrobeFigure},
             {"photo",
              photoOf(readLayout(sourceDir + "/dressup/" + name + ".layout")),
-             {0, 0, 768, kDesignHeight}},
+             {0, 0, game::kDesignWidth, kDesignHeight}},
         };
         const auto m = renderRows(resourceDir, name + " on every screen", {panels}, 560,
                                   outDir + "/girl_" + name + ".png");

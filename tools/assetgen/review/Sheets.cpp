@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Placement.h"
+
 namespace assetgen::review {
 namespace {
 
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1024;
+using game::kDesignHeight;
+using game::kDesignWidth;
 constexpr int kCell = 220;
 constexpr int kLabel = 34;
 constexpr int kColumns = 6;
