@@ -1,8 +1,8 @@
 #include "app/WayOnHint.h"
 
 #include "platform/core/Actions.h"
+#include "platform/core/ParticleEmitter.h"
 #include "platform/core/TouchListener.h"
-#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Node.h"
-#include "platform/core/Vec2.h"
 
 namespace pf {
 class Action;

@@ -14,6 +14,7 @@
 #include "platform/audio/NullAudioPlayer.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Director.h"
+#include "platform/core/ParticleEmitter.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/TouchListener.h"
@@ -21,7 +22,6 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ParticleBudget.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include "bench/sfml/SpriteFrame.h"
 #include "platform/audio/NullAudioPlayer.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Director.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
 #include "platform/io/FileSystem.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/OffscreenGlContext.h"

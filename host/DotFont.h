@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Color.h"
-#include "platform/core/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec2.h"
 
 namespace pf {
 class DrawList;

@@ -3,7 +3,7 @@
 #include "app/SharedState.h"
 #include "app/WayOnHint.h"
 #include "platform/audio/AudioPlayer.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 
 namespace {
 

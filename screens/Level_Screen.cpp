@@ -2,7 +2,7 @@
 
 #include "app/Sound.h"
 #include "host/AdCall_Jni.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "screens/Select_Charcter.h"
 
 bool Level_Screen::init() {

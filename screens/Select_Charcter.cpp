@@ -4,7 +4,7 @@
 
 #include "app/SharedState.h"
 #include "app/Sound.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Action.h"
 #include "platform/core/Animation.h"
-#include "platform/core/Vec2.h"
 
 namespace pf {
 

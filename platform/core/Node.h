@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Color.h"
 #include "platform/core/Affine.h"
-#include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 
 namespace pf {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
 #include "platform/core/KeyCode.h"
 #include "platform/core/Size.h"
-#include "platform/core/Vec2.h"
 
 namespace pf {
 

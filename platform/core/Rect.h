@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Size.h"
-#include "platform/core/Vec2.h"
 
 namespace pf {
 

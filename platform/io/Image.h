@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 namespace pf {
 

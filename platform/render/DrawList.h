@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/render/BlendFunc.h"
 #include "platform/render/Texture.h"
 

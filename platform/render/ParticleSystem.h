@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Vec2.h"
+#include "platform/base/Vec2.h"
 #include "platform/render/ParticleDefinition.h"
 #include "platform/render/ParticleRandom.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 namespace pf {
 

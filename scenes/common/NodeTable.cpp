@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/core/Node.h"
+#include "platform/core/ParticleEmitter.h"
 #include "platform/core/Sprite.h"
-#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 

@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Vec2.h"
+#include "platform/base/Vec2.h"
 
 namespace pf {
 class Node;

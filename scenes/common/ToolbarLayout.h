@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Vec2.h"
+#include "platform/base/Vec2.h"
 
 namespace game {
 

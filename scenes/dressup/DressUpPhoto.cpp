@@ -4,11 +4,11 @@
 #include "app/WayOnHint.h"
 #include "host/AdCall_Jni.h"
 #include "platform/core/Actions.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/SolidRect.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Png.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/TextureCache.h"
 #include "scenes/dressup/DressUpScene.h"
 

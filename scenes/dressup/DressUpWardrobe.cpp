@@ -5,7 +5,7 @@
 
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "scenes/dressup/DressUpPanel.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/HelloWorld.h"

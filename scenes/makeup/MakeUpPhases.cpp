@@ -2,7 +2,7 @@
 // changes swap on the panel, and the star bursts at the eyes.
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "scenes/makeup/MakeUpTables.h"
 
 using makeup::Field;

@@ -2,7 +2,7 @@
 // two cucumber slices for the eyes, and the steamer.
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "scenes/spa/SpaScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Animation.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/SharedState.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Director.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Screen.h"
-#include "platform/core/Vec2.h"
+#include "platform/base/Vec2.h"
 #include "scenes/common/NodeTable.h"
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"

@@ -8,8 +8,8 @@
 #include "app/Sound.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Actions.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/ParticleEmitter.h"
 #include "scenes/spa/SpaScene.h"
 
 using State = SpaScene::State;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/io/Image.h"
 
 namespace desktop_test {

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "DressUpFixture.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 //   app/ (the screen shape, sound, shared state)  <  screens/, scenes/  <  app/launch/
 // (the application object, the library entry, the preload). An include that runs back up
 // would tie a helper every screen uses to the screens themselves.
+// The platform has floors too: value types (platform/base)  <  files (io)  <  sound (audio)
+// and drawing (render)  <  the scene graph (core), whose nodes draw through render.
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,12 @@ TEST(IncludeFloors, NoIncludeRunsBackUp) {
         {"app", false, {"\"app/launch/", "\"screens/", "\"scenes/", "\"desktop/"}},
         {"screens", true, {"\"app/launch/", "\"desktop/"}},
         {"scenes", true, {"\"app/launch/", "\"desktop/"}},
+        {"platform/base",
+         true,
+         {"\"platform/io/", "\"platform/audio/", "\"platform/render/", "\"platform/core/"}},
+        {"platform/io", true, {"\"platform/audio/", "\"platform/render/", "\"platform/core/"}},
+        {"platform/audio", true, {"\"platform/render/", "\"platform/core/"}},
+        {"platform/render", true, {"\"platform/audio/", "\"platform/core/"}},
     };
     int files = 0;
     for (const Floor& floor : floors) {

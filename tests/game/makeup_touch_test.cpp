@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "MakeUpFixture.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 
 namespace {
 

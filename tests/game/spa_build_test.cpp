@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "SpaFixture.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/ParticleEmitter.h"
 #include "tools/assetgen/common/Girls.h"
 
 namespace {

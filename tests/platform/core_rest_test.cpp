@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/core/Actions.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/View.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Texture.h"
 #include "support/Harness.h"
 

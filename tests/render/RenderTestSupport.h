@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/io/Image.h"
 #include "platform/render/DrawList.h"

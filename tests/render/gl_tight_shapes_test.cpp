@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Canvas.h"
 #include "platform/core/ClippingNode.h"
 #include "platform/core/Sprite.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/TextureCache.h"
 #include "render/GlScene.h"
 #include "render/RenderTestSupport.h"

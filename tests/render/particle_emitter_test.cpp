@@ -7,12 +7,12 @@
 
 #include "platform/audio/NullAudioPlayer.h"
 #include "platform/core/Director.h"
+#include "platform/core/ParticleEmitter.h"
 #include "platform/core/Scene.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LogCapture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ParticleBudget.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleSystem.h"
 #include "render/TempFolder.h"
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
+#include "platform/base/Vec2.h"
 #include "platform/core/Rect.h"
-#include "platform/core/Vec2.h"
 
 namespace pf {
 class Node;

@@ -1,4 +1,4 @@
-#include "platform/render/ParticleEmitter.h"
+#include "platform/core/ParticleEmitter.h"
 
 #include <algorithm>
 #include <cmath>

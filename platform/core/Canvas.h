@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Node.h"
 #include "platform/io/Image.h"
 
