@@ -29,15 +29,7 @@
 // and names it beside its createScene in the registry of screens/PlayScenes.cpp.
 //
 // Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with a `Pager`
-// (scenes/common/Pager.h); the scene keeps what a page change does as a table:
-//
-//     n.pages = Pager({.first = 0, .last = 5, .start = 0,
-//                      .back = n.prevButton, .forward = n.nextButton});
-//     n.pages.onChange = [this](int from, int to) { runTransition(from, to); };
-//     ... on a press of the next button:
-//     const Pager::Step step = n.pages.forward();
-//     pf::log("Next : %d", step.attempted);
-//     if (step.moved) n.pages.showEnds();
+// (scenes/common/Pager.h); the scene acts on the step it returns.
 
 #include <cstdint>
 #include <string>

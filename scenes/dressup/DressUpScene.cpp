@@ -204,10 +204,6 @@ namespace {
 using A = game::ToolbarAction;
 // clang-format off
 constexpr game::ToolbarItem<DressUpScene> kToolbarItems[] = {
-    {A::Settings, &DressUpScene::settings_Action},
-    {A::Home, &DressUpScene::HomeMethod},
-    {A::Sound, &DressUpScene::IsSound},
-    {A::Restart, &DressUpScene::restartgame},
     {A::Camera, &DressUpScene::ScreenShot},
 };
 // clang-format on

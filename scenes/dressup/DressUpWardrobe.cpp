@@ -133,7 +133,6 @@ void DressUpScene::buildPanelPager() {
                             .forward = n_.downArrow,
                             .dimmed = kDimmed,
                             .full = kFull});
-    n_.panel.onChange = [this](int, int to) { showPage(to); };
 }
 
 // --- touches ---
@@ -171,7 +170,12 @@ void DressUpScene::pressDownArrow() {
     game::playEffect("Button.mp3");
     n_.panel.light(Side::Back);
     arrowPulse(n_.downArrow);
-    if (!n_.panel.forward().moved) n_.panel.dim(Side::Forward);
+    const game::Pager::Step step = n_.panel.forward();
+    if (step.moved) {
+        showPage(step.to);
+    } else {
+        n_.panel.dim(Side::Forward);
+    }
 }
 
 void DressUpScene::pressUpArrow() {
@@ -179,7 +183,12 @@ void DressUpScene::pressUpArrow() {
     game::playEffect("Button.mp3");
     arrowPulse(n_.upArrow);
     n_.panel.light(Side::Forward);
-    if (!n_.panel.back().moved) n_.panel.dim(Side::Back);
+    const game::Pager::Step step = n_.panel.back();
+    if (step.moved) {
+        showPage(step.to);
+    } else {
+        n_.panel.dim(Side::Back);
+    }
 }
 
 // Page 2 comes up from below and sends page 1 down; page 1 comes back and sends page 2
@@ -290,12 +299,9 @@ void DressUpScene::IsSound(pf::Node*) {
 }
 
 void DressUpScene::HomeMethod(pf::Node*) {
-    game::playEffect("Tap_Sound.mp3");
-    fadeTo(game::ScreenId::MainMenu);
+    toolbar_.goHome();
 }
 
 void DressUpScene::restartgame(pf::Node*) {
-    game::playEffect("Tap_Sound.mp3");
-    pf::director().resume();
-    fadeTo(game::ScreenId::DressUp);
+    toolbar_.restart();
 }
