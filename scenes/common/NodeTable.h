@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "platform/core/Vec2.h"
 
 namespace pf {
@@ -68,6 +69,13 @@ struct NodeRow {
 };
 
 using NodeTable = std::vector<NodeRow>;
+
+// A row at one of the scene's placements (its placement header, app/Placement.h): position,
+// z and first visibility from there, and its image, the first of a numbered family
+// ("dressup_hair_%02d.png" gives "dressup_hair_01.png"). The second form puts `image` there,
+// for a placement whose image the game chooses (the chosen girl's).
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place);
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, std::string image);
 
 // Where a design point lands with the scene's scale factors: the double product, rounded
 // to single precision.

@@ -6,37 +6,35 @@
 #include "app/SharedState.h"
 #include "platform/core/Menu.h"
 #include "scenes/common/NodeTable.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace {
 
 using State = DressUpScene::State;
 
-constexpr double kGirlX = 356.045471;
-constexpr double kGirlY = 452.098389;
-
 // The girl's face: each built with variant 1, then set from the makeup choices.
 struct FaceLayer {
     pf::Sprite* State::*field;
-    const char* family;          // "dressup_<family>_NN.png"
-    const std::int32_t* choice;  // the shared makeup value shown
+    const game::Placement* place;  // its node and its numbered family of images
+    const std::int32_t* choice;    // the shared makeup value shown
 };
 
 // clang-format off
 const FaceLayer kFaceLayers[] = {
-    {&State::eyes, "eyes", &BRIDGE_EYES},
-    {&State::eyeshadowLayer, "eyeshad", &BRIDGE_EYESHADOW},
-    {&State::eyelashLayer, "eyelash", &BRIDGE_EYELESH},
-    {&State::lipsLayer, "lips", &BRIDGE_LIPS},
-    {&State::eyebrowLayer, "eyebro", &BRIDGE_EYEBROW},
-    {&State::hair, "hair", &BRIDGE_HAIR},
-    {&State::earrings, "earings", &BRIDGE_EARINGS},
-    {&State::blushLayer, "bluser", &BRIDGE_BLUZER},
+    {&State::eyes, &wardrobe::kEyes, &BRIDGE_EYES},
+    {&State::eyeshadowLayer, &wardrobe::kEyeshadow, &BRIDGE_EYESHADOW},
+    {&State::eyelashLayer, &wardrobe::kEyelash, &BRIDGE_EYELESH},
+    {&State::lipsLayer, &wardrobe::kLips, &BRIDGE_LIPS},
+    {&State::eyebrowLayer, &wardrobe::kEyebrow, &BRIDGE_EYEBROW},
+    {&State::hair, &wardrobe::kHair, &BRIDGE_HAIR},
+    {&State::earrings, &wardrobe::kEarrings, &BRIDGE_EARINGS},
+    {&State::blushLayer, &wardrobe::kBlush, &BRIDGE_BLUZER},
 };
 // clang-format on
 constexpr int kMakeupVariants = 9;
 
-std::string faceImage(const char* family, int variant) {
-    return game::numbered((std::string("dressup_") + family + "_%02d.png").c_str(), variant);
+std::string faceImage(const FaceLayer& f, int variant) {
+    return game::numbered(f.place->image, variant);
 }
 
 // The order in which the makeup choices are applied.
@@ -50,17 +48,22 @@ pf::Sprite* State::* const kMakeupOrder[] = {
 
 struct GirlArt {
     const std::int32_t* flag;
-    const char* body;
-    const char* onHand;
+    const char* name;  // in the girl's image names
 };
 
 // clang-format off
 const GirlArt kGirls[] = {
-    {&BRIDGE_CHAR_1, "dressup_dolly.png", "dressup_dolly_on_hand.png"},
-    {&BRIDGE_CHAR_2, "dressup_pinky.png", "dressup_pinky_on_hand.png"},
-    {&BRIDGE_CHAR_3, "dressup_sweety.png", "dressup_sweety_on_hand.png"},
+    {&BRIDGE_CHAR_1, "dolly"},
+    {&BRIDGE_CHAR_2, "pinky"},
+    {&BRIDGE_CHAR_3, "sweety"},
 };
 // clang-format on
+
+std::string girlImage(const game::Placement& p, const GirlArt& art) {
+    char name[96];
+    std::snprintf(name, sizeof name, p.image, art.name);
+    return name;
+}
 
 // The girl: each flag has its own test, so she is the one whose flag is 1 (or, for the list
 // of images, every one of them).
@@ -68,8 +71,9 @@ game::NodeTable girlRows(State& n, bool everyGirl) {
     game::NodeTable rows;
     for (const GirlArt& art : kGirls) {
         if (*art.flag == 1 || everyGirl) {
-            rows.push_back({n.girl, art.body, kGirlX, kGirlY, 2});
-            rows.push_back({n.girlOnHand, art.onHand, kGirlX, kGirlY, 3});
+            rows.push_back(game::rowAt(n.girl, wardrobe::kGirl, girlImage(wardrobe::kGirl, art)));
+            rows.push_back(game::rowAt(n.girlOnHand, wardrobe::kGirlOnHand,
+                                       girlImage(wardrobe::kGirlOnHand, art)));
         }
     }
     return rows;
@@ -79,34 +83,33 @@ game::NodeTable girlRows(State& n, bool everyGirl) {
 
 // Everything built after the girl, in the order it is added.
 game::NodeTable DressUpScene::sceneRows(State& n) {
-    // clang-format off
+    using game::rowAt;
     game::NodeTable rows = {
-        {n.backEye, "dressup_eyeback.png", kGirlX, kGirlY, 2},
+        rowAt(n.backEye, wardrobe::kBackEye),
         // The face.
-        {n.eyes, "dressup_eyes_01.png", 335.079926, 812.506409, 2},
-        game::NodeRow{n.eyeshadowLayer, "dressup_eyeshad_01.png", 335.079926, 815.501465, 2}.hidden(),
-        game::NodeRow{n.eyelashLayer, "dressup_eyelash_01.png", 335.079926, 815.501465, 2}.hidden(),
-        {n.lipsLayer, "dressup_lips_01.png", 336.078308, 771.573669, 2},
-        {n.eyebrowLayer, "dressup_eyebro_01.png", 335.079926, 829.478577, 2},
-        {n.hair, "dressup_hair_01.png", 331.086487, 773.570374, 9},
-        {n.earrings, "dressup_earings_01.png", 335.079926, 772.572021, 10},
-        game::NodeRow{n.blushLayer, "dressup_bluser_01.png", 334.081573, 782.555603, 7}.hidden(),
+        rowAt(n.eyes, wardrobe::kEyes),
+        rowAt(n.eyeshadowLayer, wardrobe::kEyeshadow),
+        rowAt(n.eyelashLayer, wardrobe::kEyelash),
+        rowAt(n.lipsLayer, wardrobe::kLips),
+        rowAt(n.eyebrowLayer, wardrobe::kEyebrow),
+        rowAt(n.hair, wardrobe::kHair),
+        rowAt(n.earrings, wardrobe::kEarrings),
+        rowAt(n.blushLayer, wardrobe::kBlush),
         // The clothes.
-        game::NodeRow{n.stocks, "dressup_stocks_01.png", 399.973328, 231.460785, 3}.hidden(),
-        game::NodeRow{n.dress, "dressup_dress_01.png", 348.553711, 391.19516, 7}.hidden(),
-        game::NodeRow{n.coat, "dressup_coat_01.png", 321.102905, 570.903259, 8}.hidden(),
-        {n.top, "dressup_top_01.png", 312.117676, 634.79834, 7},
-        {n.bottom, "dressup_bottom_01.png", 336.078308, 359.250885, 5},
-        game::NodeRow{n.shoes, "dressup_shoes_01.png", 396.978241, 157.582153, 4}.hidden(),
-        game::NodeRow{n.gloves, "dressup_gloves_01.png", 345.063538, 602.85083, 3}.hidden(),
-        game::NodeRow{n.bracelet, "dressup_baslet_01.png", 335.079926, 772.572021, 8}.hidden(),
-        game::NodeRow{n.bag, "dressup_bag_01.png", 489.825775, 701.688416, 8}.hidden(),
+        rowAt(n.stocks, wardrobe::kStocks),
+        rowAt(n.dress, wardrobe::kDress),
+        rowAt(n.coat, wardrobe::kCoat),
+        rowAt(n.top, wardrobe::kTop),
+        rowAt(n.bottom, wardrobe::kBottom),
+        rowAt(n.shoes, wardrobe::kShoes),
+        rowAt(n.gloves, wardrobe::kGloves),
+        rowAt(n.bracelet, wardrobe::kBracelet),
+        rowAt(n.bag, wardrobe::kBag),
         // The side panel and its arrows.
-        {n.sidePanel, "dressup_side_panel.png", 671, 465, 0},
-        {n.downArrow, "down.png", 695, 110, 0},
-        {n.upArrow, "up.png", 695, 820, 0},
+        rowAt(n.sidePanel, wardrobe::kSidePanel),
+        rowAt(n.downArrow, wardrobe::kDownArrow),
+        rowAt(n.upArrow, wardrobe::kUpArrow),
     };
-    // clang-format on
     for (const game::NodeRow& button : panelButtonRows(n)) rows.push_back(button);
     return rows;
 }
@@ -151,8 +154,10 @@ pf::Vec2 DressUpScene::place(double x, double y) const {
 
 void DressUpScene::buildGirl() {
     const pf::Vec2 middle = centre();
-    game::buildNode(*this, sx, sy,
-                    game::NodeRow{n_.background, "dressup_bg.png", middle.x, middle.y, 0}.atRaw());
+    game::NodeRow background = game::rowAt(n_.background, wardrobe::kBackground);
+    background.x = middle.x;  // the visible area's centre, whatever its shape
+    background.y = middle.y;
+    game::buildNode(*this, sx, sy, background.atRaw());
     game::buildNodes(*this, sx, sy, girlRows(n_, false));
 }
 
@@ -165,7 +170,7 @@ void DressUpScene::showMakeupChoices() {
             if (v < 1 || v > kMakeupVariants) continue;
             pf::Sprite* layer = n_.*field;
             layer->setVisible(true);
-            layer->setTexture(faceImage(f.family, v));
+            layer->setTexture(faceImage(f, v));
         }
     }
 }
@@ -173,11 +178,11 @@ void DressUpScene::showMakeupChoices() {
 std::vector<std::string> DressUpScene::images() {
     State n;
     std::vector<std::string> list;
-    game::addImages(list, {"dressup_bg.png"});
+    game::addImages(list, {wardrobe::kBackground.image});
     game::addImages(list, game::imagesOf(girlRows(n, true)));
     game::addImages(list, game::imagesOf(sceneRows(n)));
     for (const FaceLayer& f : kFaceLayers) {
-        for (int v = 1; v <= kMakeupVariants; ++v) game::addImages(list, {faceImage(f.family, v)});
+        for (int v = 1; v <= kMakeupVariants; ++v) game::addImages(list, {faceImage(f, v)});
     }
     game::addImages(list, itemImages());
     game::addImages(list,
@@ -188,12 +193,12 @@ std::vector<std::string> DressUpScene::images() {
 
 std::vector<std::string> DressUpScene::openingImages() {
     State n;
-    std::vector<std::string> list = {"dressup_bg.png"};
+    std::vector<std::string> list = {wardrobe::kBackground.image};
     game::addImages(list, game::imagesOf(girlRows(n, false)));
     game::addImages(list, game::imagesOf(sceneRows(n)));
     for (const FaceLayer& f : kFaceLayers) {
         if (*f.choice >= 1 && *f.choice <= kMakeupVariants) {
-            game::addImages(list, {faceImage(f.family, *f.choice)});
+            game::addImages(list, {faceImage(f, *f.choice)});
         }
     }
     game::addImages(list, game::toolbarImages(game::kDressUpToolbar));

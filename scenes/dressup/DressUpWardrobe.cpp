@@ -6,7 +6,7 @@
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
 #include "platform/render/ParticleEmitter.h"
-#include "scenes/dressup/DressUpPanel.h"
+#include "scenes/dressup/DressUpPlacement.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
@@ -25,9 +25,9 @@ struct DressUpScene::Category {
     Field button;
     Field layer;
     Index step;
-    const char* family;  // item images "dressup_<family>_NN.png"
-    int length;          // items in the cycle
-    bool skipsFive;      // the bottoms have no 05: from step 5 the number is one more
+    const game::Placement* place;  // the layer's node and its numbered family of items
+    int length;                    // items in the cycle
+    bool skipsFive;                // the bottoms have no 05: from step 5 the number is one more
     std::array<Visibility, 4> changes;  // unused entries have a null layer
     BurstOp burst;                      // null: no sparkle
 };
@@ -36,7 +36,7 @@ struct DressUpScene::Burst {
     const char* file;
     struct Emitter {
         pf::ParticleEmitter* DressUpScene::State::*field;
-        double x, y;
+        game::DesignPoint at;
     };
     std::array<Emitter, 2> emitters;  // unused entry has a null field
 };
@@ -49,46 +49,36 @@ using Scene = DressUpScene;
 // In the order the touch-ended handler tests the buttons.
 // clang-format off
 const Scene::Category kCategories[] = {
-    {&S::hairButton, &S::hair, &S::hairIndex, "hair", 9, false, {{}}, &Scene::Particalhair},
-    {&S::dressButton, &S::dress, &S::dressIndex, "dress", 15, false,
+    {&S::hairButton, &S::hair, &S::hairIndex, &wardrobe::kHair, 9, false, {{}}, &Scene::Particalhair},
+    {&S::dressButton, &S::dress, &S::dressIndex, &wardrobe::kDress, 15, false,
      {{{&S::dress, true}, {&S::coat, false}, {&S::top, false}, {&S::bottom, false}}}, &Scene::Particaldress},
-    {&S::necklaceButton, &S::stocks, &S::stocksIndex, "stocks", 10, false, {{{&S::stocks, true}}}, nullptr},
-    {&S::shoesButton, &S::shoes, &S::shoesIndex, "shoes", 15, false, {{{&S::shoes, true}}}, &Scene::ParticalShoe},
-    {&S::glovesButton, &S::gloves, &S::glovesIndex, "gloves", 10, false, {{{&S::gloves, true}}}, &Scene::ParticalGloves},
-    {&S::coatButton, &S::coat, &S::coatIndex, "coat", 10, false, {{{&S::coat, true}}}, &Scene::ParticalCoat},
-    {&S::topButton, &S::top, &S::topIndex, "top", 15, false,
+    {&S::necklaceButton, &S::stocks, &S::stocksIndex, &wardrobe::kStocks, 10, false, {{{&S::stocks, true}}}, nullptr},
+    {&S::shoesButton, &S::shoes, &S::shoesIndex, &wardrobe::kShoes, 15, false, {{{&S::shoes, true}}}, &Scene::ParticalShoe},
+    {&S::glovesButton, &S::gloves, &S::glovesIndex, &wardrobe::kGloves, 10, false, {{{&S::gloves, true}}}, &Scene::ParticalGloves},
+    {&S::coatButton, &S::coat, &S::coatIndex, &wardrobe::kCoat, 10, false, {{{&S::coat, true}}}, &Scene::ParticalCoat},
+    {&S::topButton, &S::top, &S::topIndex, &wardrobe::kTop, 15, false,
      {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &Scene::Particaldress},
-    {&S::bottomButton, &S::bottom, &S::bottomIndex, "bottom", 13, true,
+    {&S::bottomButton, &S::bottom, &S::bottomIndex, &wardrobe::kBottom, 13, true,
      {{{&S::top, true}, {&S::bottom, true}, {&S::dress, false}}}, &Scene::Particalbottom},
-    {&S::bagButton, &S::bag, &S::bagIndex, "bag", 15, false, {{{&S::bag, true}}}, nullptr},
-    {&S::braceletButton, &S::bracelet, &S::braceletIndex, "baslet", 10, false, {{{&S::bracelet, true}}}, &Scene::ParticalsEaring},
+    {&S::bagButton, &S::bag, &S::bagIndex, &wardrobe::kBag, 15, false, {{{&S::bag, true}}}, nullptr},
+    {&S::braceletButton, &S::bracelet, &S::braceletIndex, &wardrobe::kBracelet, 10, false, {{{&S::bracelet, true}}}, &Scene::ParticalsEaring},
 };
 // clang-format on
 
 constexpr int kCoatStepWithDressSparkle = 8;
 
-// Panel pages: the buttons of each page, top slot first, with their images.
-struct PanelButton {
-    Field field;
-    const char* image;
-};
+// Panel pages: the buttons of each page, top slot first (their images in the placement).
 // clang-format off
-const PanelButton kPage1[] = {
-    {&S::hairButton, "dressup_hairstyles_btn.png"}, {&S::dressButton, "dressup_dress_btn.png"},
-    {&S::glovesButton, "gloves_btn.png"},           {&S::bagButton, "bag_btn.png"},
-    {&S::braceletButton, "dressup_Braclate_btn.png"},
-};
-const PanelButton kPage2[] = {
-    {&S::topButton, "dressup_top_btn.png"},   {&S::bottomButton, "dressup_bottom_btn.png"},
-    {&S::coatButton, "coat_btn.png"},         {&S::necklaceButton, "dressup_necklace_btn.png"},
-    {&S::shoesButton, "dressup_shoes_btn.png"},
-};
+const Field kPage1[] = {&S::hairButton, &S::dressButton, &S::glovesButton, &S::bagButton,
+                        &S::braceletButton};
+const Field kPage2[] = {&S::topButton, &S::bottomButton, &S::coatButton, &S::necklaceButton,
+                        &S::shoesButton};
 // clang-format on
-using dressup::kSlotX;
-using dressup::kSlotY;
+using wardrobe::kAboveScreenY;
+using wardrobe::kButtonZ;
+using wardrobe::kSlotX;
+using wardrobe::kSlotY;
 static_assert(std::size(kPage1) == std::size(kSlotY) && std::size(kPage2) == std::size(kSlotY));
-constexpr float kAboveScreenY = 1500;
-constexpr int kButtonZ = 50;
 // A tapped arrow or category button swells by a tenth and settles back.
 constexpr double kPulseSeconds = 0.2;
 constexpr double kPulseSwell = 1.1;
@@ -98,8 +88,7 @@ constexpr std::uint8_t kFull = 255;
 
 std::string itemImage(const Scene::Category& category, int step) {
     const int number = category.skipsFive && step >= 5 ? step + 1 : step;
-    return game::numbered((std::string("dressup_") + category.family + "_%02d.png").c_str(),
-                          number);
+    return game::numbered(category.place->image, number);
 }
 
 }  // namespace
@@ -108,10 +97,10 @@ std::string itemImage(const Scene::Category& category, int step) {
 game::NodeTable DressUpScene::panelButtonRows(State& n) {
     game::NodeTable rows;
     for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
-        rows.push_back({n.*kPage1[i].field, kPage1[i].image, kSlotX, kSlotY[i], kButtonZ});
+        rows.push_back({n.*kPage1[i], wardrobe::kPage1Buttons[i], kSlotX, kSlotY[i], kButtonZ});
     }
     for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
-        rows.push_back({n.*kPage2[i].field, kPage2[i].image, kSlotX, -kSlotY[i], kButtonZ});
+        rows.push_back({n.*kPage2[i], wardrobe::kPage2Buttons[i], kSlotX, -kSlotY[i], kButtonZ});
     }
     return rows;
 }
@@ -194,15 +183,16 @@ void DressUpScene::pressUpArrow() {
 // Page 2 comes up from below and sends page 1 down; page 1 comes back and sends page 2
 // above the screen. Buttons jump, without animation.
 void DressUpScene::showPage(int page) {
+    const auto slot = [this](float y) { return at(kSlotX, y); };
     for (std::size_t i = 0; i < std::size(kSlotY); ++i) {
-        pf::Sprite* one = n_.*kPage1[i].field;
-        pf::Sprite* two = n_.*kPage2[i].field;
+        pf::Sprite* one = n_.*kPage1[i];
+        pf::Sprite* two = n_.*kPage2[i];
         if (page == 2) {
-            one->setPosition(at(kSlotX, -kSlotY[i]));
-            two->setPosition(at(kSlotX, kSlotY[i]));
+            one->setPosition(slot(-kSlotY[i]));
+            two->setPosition(slot(kSlotY[i]));
         } else {
-            one->setPosition(at(kSlotX, kSlotY[i]));
-            two->setPosition(at(kSlotX, kAboveScreenY));
+            one->setPosition(slot(kSlotY[i]));
+            two->setPosition(slot(kAboveScreenY));
         }
     }
 }
@@ -240,19 +230,18 @@ void DressUpScene::step(const Category& category) {
 namespace {
 
 // clang-format off
-const Scene::Burst kHairBurst{"Hair_partical.plist", {{{&S::burst, 374.016083, 884.388245}}}};
-const Scene::Burst kDressBurst{"star_blue.plist", {{{&S::burst, 336.078308, 573.898682}}}};
-const Scene::Burst kBottomBurst{"star_blue.plist", {{{&S::burst, 348.058624, 452.098389}}}};
-const Scene::Burst kCoatBurst{"star_blue.plist", {{{&S::burst, 342.068451, 611.835999}}}};
+using namespace wardrobe;
+const Scene::Burst kHairBurst{"Hair_partical.plist", {{{&S::burst, kHairBurstAt}}}};
+const Scene::Burst kDressBurst{"star_blue.plist", {{{&S::burst, kDressBurstAt}}}};
+const Scene::Burst kBottomBurst{"star_blue.plist", {{{&S::burst, kBottomBurstAt}}}};
+const Scene::Burst kCoatBurst{"star_blue.plist", {{{&S::burst, kCoatBurstAt}}}};
 const Scene::Burst kShoeBurst{"star_blue.plist",
-                          {{{&S::firstBurst, 323.099609, 86.698555}, {&S::secondBurst, 509.792969, 72.721519}}}};
+                          {{{&S::firstBurst, kShoeBurstsAt[0]}, {&S::secondBurst, kShoeBurstsAt[1]}}}};
 const Scene::Burst kGlovesBurst{"star_blue.plist",
-                            {{{&S::firstBurst, 464.866791, 683.718018}, {&S::secondBurst, 262.199646, 543.947571}}}};
+                            {{{&S::firstBurst, kGloveBurstsAt[0]}, {&S::secondBurst, kGloveBurstsAt[1]}}}};
 const Scene::Burst kEarringBurst{"star_blue.plist",
-                             {{{&S::firstBurst, 296.14389, 772.572021}, {&S::secondBurst, 377.011047, 772.572021}}}};
+                             {{{&S::firstBurst, kEarringBurstsAt[0]}, {&S::secondBurst, kEarringBurstsAt[1]}}}};
 // clang-format on
-
-constexpr int kBurstZ = 100;
 
 }  // namespace
 
@@ -262,7 +251,7 @@ void DressUpScene::sparkle(const Burst& b) {
     for (const Burst::Emitter& e : b.emitters) {
         if (e.field == nullptr) continue;
         // The uniform scale ends at sy (the wardrobe sets sx, then sy).
-        n_.*e.field = game::addBurst(*this, b.file, place(e.x, e.y), sy, kBurstZ);
+        n_.*e.field = game::addBurst(*this, b.file, place(e.at.x, e.at.y), sy, wardrobe::kBurstZ);
     }
 }
 
