@@ -10,25 +10,25 @@
 
 namespace {
 
-using State = DressUpScene::State;
+using Figure = DressUpScene::Figure;
 
 // The girl's face: each built with variant 1, then set from the makeup choices.
 struct FaceLayer {
-    pf::Sprite* State::*field;
+    pf::Sprite* Figure::*field;
     const game::Placement* place;  // its node and its numbered family of images
     const std::int32_t* choice;    // the shared makeup value shown
 };
 
 // clang-format off
 const FaceLayer kFaceLayers[] = {
-    {&State::eyes, &wardrobe::kEyes, &BRIDGE_EYES},
-    {&State::eyeshadowLayer, &wardrobe::kEyeshadow, &BRIDGE_EYESHADOW},
-    {&State::eyelashLayer, &wardrobe::kEyelash, &BRIDGE_EYELESH},
-    {&State::lipsLayer, &wardrobe::kLips, &BRIDGE_LIPS},
-    {&State::eyebrowLayer, &wardrobe::kEyebrow, &BRIDGE_EYEBROW},
-    {&State::hair, &wardrobe::kHair, &BRIDGE_HAIR},
-    {&State::earrings, &wardrobe::kEarrings, &BRIDGE_EARINGS},
-    {&State::blushLayer, &wardrobe::kBlush, &BRIDGE_BLUZER},
+    {&Figure::eyes, &wardrobe::kEyes, &BRIDGE_EYES},
+    {&Figure::eyeshadowLayer, &wardrobe::kEyeshadow, &BRIDGE_EYESHADOW},
+    {&Figure::eyelashLayer, &wardrobe::kEyelash, &BRIDGE_EYELESH},
+    {&Figure::lipsLayer, &wardrobe::kLips, &BRIDGE_LIPS},
+    {&Figure::eyebrowLayer, &wardrobe::kEyebrow, &BRIDGE_EYEBROW},
+    {&Figure::hair, &wardrobe::kHair, &BRIDGE_HAIR},
+    {&Figure::earrings, &wardrobe::kEarrings, &BRIDGE_EARINGS},
+    {&Figure::blushLayer, &wardrobe::kBlush, &BRIDGE_BLUZER},
 };
 // clang-format on
 constexpr int kMakeupVariants = 9;
@@ -39,10 +39,10 @@ std::string faceImage(const FaceLayer& f, int variant) {
 
 // The order in which the makeup choices are applied.
 // clang-format off
-pf::Sprite* State::* const kMakeupOrder[] = {
-    &State::hair,         &State::earrings,     &State::blushLayer,
-    &State::eyes,         &State::eyebrowLayer, &State::eyelashLayer,
-    &State::eyeshadowLayer, &State::lipsLayer,
+pf::Sprite* Figure::* const kMakeupOrder[] = {
+    &Figure::hair,         &Figure::earrings,     &Figure::blushLayer,
+    &Figure::eyes,         &Figure::eyebrowLayer, &Figure::eyelashLayer,
+    &Figure::eyeshadowLayer, &Figure::lipsLayer,
 };
 // clang-format on
 
@@ -67,7 +67,7 @@ std::string girlImage(const game::Placement& p, const GirlArt& art) {
 
 // The girl: each flag has its own test, so she is the one whose flag is 1 (or, for the list
 // of images, every one of them).
-game::NodeTable girlRows(State& n, bool everyGirl) {
+game::NodeTable girlRows(Figure& n, bool everyGirl) {
     game::NodeTable rows;
     for (const GirlArt& art : kGirls) {
         if (*art.flag == 1 || everyGirl) {
@@ -82,7 +82,7 @@ game::NodeTable girlRows(State& n, bool everyGirl) {
 }  // namespace
 
 // Everything built after the girl, in the order it is added.
-game::NodeTable DressUpScene::sceneRows(State& n) {
+game::NodeTable DressUpScene::sceneRows(Figure& n, DressUpPanel::Nodes& panel) {
     using game::rowAt;
     game::NodeTable rows = {
         rowAt(n.backEye, wardrobe::kBackEye),
@@ -105,12 +105,9 @@ game::NodeTable DressUpScene::sceneRows(State& n) {
         rowAt(n.gloves, wardrobe::kGloves),
         rowAt(n.bracelet, wardrobe::kBracelet),
         rowAt(n.bag, wardrobe::kBag),
-        // The side panel and its arrows.
-        rowAt(n.sidePanel, wardrobe::kSidePanel),
-        rowAt(n.downArrow, wardrobe::kDownArrow),
-        rowAt(n.upArrow, wardrobe::kUpArrow),
     };
-    for (const game::NodeRow& button : panelButtonRows(n)) rows.push_back(button);
+    // The side panel, its arrows and its buttons.
+    for (const game::NodeRow& row : DressUpPanel::rows(panel)) rows.push_back(row);
     return rows;
 }
 
@@ -119,31 +116,15 @@ DressUpScene::~DressUpScene() = default;
 bool DressUpScene::init() {
     if (!pf::Layer::init()) return false;
     listenForBackKey();
-    initState();
+    startItemCycles();
     readVisibleArea();
     buildGirl();
-    game::buildNodes(*this, sx, sy, sceneRows(n_));
-    buildPanelPager();
+    game::buildNodes(*this, sx, sy, sceneRows(figure_, panel_.slots()));
+    startPanel();
     showMakeupChoices();
     buildToolbar();
     listenForTouches();
     return true;
-}
-
-void DressUpScene::initState() {
-    n_.hairIndex = 1;
-    n_.coatIndex = 0;
-    n_.topIndex = 0;
-    n_.dressIndex = 1;
-    n_.stocksIndex = 1;
-    n_.bottomIndex = 1;
-    n_.braceletIndex = 1;
-    n_.shoesIndex = 1;
-    n_.glovesIndex = 1;
-    n_.bagIndex = 1;
-    n_.burst = nullptr;
-    n_.firstBurst = nullptr;
-    n_.secondBurst = nullptr;
 }
 
 // Layout constants with a fractional part are doubles: the placed coordinate is the double
@@ -152,23 +133,27 @@ pf::Vec2 DressUpScene::place(double x, double y) const {
     return game::placeAt(sx, sy, x, y);
 }
 
+void DressUpScene::startPanel() {
+    panel_.start(sx, sy, [this](pf::Node* arrow) { arrowPulse(arrow); });
+}
+
 void DressUpScene::buildGirl() {
     const pf::Vec2 middle = centre();
-    game::NodeRow background = game::rowAt(n_.background, wardrobe::kBackground);
+    game::NodeRow background = game::rowAt(figure_.background, wardrobe::kBackground);
     background.x = middle.x;  // the visible area's centre, whatever its shape
     background.y = middle.y;
     game::buildNode(*this, sx, sy, background.atRaw());
-    game::buildNodes(*this, sx, sy, girlRows(n_, false));
+    game::buildNodes(*this, sx, sy, girlRows(figure_, false));
 }
 
 // A value from 1 to 9 shows that variant; anything else leaves the layer as it was built.
 void DressUpScene::showMakeupChoices() {
-    for (pf::Sprite* State::*field : kMakeupOrder) {
+    for (pf::Sprite* Figure::*field : kMakeupOrder) {
         for (const FaceLayer& f : kFaceLayers) {
             if (f.field != field) continue;
             const std::int32_t v = *f.choice;
             if (v < 1 || v > kMakeupVariants) continue;
-            pf::Sprite* layer = n_.*field;
+            pf::Sprite* layer = figure_.*field;
             layer->setVisible(true);
             layer->setTexture(faceImage(f, v));
         }
@@ -176,11 +161,12 @@ void DressUpScene::showMakeupChoices() {
 }
 
 std::vector<std::string> DressUpScene::images() {
-    State n;
+    Figure n;
+    DressUpPanel::Nodes panel;
     std::vector<std::string> list;
     game::addImages(list, {wardrobe::kBackground.image});
     game::addImages(list, game::imagesOf(girlRows(n, true)));
-    game::addImages(list, game::imagesOf(sceneRows(n)));
+    game::addImages(list, game::imagesOf(sceneRows(n, panel)));
     for (const FaceLayer& f : kFaceLayers) {
         for (int v = 1; v <= kMakeupVariants; ++v) game::addImages(list, {faceImage(f, v)});
     }
@@ -192,10 +178,11 @@ std::vector<std::string> DressUpScene::images() {
 }
 
 std::vector<std::string> DressUpScene::openingImages() {
-    State n;
+    Figure n;
+    DressUpPanel::Nodes panel;
     std::vector<std::string> list = {wardrobe::kBackground.image};
     game::addImages(list, game::imagesOf(girlRows(n, false)));
-    game::addImages(list, game::imagesOf(sceneRows(n)));
+    game::addImages(list, game::imagesOf(sceneRows(n, panel)));
     for (const FaceLayer& f : kFaceLayers) {
         if (*f.choice >= 1 && *f.choice <= kMakeupVariants) {
             game::addImages(list, {faceImage(f, *f.choice)});
@@ -217,5 +204,5 @@ constexpr game::ToolbarItem<DressUpScene> kToolbarItems[] = {
 void DressUpScene::buildToolbar() {
     toolbar_.build(*this, game::kDressUpToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
-    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.panel.index() >= n_.panel.last(); });
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return panel_.atLastPage(); });
 }
