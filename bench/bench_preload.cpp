@@ -40,7 +40,7 @@
 #include "platform/io/Png.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
-#include "scenes/dressup/DressUpPanel.h"
+#include "scenes/dressup/DressUpPlacement.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "screens/Spash_Screen.h"
 
@@ -123,8 +123,8 @@ struct Longest {
 
 // The wardrobe's buttons of the page shown, three presses each.
 void pressPage(Session& s, double& longest) {
-    for (float y : dressup::kSlotY) {
-        for (int press = 0; press < 3; ++press) s.tap(dressup::kSlotX, y, 0.1, longest);
+    for (float y : wardrobe::kSlotY) {
+        for (int press = 0; press < 3; ++press) s.tap(wardrobe::kSlotX, y, 0.1, longest);
     }
 }
 

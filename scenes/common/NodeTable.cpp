@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Node.h"
 #include "platform/core/ParticleEmitter.h"
@@ -44,6 +46,17 @@ NodeRow NodeRow::named(const char* n) const {
     NodeRow r = *this;
     r.name = n;
     return r;
+}
+
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place) {
+    const bool family = std::strchr(place.image, '%') != nullptr;
+    return rowAt(slot, place, family ? numbered(place.image, 1) : std::string(place.image));
+}
+
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, std::string image) {
+    NodeRow row{slot, std::move(image), place.at.x, place.at.y, place.z};
+    row.shown = place.shown;
+    return row;
 }
 
 pf::Vec2 placeAt(float sx, float sy, double x, double y) {

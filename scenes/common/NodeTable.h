@@ -29,20 +29,13 @@
 // and names it beside its createScene in the registry of screens/PlayScenes.cpp.
 //
 // Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with a `Pager`
-// (scenes/common/Pager.h); the scene keeps what a page change does as a table:
-//
-//     n.pages = Pager({.first = 0, .last = 5, .start = 0,
-//                      .back = n.prevButton, .forward = n.nextButton});
-//     n.pages.onChange = [this](int from, int to) { runTransition(from, to); };
-//     ... on a press of the next button:
-//     const Pager::Step step = n.pages.forward();
-//     pf::log("Next : %d", step.attempted);
-//     if (step.moved) n.pages.showEnds();
+// (scenes/common/Pager.h); the scene acts on the step it returns.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "platform/base/Vec2.h"
 
 namespace pf {
@@ -76,6 +69,13 @@ struct NodeRow {
 };
 
 using NodeTable = std::vector<NodeRow>;
+
+// A row at one of the scene's placements (its placement header, app/Placement.h): position,
+// z and first visibility from there, and its image, the first of a numbered family
+// ("dressup_hair_%02d.png" gives "dressup_hair_01.png"). The second form puts `image` there,
+// for a placement whose image the game chooses (the chosen girl's).
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place);
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, std::string image);
 
 // Where a design point lands with the scene's scale factors: the double product, rounded
 // to single precision.

@@ -11,7 +11,6 @@ Pager::Step Pager::step(int delta) {
     const int attempted = from + delta;
     if (inRange(from) && inRange(attempted)) {
         index_ = attempted;
-        if (onChange) onChange(from, attempted);
         return {from, attempted, attempted, true};
     }
     index_ = delta > 0 ? config_.last : config_.first;

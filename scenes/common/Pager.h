@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 class Node;
@@ -16,10 +15,16 @@ namespace game {
 // - The index runs from `first` to `last` with no wrap-around. It may be set outside that
 //   range (a tray that is closed holds 0); the next step then lands on the end it heads for.
 // - `step(delta)` is a move when both the index before and the index asked for lie in the
-//   range: the index changes and `onChange(from, to)` runs. Otherwise the step is absorbed:
-//   the index goes to the end it was heading for (`last` forward, `first` back) and no
-//   callback runs. Either way the returned `Step` says what was asked for, so that a scene
-//   can log or react to an absorbed press.
+//   range: the index changes. Otherwise the step is absorbed: the index goes to the end it
+//   was heading for (`last` forward, `first` back). Either way the returned `Step` says what
+//   happened, and the scene acts on it where it pressed: a page change when `moved`, its
+//   own reaction to an absorbed press otherwise. No callback runs inside the pager, so
+//   every scene reads the same way:
+//
+//       const Pager::Step step = n.pages.forward();
+//       pf::log("Next : %d", step.attempted);
+//       if (step.moved) runTransition(step.from, step.to);
+//       n.pages.showEnds();
 // - The pager never changes an opacity by itself; `showEnds()` dims the button of an end
 //   that is reached and lights the other, `dim` and `light` set one button. Scenes call
 //   them where their own rules say, so each scene's quirks live in the scene.
@@ -63,8 +68,6 @@ class Pager {
     void light(Side side) const;
     // Back dimmed on the first page, forward dimmed on the last, the other(s) full.
     void showEnds() const;
-
-    std::function<void(int from, int to)> onChange;
 
   private:
     Config config_;

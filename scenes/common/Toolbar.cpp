@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/Screen.h"
 #include "app/SharedState.h"
 #include "app/Sound.h"
 #include "app/WayOnHint.h"
 #include "platform/core/Actions.h"
+#include "platform/core/Director.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/Menu.h"
 #include "platform/core/Node.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int kSettingsTag = 1001;
 constexpr int kMenuZ = 1000;
 constexpr double kFoldSeconds = 0.5;
+
+constexpr const char* kTapSound = "Tap_Sound.mp3";
 
 const char* soundImage() {
     return MUSIC == 1 ? "music_on.png" : "music_off.png";
@@ -120,7 +124,7 @@ WayOnHint* Toolbar::addWayOnHint(pf::Node& scene, std::function<bool()> atEnd) c
 }
 
 void Toolbar::toggleSound() {
-    if (MUSIC == 1) game::playEffect("Tap_Sound.mp3");
+    if (MUSIC == 1) game::playEffect(kTapSound);
     pf::ImageButton* sound = button(ToolbarAction::Sound);
     if (MUSIC != 0) {
         sound->setNormalImage(pf::Sprite::create("music_off.png"));
@@ -129,6 +133,17 @@ void Toolbar::toggleSound() {
         sound->setNormalImage(pf::Sprite::create("music_on.png"));
         game::switchSoundOn();
     }
+}
+
+void Toolbar::goHome() const {
+    game::playEffect(kTapSound);
+    game::openScreen(ScreenId::MainMenu, kFadeSeconds);
+}
+
+void Toolbar::restart() const {
+    game::playEffect(kTapSound);
+    pf::director().resume();
+    game::openScreen(layout_->scene, kFadeSeconds);
 }
 
 }  // namespace game

@@ -23,11 +23,32 @@ class WayOnHint;
 //
 // Fold state: 1 = folded (the column under the settings button, its buttons disabled),
 // 0 = unfolded. Folded once built; the column starts at its open positions and slides up.
+//
+// Each button calls one member operation of the scene. The four that every play scene has
+// (settings_Action, HomeMethod, IsSound, restartgame) are bound here once and carry out the
+// toolbar's own operations below, so a scene's bodies are one call each; the scene binds
+// only its own items (camera, previous, next):
+//
+//     constexpr ToolbarItem<DressUpScene> kOwnItems[] = {
+//         {ToolbarAction::Camera, &DressUpScene::ScreenShot}};
+//     toolbar_.build(*this, kDressUpToolbar, sx, sy, visibleSize,
+//                    Toolbar::callsOn(*this, kOwnItems));
+//     void DressUpScene::HomeMethod(pf::Node*) { toolbar_.goHome(); }
+
 // One toolbar button bound to the scene's member operation that it calls.
 template <class Scene>
 struct ToolbarItem {
     ToolbarAction action;
     void (Scene::*operation)(pf::Node* sender);
+};
+
+// The buttons every play scene has, bound to the operations every play scene has.
+template <class Scene>
+inline constexpr ToolbarItem<Scene> kCommonToolbarItems[] = {
+    {ToolbarAction::Settings, &Scene::settings_Action},
+    {ToolbarAction::Home, &Scene::HomeMethod},
+    {ToolbarAction::Sound, &Scene::IsSound},
+    {ToolbarAction::Restart, &Scene::restartgame},
 };
 
 class Toolbar {
@@ -37,12 +58,16 @@ class Toolbar {
     void build(pf::Node& scene, const ToolbarLayout& layout, float sx, float sy, pf::Size visible,
                Dispatch dispatch);
 
-    // A dispatch that calls `scene`'s operation bound to the action pressed. The items must
-    // outlive the toolbar (a table with static storage).
+    // A dispatch that calls `scene`'s operation bound to the action pressed: the common
+    // four, then the scene's own items. The items must outlive the toolbar (a table with
+    // static storage).
     template <class Scene, std::size_t N>
-    static Dispatch callsOn(Scene& scene, const ToolbarItem<Scene> (&items)[N]) {
-        return [&scene, &items](ToolbarAction action, pf::Node* sender) {
-            for (const ToolbarItem<Scene>& item : items) {
+    static Dispatch callsOn(Scene& scene, const ToolbarItem<Scene> (&own)[N]) {
+        return [&scene, &own](ToolbarAction action, pf::Node* sender) {
+            for (const ToolbarItem<Scene>& item : kCommonToolbarItems<Scene>) {
+                if (item.action == action) (scene.*item.operation)(sender);
+            }
+            for (const ToolbarItem<Scene>& item : own) {
                 if (item.action == action) (scene.*item.operation)(sender);
             }
         };
@@ -54,6 +79,11 @@ class Toolbar {
     void foldIn();
     // IsSound: the click (only when sound is on), the image swap, the sound switch.
     void toggleSound();
+    // HomeMethod: the click, then a fade to the main menu.
+    void goHome() const;
+    // restartgame: the click, the scene runner resumed, a fade to a fresh copy of the scene.
+    // The shared state stays as it is.
+    void restart() const;
 
     // Adds to `scene` the hint that shows the way on: the settings button while the column
     // is folded, the column's way-on button once it is open. `atEnd` says when the scene has

@@ -24,6 +24,7 @@ const ToolbarLayout kDressUpToolbar{
     "Button.mp3",
     false,
     A::Camera,
+    ScreenId::DressUp,
 };
 
 const ToolbarLayout kMakeUpToolbar{
@@ -39,6 +40,7 @@ const ToolbarLayout kMakeUpToolbar{
     "Button.mp3",
     false,
     A::Next,
+    ScreenId::MakeUp,
 };
 
 const ToolbarLayout kSpaToolbar{
@@ -53,6 +55,7 @@ const ToolbarLayout kSpaToolbar{
     "Tap_Sound.mp3",
     true,
     A::Next,
+    ScreenId::Spa,
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenId.h"
 #include "platform/base/Vec2.h"
 
 namespace game {
@@ -32,6 +33,7 @@ struct ToolbarLayout {
     const char* clickEffect;  // played by the settings button
     bool logsSettingsTag;     // "tag=%d" logs the settings tag (spa) or the fold state
     ToolbarAction wayOn;      // the column's button that leads on to what comes next
+    ScreenId scene;           // the play scene that restart builds afresh
 
     constexpr std::size_t buttonCount() const {
         std::size_t n = 0;

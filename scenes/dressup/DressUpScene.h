@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/Screen.h"
 #include "scenes/common/NodeTable.h"
-#include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
+#include "scenes/dressup/DressUpPanel.h"
+#include "scenes/dressup/DressUpPhoto.h"
 
 namespace game {
 class WayOnHint;
@@ -15,7 +18,6 @@ class WayOnHint;
 
 namespace pf {
 class ParticleEmitter;
-class SolidRect;
 }  // namespace pf
 
 // The wardrobe: the chosen girl, wearing the makeup chosen at the makeup table, is dressed
@@ -59,9 +61,11 @@ class DressUpScene final : public game::Screen<DressUpScene> {
 
     struct Category;  // one row of the wardrobe table (DressUpWardrobe.cpp)
     struct Burst;
+    static constexpr std::size_t kCategoryCount = 10;
 
-    // The scene's nodes (the scene graph owns them) and its counters.
-    struct State {
+    // The girl, her face and her clothes, and the latest sparkle emitters (the scene graph
+    // owns the nodes).
+    struct Figure {
         pf::Sprite* background = nullptr;
         pf::Sprite* girl = nullptr;
         pf::Sprite* girlOnHand = nullptr;
@@ -83,66 +87,40 @@ class DressUpScene final : public game::Screen<DressUpScene> {
         pf::Sprite* gloves = nullptr;
         pf::Sprite* bracelet = nullptr;
         pf::Sprite* bag = nullptr;
-        pf::Sprite* sidePanel = nullptr;
-        pf::Sprite* downArrow = nullptr;
-        pf::Sprite* upArrow = nullptr;
-        pf::Sprite* hairButton = nullptr;
-        pf::Sprite* dressButton = nullptr;
-        pf::Sprite* glovesButton = nullptr;
-        pf::Sprite* bagButton = nullptr;
-        pf::Sprite* braceletButton = nullptr;
-        pf::Sprite* topButton = nullptr;
-        pf::Sprite* bottomButton = nullptr;
-        pf::Sprite* coatButton = nullptr;
-        pf::Sprite* necklaceButton = nullptr;
-        pf::Sprite* shoesButton = nullptr;
-
-        // Steps of the item cycles, the side panel's pages and the latest sparkle emitters.
-        std::int32_t hairIndex = 0;
-        std::int32_t coatIndex = 0;
-        std::int32_t topIndex = 0;
-        std::int32_t dressIndex = 0;
-        std::int32_t stocksIndex = 0;
-        std::int32_t bottomIndex = 0;
-        std::int32_t braceletIndex = 0;
-        std::int32_t shoesIndex = 0;
-        std::int32_t glovesIndex = 0;
-        std::int32_t bagIndex = 0;
-        game::Pager panel;
         pf::ParticleEmitter* burst = nullptr;
         pf::ParticleEmitter* firstBurst = nullptr;
         pf::ParticleEmitter* secondBurst = nullptr;
-        pf::SolidRect* flash = nullptr;  // made at the first photo
     };
-    const State& state() const { return n_; }
+
+    // Read-only views of the scene's parts, for tests and tools.
+    const Figure& figure() const { return figure_; }
+    const DressUpPanel& panel() const { return panel_; }
+    const DressUpPhoto& photo() const { return photo_; }
 
   private:
     // Construction (DressUpScene.cpp).
-    static game::NodeTable sceneRows(State& n);
-    static game::NodeTable panelButtonRows(State& n);
-    void initState();
+    static game::NodeTable sceneRows(Figure& figure, DressUpPanel::Nodes& panel);
     void buildGirl();
-    void buildPanelPager();
+    void startPanel();
     void showMakeupChoices();
     void buildToolbar();
     pf::Vec2 place(double x, double y) const;
 
     // Interaction (DressUpWardrobe.cpp).
-    void pressDownArrow();
-    void pressUpArrow();
-    void showPage(int page);
     static std::vector<std::string> itemImages();
+    void startItemCycles();
     void arrowPulse(pf::Node* arrow) const;
     void categoryPulse(pf::Node* button) const;
     void step(const Category& category);
     void sparkle(const Burst& burst);
 
-    // The photo (DressUpPhoto.cpp).
+    // The controls the photo leaves out.
     void setControlsVisible(bool visible);
-    std::string savePhoto(const std::string& path);
-    void flashAfterPhoto();
 
-    State n_;
+    Figure figure_;
+    DressUpPanel panel_;
+    DressUpPhoto photo_;
+    std::array<std::int32_t, kCategoryCount> steps_{};  // each item cycle's step
     game::Toolbar toolbar_;
     game::WayOnHint* hint_ = nullptr;
 };

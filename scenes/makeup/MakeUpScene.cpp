@@ -182,7 +182,6 @@ void MakeUpScene::buildPagers() {
                             .forward = n_.downArrow,
                             .dimmed = 100,
                             .full = 255});
-        page.onChange = [this, &c](int, int to) { moveTray(c, static_cast<Tray>(to)); };
     }
 }
 
@@ -218,10 +217,6 @@ namespace {
 using A = game::ToolbarAction;
 // clang-format off
 constexpr game::ToolbarItem<MakeUpScene> kToolbarItems[] = {
-    {A::Settings, &MakeUpScene::settings_Action},
-    {A::Home, &MakeUpScene::HomeMethod},
-    {A::Sound, &MakeUpScene::IsSound},
-    {A::Restart, &MakeUpScene::restartgame},
     {A::Previous, &MakeUpScene::Prev_MakeUp},
     {A::Next, &MakeUpScene::Next_MakeUp},
 };

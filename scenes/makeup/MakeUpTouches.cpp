@@ -209,8 +209,10 @@ void MakeUpScene::brushBlock(const Category& c) {
 void MakeUpScene::pageForward() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
-    game::Pager& page = n_.*category(n_.itemStep).page;
-    page.forward();
+    const Category& c = category(n_.itemStep);
+    game::Pager& page = n_.*c.page;
+    const game::Pager::Step step = page.forward();
+    if (step.moved) moveTray(c, static_cast<Tray>(step.to));
     page.showEnds();
 }
 
@@ -218,8 +220,10 @@ void MakeUpScene::pageBack() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
     if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
-    game::Pager& page = n_.*category(n_.itemStep).page;
-    page.back();
+    const Category& c = category(n_.itemStep);
+    game::Pager& page = n_.*c.page;
+    const game::Pager::Step step = page.back();
+    if (step.moved) moveTray(c, static_cast<Tray>(step.to));
     page.showEnds();
 }
 
@@ -266,14 +270,11 @@ void MakeUpScene::IsSound(pf::Node*) {
 }
 
 void MakeUpScene::HomeMethod(pf::Node*) {
-    game::playEffect(kTapSound);
-    fadeTo(game::ScreenId::MainMenu);
+    toolbar_.goHome();
 }
 
 void MakeUpScene::restartgame(pf::Node*) {
-    game::playEffect(kTapSound);
-    pf::director().resume();
-    fadeTo(game::ScreenId::MakeUp);
+    toolbar_.restart();
 }
 
 void MakeUpScene::Prev_MakeUp(pf::Node*) {

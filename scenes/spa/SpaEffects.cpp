@@ -157,10 +157,6 @@ namespace {
 using A = game::ToolbarAction;
 // clang-format off
 constexpr game::ToolbarItem<SpaScene> kToolbarItems[] = {
-    {A::Settings, &SpaScene::settings_Action},
-    {A::Home, &SpaScene::HomeMethod},
-    {A::Sound, &SpaScene::IsSound},
-    {A::Restart, &SpaScene::restartgame},
     {A::Next, &SpaScene::Next_MakeUp},
 };
 // clang-format on
@@ -181,14 +177,11 @@ void SpaScene::IsSound(pf::Node*) {
 }
 
 void SpaScene::HomeMethod(pf::Node*) {
-    game::playEffect("Tap_Sound.mp3");
-    fadeTo(game::ScreenId::MainMenu);
+    toolbar_.goHome();
 }
 
 void SpaScene::restartgame(pf::Node*) {
-    game::playEffect("Tap_Sound.mp3");
-    pf::director().resume();
-    fadeTo(game::ScreenId::Spa);
+    toolbar_.restart();
 }
 
 // The advertisement first; the tap follows the change. While the makeup table is not in

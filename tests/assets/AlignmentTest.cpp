@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "assets/AssetCatalog.h"
 #include "assets/Placement.h"
 #include "assets/TextTable.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace assets_test {
 namespace {
@@ -155,20 +157,25 @@ TEST(Alignment, MakeupOverlaysCoverTheirFeatures) {
 
 constexpr const char* kDressUpItems = "tools/assetgen/dressup/items.txt";
 
-const std::map<std::string, DesignPoint> kDressUpFaceNodes = {
-    {"eyes", {335.079926, 812.506409}},    {"eyeshad", {335.079926, 815.501465}},
-    {"eyelash", {335.079926, 815.501465}}, {"lips", {336.078308, 771.573669}},
-    {"eyebro", {335.079926, 829.478577}},  {"hair", {331.086487, 773.570374}},
-    {"earings", {335.079926, 772.572021}}, {"bluser", {334.081573, 782.555603}},
-};
+// The scene's nodes by family, from its placement table: "dressup_eyes_%02d.png" is "eyes".
+std::map<std::string, DesignPoint> nodesByFamily(
+    std::initializer_list<const game::Placement*> places) {
+    std::map<std::string, DesignPoint> nodes;
+    for (const game::Placement* p : places) {
+        const std::string image = p->image;
+        const std::string family = image.substr(8, image.find("_%") - 8);  // after "dressup_"
+        nodes[family] = {p->at.x, p->at.y};
+    }
+    return nodes;
+}
 
-const std::map<std::string, DesignPoint> kDressUpClothesNodes = {
-    {"stocks", {399.973328, 231.460785}}, {"dress", {348.553711, 391.19516}},
-    {"coat", {321.102905, 570.903259}},   {"top", {312.117676, 634.79834}},
-    {"bottom", {336.078308, 359.250885}}, {"shoes", {396.978241, 157.582153}},
-    {"gloves", {345.063538, 602.85083}},  {"baslet", {335.079926, 772.572021}},
-    {"bag", {489.825775, 701.688416}},
-};
+const std::map<std::string, DesignPoint> kDressUpFaceNodes =
+    nodesByFamily({&wardrobe::kEyes, &wardrobe::kEyeshadow, &wardrobe::kEyelash, &wardrobe::kLips,
+                   &wardrobe::kEyebrow, &wardrobe::kHair, &wardrobe::kEarrings, &wardrobe::kBlush});
+
+const std::map<std::string, DesignPoint> kDressUpClothesNodes = nodesByFamily(
+    {&wardrobe::kStocks, &wardrobe::kDress, &wardrobe::kCoat, &wardrobe::kTop, &wardrobe::kBottom,
+     &wardrobe::kShoes, &wardrobe::kGloves, &wardrobe::kBracelet, &wardrobe::kBag});
 
 // "dressup_top_07.png" -> "top"; empty for anything that is not a numbered clothing image.
 std::string clothingCategory(const std::string& file) {
@@ -237,7 +244,7 @@ TEST(Alignment, DressUpClothesCoverTheirPointInTheirMainColour) {
 
 // ---- dress-up: each girl's own hair and eyes under the first variants, hidden by the rest ----
 
-constexpr DesignPoint kDressUpGirlNode{356.045471, 452.098389};
+constexpr DesignPoint kDressUpGirlNode{wardrobe::kGirlAt.x, wardrobe::kGirlAt.y};
 constexpr int kOwnColourTolerance = 24;  // her hair or iris colour, shading included
 constexpr int kHairShadeTolerance = 12;  // how near a pixel lies to her hair's colours to be hair
 constexpr int kHidingAlpha = 250;        // a style or a lens over her own: nothing shows through
@@ -496,7 +503,7 @@ TEST(Alignment, TheThreeGirlsOfAScreenShareOneFace) {
            {"makeup_tatto", Under::Skin}},
           Under::Anything}},
         {"dressup_",
-         {356.045471, 452.098389},
+         kDressUpGirlNode,
          {kDressUpItems,
           3,
           {{"hair", Under::Anything}, {"earings", Under::Anything}},

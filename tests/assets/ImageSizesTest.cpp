@@ -6,6 +6,7 @@
 
 #include "assets/AssetCatalog.h"
 #include "assets/Placement.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace assets_test {
 namespace {
@@ -224,18 +225,26 @@ TEST(ImageSizes, MakeupTrayPagesHoldTheirThumbnailsApart) {
 
 // The dress-up side panel's two pages of five category buttons, about 122 units apart.
 TEST(ImageSizes, DressUpPanelPagesHoldTheirButtonsApart) {
-    const std::vector<std::pair<const char*, double>> page1 = {{"dressup_hairstyles_btn.png", 710},
-                                                               {"dressup_dress_btn.png", 587},
-                                                               {"gloves_btn.png", 464},
-                                                               {"bag_btn.png", 342},
-                                                               {"dressup_Braclate_btn.png", 220}};
-    const std::vector<std::pair<const char*, double>> page2 = {{"dressup_top_btn.png", 710},
-                                                               {"dressup_bottom_btn.png", 587},
-                                                               {"coat_btn.png", 464},
-                                                               {"dressup_necklace_btn.png", 342},
-                                                               {"dressup_shoes_btn.png", 220}};
-    expectColumnApart(page1, 700);
-    expectColumnApart(page2, 700);
+    std::vector<std::pair<const char*, double>> page1, page2;
+    for (int i = 0; i < wardrobe::kSlotsPerPage; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        page1.emplace_back(wardrobe::kPage1Buttons[k], wardrobe::kSlotY[k]);
+        page2.emplace_back(wardrobe::kPage2Buttons[k], wardrobe::kSlotY[k]);
+    }
+    expectColumnApart(page1, wardrobe::kSlotX);
+    expectColumnApart(page2, wardrobe::kSlotX);
+}
+
+// The wardrobe's panel and arrows are drawn at the size its placement table gives them,
+// which is also where a finger finds them.
+TEST(ImageSizes, DressUpPanelAndArrowsHaveThePlacementsSizes) {
+    for (const game::Placement* p :
+         {&wardrobe::kSidePanel, &wardrobe::kUpArrow, &wardrobe::kDownArrow}) {
+        const Picture* picture = pictureOf(p->image);
+        ASSERT_NE(picture, nullptr) << p->image;
+        EXPECT_EQ(picture->width, p->size.width) << p->image;
+        EXPECT_EQ(picture->height, p->size.height) << p->image;
+    }
 }
 
 // The splash fill slides 400 units inside the clip shape: hidden at the start, covering

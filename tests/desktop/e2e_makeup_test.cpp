@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace {
 
@@ -43,12 +45,16 @@ const Layer kAtTheTable[] = {
 constexpr int kVisible = 96;
 constexpr int kTolerance = 16;
 
-const Layer kInThePhoto[] = {
-    {"dressup_lips_02.png", 336.078308f, 771.573669f, 0.3},
-    {"dressup_eyeshad_03.png", 335.079926f, 815.501465f, 0.12},
-    {"dressup_hair_08.png", 331.086487f, 773.570374f, 0.7},
-    {"dressup_eyes_05.png", 335.079926f, 812.506409f, 0.4},
-    {"dressup_earings_03.png", 335.079926f, 772.572021f, 0.35},
+// A variant of a wardrobe face layer, where the wardrobe's placement table puts it.
+struct WardrobeLayer {
+    const game::Placement* place;
+    int variant;
+    double least;
+};
+
+const WardrobeLayer kInThePhoto[] = {
+    {&wardrobe::kLips, 2, 0.3}, {&wardrobe::kEyeshadow, 3, 0.12}, {&wardrobe::kHair, 8, 0.7},
+    {&wardrobe::kEyes, 5, 0.4}, {&wardrobe::kEarrings, 3, 0.35},
 };
 
 // Share of the layer's visible pixels (alpha 96 and more) at which `picture` shows the layer
@@ -122,7 +128,13 @@ TEST(MakeUpSessionTest, EveryChoiceShowsAtTheTableAndInTheWardrobesPhoto) {
     const auto plainPhoto = readPng(plain->writable + "/Image_Save.png");
     ASSERT_TRUE(start && done && photo && plainPhoto);
     for (const Layer& layer : kAtTheTable) expectShown(*done, *start, layer);
-    for (const Layer& layer : kInThePhoto) expectShown(*photo, *plainPhoto, layer);
+    for (const WardrobeLayer& w : kInThePhoto) {
+        char file[64];
+        std::snprintf(file, sizeof file, w.place->image, w.variant);
+        expectShown(
+            *photo, *plainPhoto,
+            {file, static_cast<float>(w.place->at.x), static_cast<float>(w.place->at.y), w.least});
+    }
 
     // Nine choices, each with its sound; the photo shared once.
     std::size_t itemSounds = 0;

@@ -13,7 +13,7 @@
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
-#include "scenes/dressup/DressUpPanel.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ using desktop_test::readResource;
 // 03 and then 04, which the photo must show.
 constexpr const char* kDressShown = "dressup_dress_04.png";
 // The dress node's place, the centre of its image.
-constexpr float kDressX = 348.553711f;
-constexpr float kDressY = 391.19516f;
+constexpr float kDressX = static_cast<float>(wardrobe::kDress.at.x);
+constexpr float kDressY = static_cast<float>(wardrobe::kDress.at.y);
 
 // The controls the photo leaves out, where they stand when the camera is pressed: the
 // toolbar column open under its settings button, the panel on page 1.
@@ -41,14 +41,17 @@ const Control kControls[] = {
     {"music_on.png", 74, 647},
     {"Refresh.png", 74, 552},
     {"camera.png", 74, 467},
-    {"dressup_side_panel.png", 671, 465},
-    {"down.png", 695, 110},
-    {"up.png", 695, 820},
-    {"dressup_hairstyles_btn.png", dressup::kSlotX, dressup::kSlotY[0]},
-    {"dressup_dress_btn.png", dressup::kSlotX, dressup::kSlotY[1]},
-    {"gloves_btn.png", dressup::kSlotX, dressup::kSlotY[2]},
-    {"bag_btn.png", dressup::kSlotX, dressup::kSlotY[3]},
-    {"dressup_Braclate_btn.png", dressup::kSlotX, dressup::kSlotY[4]},
+    {wardrobe::kSidePanel.image, static_cast<float>(wardrobe::kSidePanel.at.x),
+     static_cast<float>(wardrobe::kSidePanel.at.y)},
+    {wardrobe::kDownArrow.image, static_cast<float>(wardrobe::kDownArrow.at.x),
+     static_cast<float>(wardrobe::kDownArrow.at.y)},
+    {wardrobe::kUpArrow.image, static_cast<float>(wardrobe::kUpArrow.at.x),
+     static_cast<float>(wardrobe::kUpArrow.at.y)},
+    {wardrobe::kPage1Buttons[0], wardrobe::kSlotX, wardrobe::kSlotY[0]},
+    {wardrobe::kPage1Buttons[1], wardrobe::kSlotX, wardrobe::kSlotY[1]},
+    {wardrobe::kPage1Buttons[2], wardrobe::kSlotX, wardrobe::kSlotY[2]},
+    {wardrobe::kPage1Buttons[3], wardrobe::kSlotX, wardrobe::kSlotY[3]},
+    {wardrobe::kPage1Buttons[4], wardrobe::kSlotX, wardrobe::kSlotY[4]},
 };
 
 struct ItemColour {

@@ -4,32 +4,32 @@ namespace {
 
 TEST_F(DressUpTest, DollyWithNoMakeupWearsTopAndBottomAndTheFirstFaceVariants) {
     DressUpScene& s = open();
-    ASSERT_NE(s.state().girl, nullptr);
-    EXPECT_EQ(file(s.state().girl), "dressup_dolly.png");
-    EXPECT_EQ(file(s.state().girlOnHand), "dressup_dolly_on_hand.png");
+    ASSERT_NE(s.figure().girl, nullptr);
+    EXPECT_EQ(file(s.figure().girl), "dressup_dolly.png");
+    EXPECT_EQ(file(s.figure().girlOnHand), "dressup_dolly_on_hand.png");
 
     const struct {
         const pf::Sprite* node;
         const char* image;
         bool visible;
     } expected[] = {
-        {s.state().eyes, "dressup_eyes_01.png", true},
-        {s.state().lipsLayer, "dressup_lips_01.png", true},
-        {s.state().eyebrowLayer, "dressup_eyebro_01.png", true},
-        {s.state().hair, "dressup_hair_01.png", true},
-        {s.state().earrings, "dressup_earings_01.png", true},
-        {s.state().eyeshadowLayer, "dressup_eyeshad_01.png", false},
-        {s.state().eyelashLayer, "dressup_eyelash_01.png", false},
-        {s.state().blushLayer, "dressup_bluser_01.png", false},
-        {s.state().top, "dressup_top_01.png", true},
-        {s.state().bottom, "dressup_bottom_01.png", true},
-        {s.state().dress, "dressup_dress_01.png", false},
-        {s.state().coat, "dressup_coat_01.png", false},
-        {s.state().stocks, "dressup_stocks_01.png", false},
-        {s.state().shoes, "dressup_shoes_01.png", false},
-        {s.state().gloves, "dressup_gloves_01.png", false},
-        {s.state().bracelet, "dressup_baslet_01.png", false},
-        {s.state().bag, "dressup_bag_01.png", false},
+        {s.figure().eyes, "dressup_eyes_01.png", true},
+        {s.figure().lipsLayer, "dressup_lips_01.png", true},
+        {s.figure().eyebrowLayer, "dressup_eyebro_01.png", true},
+        {s.figure().hair, "dressup_hair_01.png", true},
+        {s.figure().earrings, "dressup_earings_01.png", true},
+        {s.figure().eyeshadowLayer, "dressup_eyeshad_01.png", false},
+        {s.figure().eyelashLayer, "dressup_eyelash_01.png", false},
+        {s.figure().blushLayer, "dressup_bluser_01.png", false},
+        {s.figure().top, "dressup_top_01.png", true},
+        {s.figure().bottom, "dressup_bottom_01.png", true},
+        {s.figure().dress, "dressup_dress_01.png", false},
+        {s.figure().coat, "dressup_coat_01.png", false},
+        {s.figure().stocks, "dressup_stocks_01.png", false},
+        {s.figure().shoes, "dressup_shoes_01.png", false},
+        {s.figure().gloves, "dressup_gloves_01.png", false},
+        {s.figure().bracelet, "dressup_baslet_01.png", false},
+        {s.figure().bag, "dressup_bag_01.png", false},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(file(e.node), e.image);
@@ -47,7 +47,7 @@ TEST_F(DressUpTest, EachGirlFlagBuildsThatGirl) {
     for (const auto& g : girls) {
         BRIDGE_CHAR_1 = BRIDGE_CHAR_2 = BRIDGE_CHAR_3 = 0;
         *g.flag = 1;
-        EXPECT_EQ(file(open().state().girl), g.body);
+        EXPECT_EQ(file(open().figure().girl), g.body);
     }
 }
 
@@ -58,29 +58,30 @@ TEST_F(DressUpTest, MakeupChoicesPickTheVariantAndOutOfRangeValuesLeaveTheLayerA
     BRIDGE_HAIR = -1;
     BRIDGE_EYESHADOW = 0;
     DressUpScene& s = open();
-    EXPECT_EQ(file(s.state().lipsLayer), "dressup_lips_09.png");
-    EXPECT_TRUE(s.state().lipsLayer->isVisible());
-    EXPECT_EQ(file(s.state().eyelashLayer), "dressup_eyelash_03.png");
-    EXPECT_TRUE(s.state().eyelashLayer->isVisible());
-    EXPECT_EQ(file(s.state().blushLayer), "dressup_bluser_01.png");
-    EXPECT_FALSE(s.state().blushLayer->isVisible());
-    EXPECT_EQ(file(s.state().hair), "dressup_hair_01.png");
-    EXPECT_FALSE(s.state().eyeshadowLayer->isVisible());
+    EXPECT_EQ(file(s.figure().lipsLayer), "dressup_lips_09.png");
+    EXPECT_TRUE(s.figure().lipsLayer->isVisible());
+    EXPECT_EQ(file(s.figure().eyelashLayer), "dressup_eyelash_03.png");
+    EXPECT_TRUE(s.figure().eyelashLayer->isVisible());
+    EXPECT_EQ(file(s.figure().blushLayer), "dressup_bluser_01.png");
+    EXPECT_FALSE(s.figure().blushLayer->isVisible());
+    EXPECT_EQ(file(s.figure().hair), "dressup_hair_01.png");
+    EXPECT_FALSE(s.figure().eyeshadowLayer->isVisible());
 }
 
 TEST_F(DressUpTest, NoCharacterFlagBuildsEverythingButTheGirl) {
     BRIDGE_CHAR_1 = 0;
     DressUpScene& s = open();
-    EXPECT_EQ(s.state().girl, nullptr);
-    EXPECT_EQ(s.state().girlOnHand, nullptr);
-    EXPECT_NE(s.state().top, nullptr);
+    EXPECT_EQ(s.figure().girl, nullptr);
+    EXPECT_EQ(s.figure().girlOnHand, nullptr);
+    EXPECT_NE(s.figure().top, nullptr);
     EXPECT_NE(s.toolbar().menu(), nullptr);
 }
 
 TEST_F(DressUpTest, PageTwoButtonsWaitBelowTheScreen) {
     DressUpScene& s = open();
-    for (const pf::Sprite* b : {s.state().topButton, s.state().bottomButton, s.state().coatButton,
-                                s.state().necklaceButton, s.state().shoesButton}) {
+    for (const pf::Sprite* b :
+         {s.panel().nodes().topButton, s.panel().nodes().bottomButton, s.panel().nodes().coatButton,
+          s.panel().nodes().necklaceButton, s.panel().nodes().shoesButton}) {
         EXPECT_LT(b->boundingBox().maxY(), 0.0f);
     }
 }

@@ -58,7 +58,7 @@ TEST(DressUpPhoto, ACanvasTooLargeForTheRendererSavesAndSharesNothingAndDoesNotF
         EXPECT_EQ(std::filesystem::exists(photo), c.shared);
         EXPECT_EQ(host.count("ShareDialog Image_Save.png"), c.shared ? 1u : 0u);
         EXPECT_EQ(harness.audioPlayer().count("playEffect shutter.mp3 "), c.shared ? 1u : 0u);
-        const pf::SolidRect* flash = scene->state().flash;
+        const pf::SolidRect* flash = scene->photo().flash();
         EXPECT_EQ(flash != nullptr, c.shared);
         if (flash != nullptr) {
             EXPECT_TRUE(flash->isVisible());

@@ -77,9 +77,9 @@ class WardrobeShapeTest : public DressUpTest, public testing::WithParamInterface
 
 TEST_P(WardrobeShapeTest, TheArrowsAndCategoryButtonsSettleBackToTheirShape) {
     DressUpScene& s = open();
-    for (const pf::Node* node : {static_cast<const pf::Node*>(s.state().downArrow),
-                                 static_cast<const pf::Node*>(s.state().upArrow),
-                                 static_cast<const pf::Node*>(s.state().hairButton)}) {
+    for (const pf::Node* node : {static_cast<const pf::Node*>(s.panel().nodes().downArrow),
+                                 static_cast<const pf::Node*>(s.panel().nodes().upArrow),
+                                 static_cast<const pf::Node*>(s.panel().nodes().hairButton)}) {
         const Scale before = scaleOf(node);
         tapNode(node);
         harness.advance(kSettled);

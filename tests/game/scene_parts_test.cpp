@@ -29,19 +29,12 @@ TEST(Pager, StepsMoveInsideTheRangeAndAreAbsorbedAtItsEnds) {
     };
     for (const auto& c : cases) {
         Pager pager({.first = c.first, .last = c.last, .start = c.start});
-        std::vector<std::pair<int, int>> changes;
-        pager.onChange = [&changes](int from, int to) { changes.emplace_back(from, to); };
         const Pager::Step step = pager.step(c.delta);
         EXPECT_EQ(step.from, c.start);
         EXPECT_EQ(step.attempted, c.attempted);
         EXPECT_EQ(step.to, c.to);
         EXPECT_EQ(step.moved, c.moved);
         EXPECT_EQ(pager.index(), c.to);
-        if (c.moved) {
-            EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{c.start, c.to}}));
-        } else {
-            EXPECT_TRUE(changes.empty()) << "an absorbed press changes no page";
-        }
     }
 }
 

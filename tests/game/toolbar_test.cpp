@@ -59,12 +59,12 @@ TEST_F(ToolbarTest, SettingsFoldsOutAndInAndATouchOnTheSceneFoldsIn) {
     EXPECT_TRUE(button(ToolbarAction::Camera)->isEnabled());
     EXPECT_FLOAT_EQ(button(ToolbarAction::Camera)->position().y, -45.0f);
 
-    tapNode(s.state().girl);
+    tapNode(s.figure().girl);
     EXPECT_TRUE(bar().isFolded());
     EXPECT_FALSE(button(ToolbarAction::Home)->isEnabled());
     harness.advance(0.6);
     EXPECT_FLOAT_EQ(button(ToolbarAction::Home)->position().y, 315.0f);
-    EXPECT_EQ(file(s.state().dress), "dressup_dress_01.png");  // the touch did nothing else
+    EXPECT_EQ(file(s.figure().dress), "dressup_dress_01.png");  // the touch did nothing else
 }
 
 TEST_F(ToolbarTest, SoundButtonSwapsItsImageAndSwitchesSound) {
@@ -113,7 +113,7 @@ TEST_F(ToolbarTest, RestartKeepsTheCharacterAndMakeupAndStartsFolded) {
     EXPECT_NE(&after, before);
     EXPECT_EQ(BRIDGE_CHAR_1, 1);
     EXPECT_EQ(BRIDGE_LIPS, 4);
-    EXPECT_EQ(file(after.state().lipsLayer), "dressup_lips_04.png");
+    EXPECT_EQ(file(after.figure().lipsLayer), "dressup_lips_04.png");
     EXPECT_TRUE(after.toolbar().isFolded());
 }
 

@@ -141,7 +141,7 @@ TEST_F(ScreenHintTest, EachPlaySceneShowsTheGearThenWhatGoesOn) {
              for (int i = 0; i < 4; ++i) tapMiddle(t, t.running<MakeUpScene>()->state().nextButton);
          }},
         {"wardrobe", DressUpScene::createScene, toolbarOf<DressUpScene>, ToolbarAction::Camera,
-         [](ShellTest& t) { tapMiddle(t, t.running<DressUpScene>()->state().downArrow); }},
+         [](ShellTest& t) { tapMiddle(t, t.running<DressUpScene>()->panel().nodes().downArrow); }},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,7 +118,7 @@ const Case kCases[] = {
     // A presses the dress button; B the hair button.
     {"wardrobe", DressUpScene::createScene,
      [](PhoneScene& p) {
-         const auto& n = p.scene<DressUpScene>().state();
+         const auto& n = p.scene<DressUpScene>().panel().nodes();
          return Plan{middle(n.dressButton), middle(n.dressButton), middle(n.hairButton)};
      },
      nullptr},

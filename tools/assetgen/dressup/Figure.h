@@ -6,34 +6,38 @@
 // lands on the feature it belongs to.
 
 #include "common/Point.h"
+#include "scenes/dressup/DressUpPlacement.h"
 
 namespace dressup {
 
 using assetgen::Point;
 
-// Node positions of the wardrobe scene (the centre of each image).
+// Node positions of the wardrobe scene (the centre of each image), from its placement table.
 namespace node {
-inline constexpr Point kGirl{356.045471, 452.098389};
-inline constexpr Point kEyes{335.079926, 812.506409};
-inline constexpr Point kEyeshadow{335.079926, 815.501465};
-inline constexpr Point kEyelash{335.079926, 815.501465};
-inline constexpr Point kLips{336.078308, 771.573669};
-inline constexpr Point kEyebrow{335.079926, 829.478577};
-inline constexpr Point kHair{331.086487, 773.570374};
-inline constexpr Point kEarrings{335.079926, 772.572021};
-inline constexpr Point kBlush{334.081573, 782.555603};
-inline constexpr Point kStocks{399.973328, 231.460785};
-inline constexpr Point kDress{348.553711, 391.19516};
-inline constexpr Point kCoat{321.102905, 570.903259};
-inline constexpr Point kTop{312.117676, 634.79834};
-inline constexpr Point kBottom{336.078308, 359.250885};
-inline constexpr Point kShoes{396.978241, 157.582153};
-inline constexpr Point kGloves{345.063538, 602.85083};
-inline constexpr Point kBracelet{335.079926, 772.572021};  // shares the earrings' node
-inline constexpr Point kBag{489.825775, 701.688416};
-inline constexpr Point kSidePanel{671, 465};
-inline constexpr Point kUpArrow{695, 820};
-inline constexpr Point kDownArrow{695, 110};
+constexpr Point at(const game::Placement& p) {
+    return {p.at.x, p.at.y};
+}
+inline constexpr Point kGirl = at(wardrobe::kGirl);
+inline constexpr Point kEyes = at(wardrobe::kEyes);
+inline constexpr Point kEyeshadow = at(wardrobe::kEyeshadow);
+inline constexpr Point kEyelash = at(wardrobe::kEyelash);
+inline constexpr Point kLips = at(wardrobe::kLips);
+inline constexpr Point kEyebrow = at(wardrobe::kEyebrow);
+inline constexpr Point kHair = at(wardrobe::kHair);
+inline constexpr Point kEarrings = at(wardrobe::kEarrings);
+inline constexpr Point kBlush = at(wardrobe::kBlush);
+inline constexpr Point kStocks = at(wardrobe::kStocks);
+inline constexpr Point kDress = at(wardrobe::kDress);
+inline constexpr Point kCoat = at(wardrobe::kCoat);
+inline constexpr Point kTop = at(wardrobe::kTop);
+inline constexpr Point kBottom = at(wardrobe::kBottom);
+inline constexpr Point kShoes = at(wardrobe::kShoes);
+inline constexpr Point kGloves = at(wardrobe::kGloves);
+inline constexpr Point kBracelet = at(wardrobe::kBracelet);  // shares the earrings' node
+inline constexpr Point kBag = at(wardrobe::kBag);
+inline constexpr Point kSidePanel = at(wardrobe::kSidePanel);
+inline constexpr Point kUpArrow = at(wardrobe::kUpArrow);
+inline constexpr Point kDownArrow = at(wardrobe::kDownArrow);
 }  // namespace node
 
 // Face: a round head a little wider than tall, the eyes low on it and wide apart, the

@@ -105,9 +105,8 @@ void drawRoom(cairo_t* cr) {
 
 // The panel's frame stands round the column of buttons (x 700), not round the panel's node:
 // the buttons sit in its middle.
-constexpr double kButtonColumnX = 700;
+constexpr double kButtonColumnX = wardrobe::kSlotX;
 constexpr double kPanelHalfWidth = 66, kPanelHalfHeight = 400;
-constexpr int kPanelImageWidth = 204, kPanelImageHeight = 808;
 
 void drawPanel(cairo_t* cr) {
     const Point c{kButtonColumnX, node::kSidePanel.y};
@@ -253,15 +252,17 @@ struct Button {
 namespace {
 
 void generate(const assetgen::Output& out) {
-    write(out, "dressup_bg.png", renderFixed({384, 512}, 768, 1024, drawRoom));
-    write(out, "dressup_side_panel.png",
-          renderFixed(node::kSidePanel, kPanelImageWidth, kPanelImageHeight, drawPanel));
-    write(out, "up.png", renderFixed(node::kUpArrow, 100, 96, [](cairo_t* cr) {
-              drawArrow(cr, node::kUpArrow, 1);
-          }));
-    write(out, "down.png", renderFixed(node::kDownArrow, 100, 96, [](cairo_t* cr) {
-              drawArrow(cr, node::kDownArrow, -1);
-          }));
+    const auto fixed = [](const game::Placement& p, auto draw) {
+        return renderFixed(node::at(p), p.size.width, p.size.height, draw);
+    };
+    write(out, wardrobe::kBackground.image,
+          renderFixed(node::at(wardrobe::kBackground), game::kDesignWidth, game::kDesignHeight,
+                      drawRoom));
+    write(out, wardrobe::kSidePanel.image, fixed(wardrobe::kSidePanel, drawPanel));
+    write(out, wardrobe::kUpArrow.image,
+          fixed(wardrobe::kUpArrow, [](cairo_t* cr) { drawArrow(cr, node::kUpArrow, 1); }));
+    write(out, wardrobe::kDownArrow.image,
+          fixed(wardrobe::kDownArrow, [](cairo_t* cr) { drawArrow(cr, node::kDownArrow, -1); }));
 
     const auto item = [](Category (*cat)(), int i, double size) {
         return [cat, i, size](cairo_t* cr, Point c) { icon(cr, c, size, cat(), i); };
@@ -295,7 +296,9 @@ void generate(const assetgen::Output& out) {
         {"dressup_shoes_btn.png", 0xD6F5C9, shoesIcon},
     };
     for (const Button& b : buttons) {
-        const Point c{700, 464};  // any slot: the art is the same wherever the button stands
+        const Point c{
+            wardrobe::kSlotX,
+            wardrobe::kSlotY[2]};  // any slot: the art is the same wherever the button stands
         write(out, b.file, renderFixed(c, kButton, kButton, [&](cairo_t* cr) {
                   tile(cr, c, rgb(b.colour));
                   b.draw(cr, c);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "common/Girls.h"
 #include "dressup/Face.h"
 #include "dressup/Figure.h"
+#include "dressup/WardrobeLooks.h"
 #include "makeup/Looks.h"
 #include "makeup/Thumbnails.h"
 #include "review/Layout.h"
@@ -80,25 +82,33 @@ Panel framed(const std::string& resourceDir, const std::string& caption,
     return {caption, layers, {0, 0, game::kDesignWidth, kDesignHeight}};
 }
 
+// The first image of a placement's numbered family, or its one image.
+std::string firstImage(const game::Placement& p) {
+    char name[96];
+    std::snprintf(name, sizeof name, p.image, 1);
+    return name;
+}
+
 // The wardrobe figure as the scene builds her: body, arms, eye whites, the first variant of
 // each face layer shown at the start, and the first top and bottom. `extra` lies over them,
 // `replace` names the families it takes the place of.
 std::vector<Layer> wardrobeGirl(const std::string& girl, const std::vector<Layer>& extra = {},
                                 const std::vector<std::string>& replace = {}) {
-    const auto at = [](const std::string& file, assetgen::Point p, double z) {
-        return Layer{file, p.x, p.y, z};
+    const auto at = [](const std::string& file, const game::Placement& p) {
+        return Layer{file, p.at.x, p.at.y, static_cast<double>(p.z)};
     };
+    const auto first = [&at](const game::Placement& p) { return at(firstImage(p), p); };
     std::vector<Layer> layers = {
-        at("dressup_" + girl + ".png", node::kGirl, 2),
-        at("dressup_" + girl + "_on_hand.png", node::kGirl, 3),
-        at("dressup_eyeback.png", node::kGirl, 2),
-        at("dressup_eyes_01.png", node::kEyes, 2),
-        at("dressup_lips_01.png", node::kLips, 2),
-        at("dressup_eyebro_01.png", node::kEyebrow, 2),
-        at("dressup_hair_01.png", node::kHair, 9),
-        at("dressup_earings_01.png", node::kEarrings, 10),
-        at("dressup_top_01.png", node::kTop, 7),
-        at("dressup_bottom_01.png", node::kBottom, 5),
+        at("dressup_" + girl + ".png", wardrobe::kGirl),
+        at("dressup_" + girl + "_on_hand.png", wardrobe::kGirlOnHand),
+        first(wardrobe::kBackEye),
+        first(wardrobe::kEyes),
+        first(wardrobe::kLips),
+        first(wardrobe::kEyebrow),
+        first(wardrobe::kHair),
+        first(wardrobe::kEarrings),
+        first(wardrobe::kTop),
+        first(wardrobe::kBottom),
     };
     std::erase_if(layers, [&](const Layer& l) {
         return std::any_of(replace.begin(), replace.end(), [&](const std::string& family) {
@@ -117,8 +127,8 @@ std::vector<Layer> wardrobeGirl(const std::string& girl, const std::vector<Layer
 // What the photo keeps of a wardrobe layout: everything but the side panel and its buttons.
 std::vector<Layer> photoOf(std::vector<Layer> layers) {
     std::erase_if(layers, [](const Layer& l) {
-        return l.z >= 50 || l.file == "dressup_side_panel.png" || l.file == "up.png" ||
-               l.file == "down.png";
+        return l.z >= wardrobe::kButtonZ || l.file == wardrobe::kSidePanel.image ||
+               l.file == wardrobe::kUpArrow.image || l.file == wardrobe::kDownArrow.image;
     });
     return layers;
 }
@@ -189,37 +199,44 @@ constexpr GirlLayouts kLayouts[3] = {
     {"spa/spa_sweety_page3.layout", "makeup/makeup_sweety.layout"},
 };
 
-// Wardrobe categories: the family in the file names, its node and stacking order, the
-// families an item takes the place of, and the part of the figure to show.
+// Wardrobe categories: the family in the file names, its placement (node and stacking
+// order), the families an item takes the place of, and the part of the figure to show.
 struct WardrobeCategory {
     const char* family;
-    assetgen::Point node;
-    double z;
+    const game::Placement* place;
     std::vector<std::string> replaces;
     bool head;  // a face layer: show her head and shoulders
 };
 
 const std::vector<WardrobeCategory>& wardrobeCategories() {
     static const std::vector<WardrobeCategory> list = {
-        {"hair", node::kHair, 9, {"hair"}, true},
-        {"eyes", node::kEyes, 2, {"eyes"}, true},
-        {"lips", node::kLips, 2, {"lips"}, true},
-        {"eyebro", node::kEyebrow, 2, {"eyebro"}, true},
-        {"eyelash", node::kEyelash, 2, {}, true},
-        {"eyeshad", node::kEyeshadow, 2, {}, true},
-        {"bluser", node::kBlush, 7, {}, true},
-        {"earings", node::kEarrings, 10, {"earings"}, true},
-        {"dress", node::kDress, 7, {"top", "bottom"}, false},
-        {"top", node::kTop, 7, {"top"}, false},
-        {"bottom", node::kBottom, 5, {"bottom"}, false},
-        {"coat", node::kCoat, 8, {}, false},
-        {"stocks", node::kStocks, 3, {"bottom"}, false},
-        {"shoes", node::kShoes, 4, {"bottom"}, false},
-        {"gloves", node::kGloves, 3, {}, false},
-        {"baslet", node::kBracelet, 8, {}, false},
-        {"bag", node::kBag, 8, {}, false},
+        {"hair", &wardrobe::kHair, {"hair"}, true},
+        {"eyes", &wardrobe::kEyes, {"eyes"}, true},
+        {"lips", &wardrobe::kLips, {"lips"}, true},
+        {"eyebro", &wardrobe::kEyebrow, {"eyebro"}, true},
+        {"eyelash", &wardrobe::kEyelash, {}, true},
+        {"eyeshad", &wardrobe::kEyeshadow, {}, true},
+        {"bluser", &wardrobe::kBlush, {}, true},
+        {"earings", &wardrobe::kEarrings, {"earings"}, true},
+        {"dress", &wardrobe::kDress, {"top", "bottom"}, false},
+        {"top", &wardrobe::kTop, {"top"}, false},
+        {"bottom", &wardrobe::kBottom, {"bottom"}, false},
+        {"coat", &wardrobe::kCoat, {}, false},
+        {"stocks", &wardrobe::kStocks, {"bottom"}, false},
+        {"shoes", &wardrobe::kShoes, {"bottom"}, false},
+        {"gloves", &wardrobe::kGloves, {}, false},
+        {"baslet", &wardrobe::kBracelet, {}, false},
+        {"bag", &wardrobe::kBag, {}, false},
     };
     return list;
+}
+
+// The girl's own wardrobe look of the review layouts.
+std::vector<Layer> wardrobeLayout(const std::string& girl) {
+    for (const dressup::ReviewLayout& layout : dressup::wardrobeReviewLayouts()) {
+        if (layout.name == girl) return layout.layers;
+    }
+    return {};
 }
 
 std::string twoDigits(int n) {
@@ -242,9 +259,7 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
             framed(resourceDir, "makeup", readLayout(sourceDir + "/" + kLayouts[i].makeup),
                    "makeup_" + name + ".png"),
             {"wardrobe", wardrobeGirl(name), kWardrobeFigure},
-            {"photo",
-             photoOf(readLayout(sourceDir + "/dressup/" + name + ".layout")),
-             {0, 0, game::kDesignWidth, kDesignHeight}},
+            {"photo", photoOf(wardrobeLayout(name)), {0, 0, game::kDesignWidth, kDesignHeight}},
         };
         const auto m = renderRows(resourceDir, name + " on every screen", {panels}, 560,
                                   outDir + "/girl_" + name + ".png");
@@ -269,7 +284,8 @@ std::vector<std::string> renderWardrobeSheets(const std::string& resourceDir,
         for (const assetgen::Girl* g : assetgen::kGirls) {
             std::vector<Panel> panels;
             for (const std::string& item : items) {
-                const Layer layer{item, c.node.x, c.node.y, c.z};
+                const Layer layer{item, c.place->at.x, c.place->at.y,
+                                  static_cast<double>(c.place->z)};
                 panels.push_back({std::string(g->name) + " " + item.substr(item.size() - 6, 2),
                                   wardrobeGirl(g->name, {layer}, c.replaces),
                                   c.head ? headBox : bodyBox});

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "dressup/WardrobeLooks.h"
 #include "review/AssetList.h"
 #include "review/GirlSheets.h"
 #include "review/Layout.h"
@@ -74,7 +75,15 @@ int composites(const std::string& resourceDir, const std::string& outDir,
         report("layout " + name,
                renderComposite(resourceDir, layers, outDir + "/layout_" + name + ".png"), missing);
     }
-    std::printf("review: %zu layouts\n", layouts.size());
+    // Scenes whose layouts come from their placement tables rather than from a file.
+    const std::vector<dressup::ReviewLayout> generated = dressup::wardrobeReviewLayouts();
+    for (const dressup::ReviewLayout& layout : generated) {
+        report(
+            "layout " + layout.name,
+            renderComposite(resourceDir, layout.layers, outDir + "/layout_" + layout.name + ".png"),
+            missing);
+    }
+    std::printf("review: %zu layouts\n", layouts.size() + generated.size());
     return missing;
 }
 
