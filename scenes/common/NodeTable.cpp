@@ -46,6 +46,12 @@ NodeRow NodeRow::named(const char* n) const {
     return r;
 }
 
+NodeRow placedRow(pf::Sprite*& slot, const Placement& placement) {
+    NodeRow row{slot, placement.image, placement.at.x, placement.at.y, placement.z};
+    row.shown = placement.shown;
+    return row;
+}
+
 pf::Vec2 placeAt(float sx, float sy, double x, double y) {
     return {static_cast<float>(static_cast<double>(sx) * x),
             static_cast<float>(static_cast<double>(sy) * y)};

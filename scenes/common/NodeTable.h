@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "platform/core/Vec2.h"
 
 namespace pf {
@@ -76,6 +77,9 @@ struct NodeRow {
 };
 
 using NodeTable = std::vector<NodeRow>;
+
+// The row of a scene's placement table entry: its image, position, z and first visibility.
+NodeRow placedRow(pf::Sprite*& slot, const Placement& placement);
 
 // Where a design point lands with the scene's scale factors: the double product, rounded
 // to single precision.

@@ -3,6 +3,7 @@
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 
 namespace {
@@ -13,29 +14,14 @@ constexpr int kCucumber1 = 11;
 constexpr int kCucumber2 = 12;
 constexpr int kSteamer = 13;
 
-constexpr int kDraggedZ = 500;
-constexpr double kReturnSeconds = 0.3;
+namespace spa = game::spa;
 
-// Where each tool and its probe sit from the finger (design units, scaled).
-struct Offset {
-    double x, y;
-};
-constexpr Offset kTweezersGrip{-60, 15};
-constexpr Offset kTweezersTip{-140, 35};
-constexpr Offset kRemoverGrip{-30, -27};
-constexpr Offset kRemoverTip{-120, 40};
-constexpr Offset kSteamAbove{0, 130};
+constexpr double kReturnSeconds = 0.3;
 constexpr float kRemoverTilt = 30;
 
-// Panel places the tools go back to.
-constexpr Offset kTweezersHome{230, 80};
-constexpr Offset kRemoverHome{570, 80};
-constexpr Offset kCucumberHome[] = {{0, 0}, {180, 105}, {280, 105}};
-constexpr Offset kSteamerHome{565, 145};
-
 // A plucked hair flies off the top left of the screen, spinning.
-constexpr float kHairFlightX = 200;
-constexpr float kHairFlightY = -500;
+constexpr float kHairFlightX = static_cast<float>(spa::kHairFlightTo.x);
+constexpr float kHairFlightY = static_cast<float>(spa::kHairFlightTo.y);
 constexpr double kHairFlightSeconds = 1.5;
 constexpr double kHairSpinSeconds = 1.0;
 constexpr float kHairSpinDegrees = 500;
@@ -49,18 +35,18 @@ const char* const kWhiteStarsTimer = "ParticalWhiteStars";
 void SpaScene::pickCareTool() {
     if (n_.phase == 5) {
         if (hits(n_.tweezers)) {
-            n_.tweezers->setLocalZOrder(kDraggedZ);
+            n_.tweezers->setLocalZOrder(spa::kDraggedZ);
             n_.selectedTool = kTweezers;
         }
         if (hits(n_.pimpleRemover)) {
-            n_.pimpleRemover->setLocalZOrder(kDraggedZ);
+            n_.pimpleRemover->setLocalZOrder(spa::kDraggedZ);
             n_.selectedTool = kPimpleRemover;
         }
     } else if (n_.phase == 6) {
         if (hits(n_.cucumber[1])) n_.selectedTool = kCucumber1;
         if (hits(n_.cucumber[2])) n_.selectedTool = kCucumber2;
         if (hits(n_.steamer)) {
-            n_.steamer->setLocalZOrder(kDraggedZ);
+            n_.steamer->setLocalZOrder(spa::kDraggedZ);
             n_.selectedTool = kSteamer;
         }
     }
@@ -89,8 +75,8 @@ bool SpaScene::moveCareTool() {
 }
 
 void SpaScene::pluck() {
-    n_.tweezers->setPosition(offsetTouch(kTweezersGrip.x, kTweezersGrip.y));
-    n_.tweezersTip->setPosition(offsetTouch(kTweezersTip.x, kTweezersTip.y));
+    n_.tweezers->setPosition(offsetTouch(spa::kTweezersFromFinger));
+    n_.tweezersTip->setPosition(offsetTouch(spa::kTweezersTipFromFinger));
     showClosedEyes(true);
     for (pf::Sprite* hair : n_.strayHairs) {
         if (!meet(n_.tweezersTip, hair)) continue;
@@ -104,8 +90,8 @@ void SpaScene::pluck() {
 
 void SpaScene::popPimples() {
     n_.pimpleRemover->setRotation(kRemoverTilt);
-    n_.pimpleRemover->setPosition(offsetTouch(kRemoverGrip.x, kRemoverGrip.y));
-    n_.removerTip->setPosition(offsetTouch(kRemoverTip.x, kRemoverTip.y));
+    n_.pimpleRemover->setPosition(offsetTouch(spa::kRemoverFromFinger));
+    n_.removerTip->setPosition(offsetTouch(spa::kRemoverTipFromFinger));
     n_.eyes->setVisible(false);
     showClosedEyes(true);
     for (pf::Sprite* pimple : n_.pimples) {
@@ -144,7 +130,7 @@ void SpaScene::steamFace() {
         scheduleOnce([this](float elapsed) { ParticalWhiteStars(elapsed); }, kWhiteStarsDelay,
                      kWhiteStarsTimer);
     }
-    n_.steam->setPosition(offsetTouch(kSteamAbove.x, kSteamAbove.y));
+    n_.steam->setPosition(offsetTouch(spa::kSteamFromFinger));
     if (!n_.steam->isVisible()) n_.steam->resetSystem();
     n_.steam->setVisible(true);
 }
@@ -154,25 +140,25 @@ bool SpaScene::releaseCareTool() {
         case kTweezers:
             n_.eyes->setVisible(true);
             showClosedEyes(false);
-            n_.tweezers->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(kTweezersHome.x, kTweezersHome.y))));
+            n_.tweezers->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(spa::kTweezersOnPanel))));
             break;
         case kPimpleRemover:
             n_.eyes->setVisible(true);
             showClosedEyes(false);
             n_.pimpleRemover->setRotation(0);
             n_.pimpleRemover->runAction(
-                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(kRemoverHome.x, kRemoverHome.y))));
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(spa::kRemoverOnPanel))));
             break;
         case kCucumber1:
         case kCucumber2: {
             const int k = n_.selectedTool == kCucumber1 ? 1 : 2;
-            n_.cucumber[k]->setPosition(place(kCucumberHome[k].x, kCucumberHome[k].y));
+            n_.cucumber[k]->setPosition(place(spa::kCucumbersOnPanel[k - 1]));
             n_.cucumber[k]->setVisible(true);
             break;
         }
         case kSteamer:
-            n_.steamer->setPosition(place(kSteamerHome.x, kSteamerHome.y));
+            n_.steamer->setPosition(place(spa::kSteamerOnPanel));
             n_.steam->setVisible(false);
             n_.steam->stopEmitting();
             n_.eyes->setVisible(true);

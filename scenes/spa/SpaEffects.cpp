@@ -7,6 +7,7 @@
 #include "platform/core/Actions.h"
 #include "platform/core/Animation.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-constexpr int kBurstZ = 100;
+namespace spa = game::spa;
+
 constexpr double kClockSeconds = 5;
 constexpr float kClockTurn = 360;
 constexpr double kSliceFallSeconds = 1;
-constexpr double kSliceFallY = -600;
-constexpr float kParkedFar = 10000;
+constexpr float kParkedFar = static_cast<float>(spa::kLandedParked);
 constexpr float kPinchFrameSeconds = 0.1f;
 // The clock has run out; the steam has worked.
 constexpr const char* kChimeSound = "Soft_Chime.mp3";
@@ -74,23 +75,23 @@ void SpaScene::onKeyReleased(pf::KeyCode key) {
 
 // --- rewards ---
 
-pf::ParticleEmitter* SpaScene::burst(const char* file, double x, double y) {
+pf::ParticleEmitter* SpaScene::burst(const char* file, game::DesignPoint at) {
     // The uniform scale ends at sy (sx is set first, then sy).
-    return game::addBurst(*this, file, place(x, y), sy, kBurstZ);
+    return game::addBurst(*this, file, place(at), sy, spa::kBurstZ);
 }
 
 void SpaScene::Show_Face_Part() {
     game::playEffect("CleanSound.mp3");
-    n_.cleanFace = burst("Clean_Face.plist", 384, 550);
+    n_.cleanFace = burst("Clean_Face.plist", spa::kCleanFaceAt);
 }
 
 void SpaScene::ParticalCleanStars() {
-    n_.cleanStars = burst("Clean Stars.plist", 384, 490);
+    n_.cleanStars = burst("Clean Stars.plist", spa::kStarsAt);
 }
 
 void SpaScene::ParticalWhiteStars(float) {
     if (n_.whiteStarsCount == 1) {
-        n_.whiteStars = burst("White Stars.plist", 384, 490);
+        n_.whiteStars = burst("White Stars.plist", spa::kStarsAt);
         game::playEffect(kChimeSound);
     }
     n_.whiteStarsCount += 1;
@@ -98,7 +99,7 @@ void SpaScene::ParticalWhiteStars(float) {
 
 void SpaScene::loadparticals() {
     pf::Animation pinch;
-    pinch.frames = {"spasection_twizzer_close.png", "spasection_twizzer_open.png"};
+    pinch.frames = {spa::kTweezersClosed.image, spa::kTweezers.image};
     pinch.delayPerFrame = kPinchFrameSeconds;
     n_.tweezersAnimate = n_.tweezers->runAction(pf::animate(pinch));
     game::playEffect("Twizzer.mp3");
@@ -127,13 +128,15 @@ void SpaScene::flowerRemove() {
     n_.watchHand->setVisible(false);
     for (int k = 1; k <= 2; ++k) {
         pf::Sprite* slice = n_.cucumberSlice[k];
-        const pf::Vec2 below(slice->position().x, place(0, kSliceFallY).y);
+        const pf::Vec2 below(slice->position().x, place(0, spa::kSliceFallY).y);
         slice->runAction(pf::easeSineIn(pf::moveTo(kSliceFallSeconds, below)));
     }
     n_.cucumber[1]->setVisible(true);
     n_.cucumber[2]->setVisible(true);
-    n_.cucumber[1]->setPosition(place(215, 0).x, place(0, 100).y - 1000);
-    n_.cucumber[2]->setPosition(place(245, 0).x, place(0, 80).y - 1000);
+    for (int k = 1; k <= 2; ++k) {
+        const pf::Vec2 below = place(spa::kCucumbersAfterClock[k - 1]);
+        n_.cucumber[k]->setPosition(below.x, below.y - static_cast<float>(spa::kAfterClockRawDrop));
+    }
     n_.selectedTool = 0;
     n_.cucumbersUsed = 1;
     n_.clockRunning = false;

@@ -8,6 +8,7 @@
 
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 
 using State = SpaScene::State;
@@ -72,32 +73,36 @@ bool isMask(Slot slot) {
 struct PanelPlace {
     Slot slot;
     int i;
-    double x, y;
+    game::DesignPoint at;
 };
 
-constexpr double kLotionMaskY = 507.003296;
+namespace spa = game::spa;
+
 // clang-format off
 constexpr PanelPlace kPage1[] = {
-    {Slot::SoapMask, 0, 393.979919, 506.008209}, {Slot::SoapDish, 0, 135, 110},
-    {Slot::Soap, 0, 202, 110}, {Slot::Shower, 1, 375, 110}, {Slot::Towel, 1, 595, 80},
+    {Slot::SoapMask, 0, spa::kSoapMask.at}, {Slot::SoapDish, 0, spa::kSoapDish.at},
+    {Slot::Soap, 0, spa::kSoap.at}, {Slot::Shower, 1, spa::kShowerOnPanel}, {Slot::Towel, 1, spa::kTowelOnPanel},
 };
 template <int Page>
 constexpr PanelPlace kLotionPage[] = {
-    {Slot::LotionMask, Page - 1, 395.984833, kLotionMaskY}, {Slot::LotionBottle, Page - 1, 155.375259, 100},
-    {Slot::LotionApplier, Page - 1, 225.235107, 100.714226}, {Slot::Shower, Page, 375, 110},
-    {Slot::Towel, Page, 595, 80},
+    {Slot::LotionMask, Page - 1, spa::kLotionMasks[Page - 2].at}, {Slot::LotionBottle, Page - 1, spa::kLotionBottleOnPanel},
+    {Slot::LotionApplier, Page - 1, spa::kLotionApplierOnPanel}, {Slot::Shower, Page, spa::kShowerOnPanel},
+    {Slot::Towel, Page, spa::kTowelOnPanel},
 };
-constexpr PanelPlace kPage5[] = {{Slot::Tweezers, 0, 230, 80}, {Slot::PimpleRemover, 0, 570, 80}};
+constexpr PanelPlace kPage5[] = {{Slot::Tweezers, 0, spa::kTweezersOnPanel}, {Slot::PimpleRemover, 0, spa::kRemoverOnPanel}};
 constexpr PanelPlace kPage6[] = {
-    {Slot::CucumberTray, 0, 230, 90}, {Slot::Cucumber, 1, 180, 105},
-    {Slot::Cucumber, 2, 280, 105}, {Slot::Steamer, 0, 565, 145},
+    {Slot::CucumberTray, 0, spa::kTrayOnPanel}, {Slot::Cucumber, 1, spa::kCucumbersOnPanel[0]},
+    {Slot::Cucumber, 2, spa::kCucumbersOnPanel[1]}, {Slot::Steamer, 0, spa::kSteamerOnPanel},
 };
 // clang-format on
 const std::span<const PanelPlace> kPanelPages[] = {
     {}, kPage1, kLotionPage<2>, kLotionPage<3>, kLotionPage<4>, kPage5, kPage6,
 };
 
-constexpr double kLeftX = -500;
+constexpr double kLeftX = spa::kParkedLeftX;
+constexpr double kRightX = spa::kWaitingX;
+constexpr double kFarRightX = spa::kWaitingFarX;
+constexpr double kMaskRightX = spa::kMaskParkedRightX;
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
@@ -127,11 +132,11 @@ constexpr SpaScene::Transition kTransitions[] = {
     {"Remove_Phase_3", 3, 4, kLeftX, kLeftX, true},
     {"Remove_Phase_3_1", 4, 5, kLeftX, kLeftX, false},
     {"Remove_Phase_4", 5, 6, kLeftX, kLeftX, false},
-    {"Return_Phase_1", 2, 1, 1524, 1385, true},
-    {"Return_Phase_2", 3, 2, 1524, 1385, true},
-    {"Return_Phase_3", 4, 3, 1536, kLeftX, true},
-    {"Return_Phase_3_1", 5, 4, 1536, kLeftX, true},
-    {"Return_Phase_4", 6, 5, 1524, kLeftX, true},
+    {"Return_Phase_1", 2, 1, kRightX, kMaskRightX, true},
+    {"Return_Phase_2", 3, 2, kRightX, kMaskRightX, true},
+    {"Return_Phase_3", 4, 3, kFarRightX, kLeftX, true},
+    {"Return_Phase_3_1", 5, 4, kFarRightX, kLeftX, true},
+    {"Return_Phase_4", 6, 5, kRightX, kLeftX, true},
 };
 // clang-format on
 
@@ -199,16 +204,16 @@ void SpaScene::run(const Transition& t) {
     const auto put = [this](const PanelPlace& to, double x) {
         pf::Sprite* node = slotNode(n_, to.slot, to.i);
         if (isMask(to.slot)) {
-            node->setPosition(place(x, to.y));
+            node->setPosition(place(x, to.at.y));
             node->setOpacity(0);
         } else {
-            node->runAction(pf::moveTo(kSlideSeconds, place(x, to.y)));
+            node->runAction(pf::moveTo(kSlideSeconds, place(x, to.at.y)));
         }
     };
     for (const PanelPlace& leaving : kPanelPages[t.from]) {
         put(leaving, isMask(leaving.slot) ? t.outMaskX : t.outX);
     }
-    for (const PanelPlace& coming : kPanelPages[t.to]) put(coming, coming.x);
+    for (const PanelPlace& coming : kPanelPages[t.to]) put(coming, coming.at.x);
 }
 
 void SpaScene::Remove_Phase_1() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "app/Screen.h"
 #include "platform/core/Vec2.h"
 #include "scenes/common/NodeTable.h"
@@ -178,7 +179,9 @@ class SpaScene final : public game::Screen<SpaScene> {
     void buildPager();
     void buildToolbar();
     pf::Vec2 place(double x, double y) const;
+    pf::Vec2 place(game::DesignPoint p) const;
     pf::Vec2 offsetTouch(double dx, double dy) const;
+    pf::Vec2 offsetTouch(game::DesignPoint offset) const;
     void showClosedEyes(bool shown);
 
     // Washing pages (SpaWashing.cpp).
@@ -210,7 +213,7 @@ class SpaScene final : public game::Screen<SpaScene> {
     void runTransition(int from, int to);
 
     // Rewards (SpaEffects.cpp).
-    pf::ParticleEmitter* burst(const char* file, double x, double y);
+    pf::ParticleEmitter* burst(const char* file, game::DesignPoint at);
 
     void releaseHeldTool();
 

@@ -10,6 +10,7 @@
 #include "platform/core/Actions.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 
 using State = SpaScene::State;
@@ -21,8 +22,8 @@ struct SpaScene::WashPage {
     bool brushCentred;               // the soap's stamps sit above the finger, a lotion's left
     bool contactByBrush;             // the soap touches where its last stamp went
     bool followsAtPick;              // a lotion applier jumps under the finger when picked
-    double paintHomeX, paintHomeY;   // panel places the tools slide back to
-    double showerHomeX, showerHomeY;
+    game::DesignPoint paintHome;     // panel places the tools slide back to
+    game::DesignPoint showerHome;
     bool showerHidesEyes;
     double towelAwayY;  // the used towel slides down to this height
 };
@@ -30,13 +31,14 @@ struct SpaScene::WashPage {
 namespace {
 
 using Page = SpaScene::WashPage;
+namespace spa = game::spa;
 
 // clang-format off
 const Page kPages[SpaScene::kWashPages] = {
-    {1, 1, 2, 3, &State::soapApplied, true, true, false, 202, 110, 380, 110, false, -1000},
-    {2, 4, 5, 6, &State::lotion1Applied, false, false, true, 225.235107, 100.714226, 375, 110, true, -600},
-    {3, 7, 8, 9, &State::lotion2Applied, false, false, true, 225.235107, 100.714226, 375, 110, false, -600},
-    {4, 101, 102, 103, &State::lotion3Applied, false, false, true, 225.235107, 100.714226, 375, 110, false, -600},
+    {1, 1, 2, 3, &State::soapApplied, true, true, false, spa::kSoap.at, spa::kShowers[0].at, false, spa::kFirstTowelAwayY},
+    {2, 4, 5, 6, &State::lotion1Applied, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, true, spa::kTowelAwayY},
+    {3, 7, 8, 9, &State::lotion2Applied, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, false, spa::kTowelAwayY},
+    {4, 101, 102, 103, &State::lotion3Applied, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, false, spa::kTowelAwayY},
 };
 // clang-format on
 
@@ -67,11 +69,8 @@ pf::Sprite* pageMask(const State& n, int p) {
     return p == 1 ? n.soapMask : n.lotionMask[p - 1];
 }
 
-constexpr int kDraggedZ = 500;
-constexpr int kShowerHeadZ = 550;
-constexpr int kWaterZ = 551;
 constexpr double kReturnSeconds = 0.3;
-constexpr float kEmitterPark = 2000;
+constexpr float kEmitterPark = spa::kOffScreen;
 
 // Opacity steps: the mask rinses by 3, drops rise and dry by 3, the dirt fades by 4.
 constexpr int kRinseStep = 3;
@@ -100,19 +99,19 @@ void SpaScene::pickWashingTool(int p) {
     const Page& page = kPages[p - 1];
     pf::Sprite* tool = paintTool(n_, p);
     if (hits(paintPick(n_, p)) || hits(tool)) {
-        tool->setLocalZOrder(kDraggedZ);
+        tool->setLocalZOrder(spa::kDraggedZ);
         pageMask(n_, p)->setOpacity(255);
         if (page.followsAtPick) tool->setPosition(touchPoint);
         n_.selectedTool = page.paintId;
         n_.strokeOpen = false;
     }
     if (hits(n_.shower[p])) {
-        n_.showerHead->setLocalZOrder(kShowerHeadZ);
-        n_.waterEmitter[p]->setLocalZOrder(kWaterZ);
+        n_.showerHead->setLocalZOrder(spa::kShowerHeadZ);
+        n_.waterEmitter[p]->setLocalZOrder(spa::kWaterZ);
         n_.selectedTool = page.showerId;
     }
     if (hits(n_.towel[p])) {
-        n_.usedTowel[p]->setLocalZOrder(kDraggedZ);
+        n_.usedTowel[p]->setLocalZOrder(spa::kDraggedZ);
         n_.selectedTool = page.towelId;
         n_.towelTravel = 0;
         n_.towelSwished = false;
@@ -158,8 +157,8 @@ void SpaScene::rinse(const WashPage& page) {
     const int p = page.page;
     n_.shower[p]->setVisible(false);
     n_.showerHead->setVisible(true);
-    n_.showerHead->setPosition(offsetTouch(-40, 45));
-    n_.waterEmitter[p]->setPosition(offsetTouch(-70, 78));
+    n_.showerHead->setPosition(offsetTouch(spa::kShowerHeadFromFinger));
+    n_.waterEmitter[p]->setPosition(offsetTouch(spa::kWaterFromFinger));
     if (page.showerHidesEyes) n_.eyes->setVisible(false);
     showClosedEyes(true);
 
@@ -233,16 +232,16 @@ bool SpaScene::releaseWashingTool() {
     const int p = page.page;
     switch (held.family) {
         case Family::Paint:
-            paintTool(n_, p)->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(page.paintHomeX, page.paintHomeY))));
+            paintTool(n_, p)->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(page.paintHome))));
             n_.strokeOpen = false;
             stopScrubSound();
             break;
         case Family::Shower:
             n_.shower[p]->setVisible(true);
             n_.showerHead->setVisible(false);
-            n_.shower[p]->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(page.showerHomeX, page.showerHomeY))));
+            n_.shower[p]->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(page.showerHome))));
             n_.waterEmitter[p]->setPosition(kEmitterPark, kEmitterPark);
             break;
         case Family::Towel: {
@@ -276,7 +275,8 @@ void SpaScene::stopShowerSound(int p) {
 // stamps along the segment from the previous point, all in one pass and one flush.
 void SpaScene::drawTexture() {
     n_.strokeEnd = touchPoint;
-    const pf::Vec2 offset = n_.brushCentred ? place(0, 50) : place(-20, 50);
+    const pf::Vec2 offset =
+        place(n_.brushCentred ? spa::kSoapStampFromFinger : spa::kLotionStampFromFinger);
     const pf::Vec2 from = n_.strokeOpen ? n_.strokeStart : n_.strokeEnd;
     stamp(from, n_.strokeEnd, offset);
     n_.strokeStart = n_.strokeEnd;

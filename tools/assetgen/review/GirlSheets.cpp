@@ -58,7 +58,11 @@ Box boxOf(const std::string& resourceDir, const Layer& l, double margin) {
             h + 2 * margin};
 }
 
+// A layout file, or the layout composed in code under the name of that file.
 std::vector<Layer> readLayout(const std::string& path) {
+    for (const NamedLayout& layout : composedLayouts()) {
+        if (fs::path(path).stem() == layout.name) return layout.layers;
+    }
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();

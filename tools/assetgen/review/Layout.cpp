@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "spa/SpaLayouts.h"
+
 namespace assetgen::review {
 namespace {
 
@@ -55,6 +57,10 @@ std::vector<Layer> parseLayout(const std::string& text, std::vector<std::string>
         layers.push_back(layer);
     }
     return layers;
+}
+
+std::vector<NamedLayout> composedLayouts() {
+    return spa::spaLayouts();
 }
 
 std::vector<Layer> drawingOrder(std::vector<Layer> layers) {

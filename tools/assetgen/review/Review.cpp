@@ -74,7 +74,14 @@ int composites(const std::string& resourceDir, const std::string& outDir,
         report("layout " + name,
                renderComposite(resourceDir, layers, outDir + "/layout_" + name + ".png"), missing);
     }
-    std::printf("review: %zu layouts\n", layouts.size());
+    const std::vector<NamedLayout> composed = composedLayouts();
+    for (const NamedLayout& layout : composed) {
+        report(
+            "layout " + layout.name,
+            renderComposite(resourceDir, layout.layers, outDir + "/layout_" + layout.name + ".png"),
+            missing);
+    }
+    std::printf("review: %zu layouts\n", layouts.size() + composed.size());
     return missing;
 }
 
