@@ -11,20 +11,15 @@
 #include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 
-using State = SpaScene::State;
-
 namespace {
 
-// A node of the panel: which family, and its number within it (page or lotion).
+// A node of the panel: which family, and its number within it (page or cucumber).
 enum class Slot {
-    SoapMask,
-    SoapDish,
-    Soap,
+    Mask,
+    Holder,
+    Painter,
     Shower,
     Towel,
-    LotionMask,
-    LotionBottle,
-    LotionApplier,
     Tweezers,
     PimpleRemover,
     CucumberTray,
@@ -32,40 +27,34 @@ enum class Slot {
     Steamer,
 };
 
-pf::Sprite* slotNode(const State& n, Slot slot, int i) {
+pf::Sprite* slotNode(const SpaWashPages& wash, const SpaCareTools& care, Slot slot, int i) {
     switch (slot) {
-        case Slot::SoapMask:
-            return n.soapMask;
-        case Slot::SoapDish:
-            return n.soapDish;
-        case Slot::Soap:
-            return n.soap;
+        case Slot::Mask:
+            return wash.page(i).mask;
+        case Slot::Holder:
+            return wash.page(i).holder;
+        case Slot::Painter:
+            return wash.page(i).painter;
         case Slot::Shower:
-            return n.shower[i];
+            return wash.page(i).shower;
         case Slot::Towel:
-            return n.towel[i];
-        case Slot::LotionMask:
-            return n.lotionMask[i];
-        case Slot::LotionBottle:
-            return n.lotionBottle[i];
-        case Slot::LotionApplier:
-            return n.lotionApplier[i];
+            return wash.page(i).towel;
         case Slot::Tweezers:
-            return n.tweezers;
+            return care.tweezers;
         case Slot::PimpleRemover:
-            return n.pimpleRemover;
+            return care.pimpleRemover;
         case Slot::CucumberTray:
-            return n.cucumberTray;
+            return care.cucumberTray;
         case Slot::Cucumber:
-            return n.cucumber[i];
+            return care.cucumber(i).whole;
         case Slot::Steamer:
-            return n.steamer;
+            return care.steamer;
     }
     return nullptr;
 }
 
 bool isMask(Slot slot) {
-    return slot == Slot::SoapMask || slot == Slot::LotionMask;
+    return slot == Slot::Mask;
 }
 
 // A node of a page and where it stands while the page is shown. Leaving, it keeps its
@@ -80,13 +69,13 @@ namespace spa = game::spa;
 
 // clang-format off
 constexpr PanelPlace kPage1[] = {
-    {Slot::SoapMask, 0, spa::kSoapMask.at}, {Slot::SoapDish, 0, spa::kSoapDish.at},
-    {Slot::Soap, 0, spa::kSoap.at}, {Slot::Shower, 1, spa::kShowerOnPanel}, {Slot::Towel, 1, spa::kTowelOnPanel},
+    {Slot::Mask, 1, spa::kSoapMask.at}, {Slot::Holder, 1, spa::kSoapDish.at},
+    {Slot::Painter, 1, spa::kSoap.at}, {Slot::Shower, 1, spa::kShowerOnPanel}, {Slot::Towel, 1, spa::kTowelOnPanel},
 };
 template <int Page>
 constexpr PanelPlace kLotionPage[] = {
-    {Slot::LotionMask, Page - 1, spa::kLotionMasks[Page - 2].at}, {Slot::LotionBottle, Page - 1, spa::kLotionBottleOnPanel},
-    {Slot::LotionApplier, Page - 1, spa::kLotionApplierOnPanel}, {Slot::Shower, Page, spa::kShowerOnPanel},
+    {Slot::Mask, Page, spa::kLotionMasks[Page - 2].at}, {Slot::Holder, Page, spa::kLotionBottleOnPanel},
+    {Slot::Painter, Page, spa::kLotionApplierOnPanel}, {Slot::Shower, Page, spa::kShowerOnPanel},
     {Slot::Towel, Page, spa::kTowelOnPanel},
 };
 constexpr PanelPlace kPage5[] = {{Slot::Tweezers, 0, spa::kTweezersOnPanel}, {Slot::PimpleRemover, 0, spa::kRemoverOnPanel}};
@@ -106,7 +95,7 @@ constexpr double kMaskRightX = spa::kMaskParkedRightX;
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
-constexpr int kLastPageIndex = 5;
+constexpr int kLastPageIndex = SpaPanel::kPageCount - 1;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kWobbleSeconds = 0.1;
 constexpr double kWobbleSquash = 0.7;
@@ -150,13 +139,13 @@ const SpaScene::Transition* transitionOf(int from, int to) {
 }  // namespace
 
 void SpaScene::buildPager() {
-    n_.pages = game::Pager({.first = 0,
-                            .last = kLastPageIndex,
-                            .start = 0,
-                            .back = n_.prevButton,
-                            .forward = n_.nextButton,
-                            .dimmed = kDimmed,
-                            .full = kFull});
+    panel_.pages = game::Pager({.first = 0,
+                                .last = kLastPageIndex,
+                                .start = 0,
+                                .back = panel_.prevButton,
+                                .forward = panel_.nextButton,
+                                .dimmed = kDimmed,
+                                .full = kFull});
 }
 
 void SpaScene::wobble(pf::Node* button) const {
@@ -171,15 +160,15 @@ void SpaScene::wobble(pf::Node* button) const {
 
 // A press beyond either end still wobbles and logs the index it asked for, then nothing.
 void SpaScene::pressNext() {
-    const game::Pager::Step step = n_.pages.forward();
-    wobble(n_.nextButton);
+    const game::Pager::Step step = panel_.pages.forward();
+    wobble(panel_.nextButton);
     pf::log("Next : %d", step.attempted);
     if (step.moved) runTransition(step.from + 1, step.to + 1);
 }
 
 void SpaScene::pressPrev() {
-    const game::Pager::Step step = n_.pages.back();
-    wobble(n_.prevButton);
+    const game::Pager::Step step = panel_.pages.back();
+    wobble(panel_.prevButton);
     pf::log("Next : %d", step.attempted);
     if (step.moved) runTransition(step.from + 1, step.to + 1);
 }
@@ -187,22 +176,22 @@ void SpaScene::pressPrev() {
 void SpaScene::runTransition(int from, int to) {
     const Transition* t = transitionOf(from, to);
     if (t == nullptr) return;
-    n_.phase = to;
+    panel_.phase = to;
     run(*t);
     if (t->resetsCanvas) clearTexture();
-    n_.pages.showEnds();
+    panel_.pages.showEnds();
     game::playEffect("Tap_Sound.mp3");
 }
 
 // Masks are set at once and emptied; every tool slides for half a second.
 void SpaScene::run(const Transition& t) {
     const bool touchesCucumbers = t.from == 6 || t.to == 6;
-    if (touchesCucumbers && n_.cucumbersUsed == 1) {
-        n_.cucumber[1]->setScale(0);
-        n_.cucumber[2]->setScale(0);
+    if (touchesCucumbers && care_.cucumbersUsed == 1) {
+        care_.cucumber(1).whole->setScale(0);
+        care_.cucumber(2).whole->setScale(0);
     }
     const auto put = [this](const PanelPlace& to, double x) {
-        pf::Sprite* node = slotNode(n_, to.slot, to.i);
+        pf::Sprite* node = slotNode(wash_, care_, to.slot, to.i);
         if (isMask(to.slot)) {
             node->setPosition(place(x, to.at.y));
             node->setOpacity(0);

@@ -11,7 +11,6 @@
 
 namespace {
 
-using State = SpaScene::State;
 using game::NodeRow;
 using game::NodeTable;
 
@@ -48,79 +47,84 @@ NodeRow row(pf::Sprite*& slot, const game::Placement& p) {
 
 // The girl of the flag set (every girl, for the list of images), the layers of her face,
 // the masks under the canvas, the brush and the panel.
-NodeTable SpaScene::faceRows(State& n, bool everyGirl) {
-    NodeTable rows = {row(n.background, spa::kBackground)};
+NodeTable SpaScene::faceRows(SpaFace& face, SpaWashPages& wash, SpaPanel& panel, bool everyGirl) {
+    NodeTable rows = {row(face.background, spa::kBackground)};
     for (const GirlArt& art : kGirls) {
         if (*art.flag != 1 && !everyGirl) continue;
-        rows.push_back(row(n.girl, spa::kGirls[art.index]));
-        rows.push_back(row(n.closedEyesGirl, spa::kClosedEyes[art.index]));
+        rows.push_back(row(face.girl, spa::kGirls[art.index]));
+        rows.push_back(row(face.closedEyesGirl, spa::kClosedEyes[art.index]));
     }
-    for (const auto& [slot, p] : {std::pair{&n.lips, spa::kLips},
-                                  {&n.headTowel, spa::kHeadTowel},
-                                  {&n.eyes, spa::kEyes},
-                                  {&n.dirtyFace, spa::kDirtyFace},
-                                  {&n.eyebrow, spa::kEyebrow}}) {
+    for (const auto& [slot, p] : {std::pair{&face.lips, spa::kLips},
+                                  {&face.headTowel, spa::kHeadTowel},
+                                  {&face.eyes, spa::kEyes},
+                                  {&face.dirtyFace, spa::kDirtyFace},
+                                  {&face.eyebrow, spa::kEyebrow}}) {
         rows.push_back(row(*slot, p));
     }
-    for (int i = 0; i < kStrayHairs; ++i) rows.push_back(row(n.strayHairs[i], spa::kStrayHairs[i]));
-    rows.push_back(row(n.soapMask, spa::kSoapMask));
-    for (int k = 1; k <= 3; ++k) rows.push_back(row(n.lotionMask[k], spa::kLotionMasks[k - 1]));
-    rows.push_back(row(n.brush, spa::kBrush).atRaw());
-    rows.push_back(row(n.toolPanel, spa::kToolPanel));
+    for (int i = 0; i < SpaFace::kStrayHairs; ++i)
+        rows.push_back(row(face.strayHairs[i], spa::kStrayHairs[i]));
+    rows.push_back(row(wash.page(1).mask, spa::kSoapMask));
+    for (int p = 2; p <= SpaWashPages::kPages; ++p)
+        rows.push_back(row(wash.page(p).mask, spa::kLotionMasks[p - 2]));
+    rows.push_back(row(face.brush, spa::kBrush).atRaw());
+    rows.push_back(row(panel.toolPanel, spa::kToolPanel));
     return rows;
 }
 
 // The washing tools: page 1 on the panel, pages 2 to 4 waiting to the right.
-NodeTable SpaScene::toolRows(State& n) {
+NodeTable SpaScene::toolRows(SpaWashPages& wash, SpaPanel& panel) {
+    SpaWashPage& first = wash.page(1);
     NodeTable rows = {
-        row(n.soapDish, spa::kSoapDish),
-        row(n.soap, spa::kSoap),
-        row(n.shower[1], spa::kShowers[0]),
-        row(n.showerHead, spa::kShowerHead),
-        row(n.towel[1], spa::kTowels[0]),
-        row(n.usedTowel[1], spa::kUsedTowel),
-        row(n.nextButton, spa::kNextButton),
-        row(n.prevButton, spa::kPrevButton).withOpacity(kPrevButtonStart),
+        row(first.holder, spa::kSoapDish),
+        row(first.painter, spa::kSoap),
+        row(first.shower, spa::kShowers[0]),
+        row(wash.showerHead, spa::kShowerHead),
+        row(first.towel, spa::kTowels[0]),
+        row(first.usedTowel, spa::kUsedTowel),
+        row(panel.nextButton, spa::kNextButton),
+        row(panel.prevButton, spa::kPrevButton).withOpacity(kPrevButtonStart),
     };
-    for (int p = 2; p <= kWashPages; ++p) {
-        rows.push_back(row(n.lotionBottle[p - 1], spa::kLotionBottles[p - 2]));
-        rows.push_back(row(n.lotionApplier[p - 1], spa::kLotionAppliers[p - 2]));
-        rows.push_back(row(n.shower[p], spa::kShowers[p - 1]));
-        rows.push_back(row(n.towel[p], spa::kTowels[p - 1]));
-        rows.push_back(row(n.usedTowel[p], spa::kUsedTowel));
+    for (int p = 2; p <= SpaWashPages::kPages; ++p) {
+        SpaWashPage& page = wash.page(p);
+        rows.push_back(row(page.holder, spa::kLotionBottles[p - 2]));
+        rows.push_back(row(page.painter, spa::kLotionAppliers[p - 2]));
+        rows.push_back(row(page.shower, spa::kShowers[p - 1]));
+        rows.push_back(row(page.towel, spa::kTowels[p - 1]));
+        rows.push_back(row(page.usedTowel, spa::kUsedTowel));
     }
     return rows;
 }
 
 // The care tools waiting to the right, the slices, the invisible probes and the watch.
-NodeTable SpaScene::probeRows(State& n) {
+NodeTable SpaScene::probeRows(SpaCareTools& care) {
     const game::DesignPoint hand = spa::kWatchHandAnchor;
     return {
-        row(n.tweezers, spa::kTweezers),
-        row(n.pimpleRemover, spa::kPimpleRemover).withScale(spa::kPimpleRemoverScale),
-        row(n.cucumberTray, spa::kCucumberTray),
-        row(n.cucumber[1], spa::kCucumbers[0]),
-        row(n.cucumber[2], spa::kCucumbers[1]),
-        row(n.steamer, spa::kSteamer),
-        row(n.cucumberSlice[1], spa::kCucumberSlices[0]),
-        row(n.cucumberSlice[2], spa::kCucumberSlices[1]),
-        row(n.removerTip, spa::kRemoverTip).atRaw().withScale(spa::kRemoverTipScale),
-        row(n.tweezersTip, spa::kTweezersTip).atRaw(),
-        row(n.eyeTarget[1], spa::kEyeTargets[0]),
-        row(n.eyeTarget[2], spa::kEyeTargets[1]),
-        row(n.watchFace, spa::kWatchFace),
-        row(n.watchHand, spa::kWatchHand)
+        row(care.tweezers, spa::kTweezers),
+        row(care.pimpleRemover, spa::kPimpleRemover).withScale(spa::kPimpleRemoverScale),
+        row(care.cucumberTray, spa::kCucumberTray),
+        row(care.cucumber(1).whole, spa::kCucumbers[0]),
+        row(care.cucumber(2).whole, spa::kCucumbers[1]),
+        row(care.steamer, spa::kSteamer),
+        row(care.cucumber(1).slice, spa::kCucumberSlices[0]),
+        row(care.cucumber(2).slice, spa::kCucumberSlices[1]),
+        row(care.removerTip, spa::kRemoverTip).atRaw().withScale(spa::kRemoverTipScale),
+        row(care.tweezersTip, spa::kTweezersTip).atRaw(),
+        row(care.cucumber(1).eyeTarget, spa::kEyeTargets[0]),
+        row(care.cucumber(2).eyeTarget, spa::kEyeTargets[1]),
+        row(care.watchFace, spa::kWatchFace),
+        row(care.watchHand, spa::kWatchHand)
             .withAnchor(static_cast<float>(hand.x), static_cast<float>(hand.y)),
     };
 }
 
 // Pimples and water drops over the canvas. pimples[0] and waterDrops[12] keep the
 // origin: the first lies under the panel's layer, the last is never raised.
-NodeTable SpaScene::dropRows(State& n) {
+NodeTable SpaScene::dropRows(SpaFace& face) {
     NodeTable rows;
-    for (int i = 0; i < kPimples; ++i) rows.push_back(row(n.pimples[i], spa::kPimples[i]));
-    for (int i = 0; i < kWaterDrops; ++i)
-        rows.push_back(row(n.waterDrops[i], spa::kWaterDrops[i]).withOpacity(0));
+    for (int i = 0; i < SpaFace::kPimples; ++i)
+        rows.push_back(row(face.pimples[i], spa::kPimples[i]));
+    for (int i = 0; i < SpaFace::kWaterDrops; ++i)
+        rows.push_back(row(face.waterDrops[i], spa::kWaterDrops[i]).withOpacity(0));
     return rows;
 }
 
@@ -129,27 +133,32 @@ SpaScene::~SpaScene() = default;
 bool SpaScene::init() {
     if (!pf::Layer::init()) return false;
     listenForBackKey();
-    n_ = State{};
+    face_ = SpaFace{};
+    wash_ = SpaWashPages{};
+    care_ = SpaCareTools{};
+    panel_ = SpaPanel{};
+    rewards_ = SpaRewards{};
+    selectedTool_ = 0;
     readVisibleArea();
-    game::buildNodes(*this, sx, sy, faceRows(n_, false));
+    game::buildNodes(*this, sx, sy, faceRows(face_, wash_, panel_, false));
     if (const GirlArt* girl = chosenGirl()) {
-        for (pf::Sprite* hair : n_.strayHairs) hair->setColor(girl->hair);
+        for (pf::Sprite* hair : face_.strayHairs) hair->setColor(girl->hair);
     }
-    n_.brush->setBlendFunc(pf::BlendFunc::erase());
-    game::buildNodes(*this, sx, sy, toolRows(n_));
+    face_.brush->setBlendFunc(pf::BlendFunc::erase());
+    game::buildNodes(*this, sx, sy, toolRows(wash_, panel_));
     // The emitters and the steam share no layer with anything shown, so where they join the
     // layer among the tools makes no difference to what is drawn.
-    for (int p = 1; p <= kWashPages; ++p) buildEmitters(p);
-    game::buildNodes(*this, sx, sy, probeRows(n_));
+    for (int p = 1; p <= SpaWashPages::kPages; ++p) buildEmitters(p);
+    game::buildNodes(*this, sx, sy, probeRows(care_));
     std::unique_ptr<pf::ParticleEmitter> steam = pf::ParticleEmitter::create("Smoke.plist");
     steam->setPosition(place(spa::kSteamAt));
     steam->setVisible(false);
     // It only shows while the steamer is held; emitting unseen before that would leave a
     // cloud where it waited, which would appear with the first puff.
     steam->stopEmitting();
-    n_.steam = add(std::move(steam), spa::kSteamZ);
+    care_.steam = add(std::move(steam), spa::kSteamZ);
     buildCanvas();
-    game::buildNodes(*this, sx, sy, dropRows(n_));
+    game::buildNodes(*this, sx, sy, dropRows(face_));
     buildPager();
     buildToolbar();
     listenForTouches();
@@ -160,7 +169,7 @@ void SpaScene::buildEmitters(int page) {
     std::unique_ptr<pf::ParticleEmitter> water = pf::ParticleEmitter::create("water_Shower.plist");
     water->setPosition(static_cast<float>(spa::kOffScreen), static_cast<float>(spa::kOffScreen));
     water->setScale(sx);
-    n_.waterEmitter[page] = add(std::move(water), spa::kToolZ);
+    wash_.page(page).waterEmitter = add(std::move(water), spa::kToolZ);
 }
 
 // The canvas covers the background, the girl and the masks with a copy of the clean face;
@@ -171,7 +180,7 @@ void SpaScene::buildCanvas() {
     canvas->setPosition(place(spa::kCanvasAt));
     // Drawn as the premultiplied normal blend by the renderer (see gl/GlBlend.h).
     canvas->sprite()->setBlendFunc({pf::BlendFunc::kZero, 0x88F0});
-    n_.canvas = add(std::move(canvas), spa::kCanvasZ);
+    face_.canvas = add(std::move(canvas), spa::kCanvasZ);
     clearTexture();
 }
 
@@ -191,20 +200,8 @@ pf::Vec2 SpaScene::offsetTouch(game::DesignPoint offset) const {
     return touchPoint + place(offset);
 }
 
-// Without a girl (no character flag) there is no closed-eyes face to show.
-void SpaScene::showClosedEyes(bool shown) {
-    if (n_.closedEyesGirl != nullptr) n_.closedEyesGirl->setVisible(shown);
-}
-
 void SpaScene::clearTexture() {
-    pf::Canvas& canvas = *n_.canvas;
-    canvas.clear({0, 0, 0, 1});
-    canvas.begin();
-    canvas.visitInto(*n_.background);
-    if (n_.girl != nullptr) canvas.visitInto(*n_.girl);
-    canvas.visitInto(*n_.lips);
-    canvas.end();
-    if (pf::hasDirector()) pf::director().flushRenderer();
+    face_.resetCanvas();
 }
 
 std::vector<std::string> SpaScene::images() {
@@ -217,12 +214,16 @@ std::vector<std::string> SpaScene::openingImages() {
 }
 
 std::vector<std::string> SpaScene::imagesFor(bool everyGirl) {
-    State n;
+    // Throw-away slots.
+    SpaFace face;
+    SpaWashPages wash;
+    SpaCareTools care;
+    SpaPanel panel;
     std::vector<std::string> list;
-    game::addImages(list, game::imagesOf(faceRows(n, everyGirl)));
-    game::addImages(list, game::imagesOf(toolRows(n)));
-    game::addImages(list, game::imagesOf(probeRows(n)));
-    game::addImages(list, game::imagesOf(dropRows(n)));
+    game::addImages(list, game::imagesOf(faceRows(face, wash, panel, everyGirl)));
+    game::addImages(list, game::imagesOf(toolRows(wash, panel)));
+    game::addImages(list, game::imagesOf(probeRows(care)));
+    game::addImages(list, game::imagesOf(dropRows(face)));
     // The tweezers' pinch, and the textures of the water, steam, clean and star effects.
     game::addImages(list, {spa::kTweezersClosed.image, "particle_drop.png", "particle_soft.png",
                            "particle_sparkle.png", "particle_star.png"});
