@@ -144,15 +144,19 @@ void SpaScene::flowerRemove() {
 }
 
 void SpaScene::flowerMethod1() {
-    care_.cucumber(1).slice->setVisible(true);
-    care_.cucumber(1).whole->setScale(0);
-    care_.cucumber(1).whole->setPosition(kParkedFar, kParkedFar);
+    showSliceOnEye(1);
 }
 
 void SpaScene::flowerMethod2() {
-    care_.cucumber(2).slice->setVisible(true);
-    care_.cucumber(2).whole->setScale(0);
-    care_.cucumber(2).whole->setPosition(kParkedFar, kParkedFar);
+    showSliceOnEye(2);
+}
+
+// The slice shows on the eye; the cucumber it came from shrinks away, parked far off.
+void SpaScene::showSliceOnEye(int k) {
+    SpaCucumber& cucumber = care_.cucumber(k);
+    cucumber.slice->setVisible(true);
+    cucumber.whole->setScale(0);
+    cucumber.whole->setPosition(kParkedFar, kParkedFar);
 }
 
 // --- toolbar and exits ---

@@ -41,4 +41,15 @@ struct SpaFace {
     void resetCanvas() const;
     // Without a girl there is no closed-eyes face to show.
     void showClosedEyes(bool shown) const;
+
+    // A shower over the face wets drops 0 to 9 a step (full at 255).
+    void wetDrops() const;
+    // A towel dries every wet drop 0 to 11 a step.
+    struct Drying {
+        bool anyWet = false;    // some drop was wet before
+        bool oneDried = false;  // some drop is dry now that was not
+    };
+    Drying dryDrops() const;
+    // The dirt fades a step, down to nothing.
+    void fadeDirt() const;
 };

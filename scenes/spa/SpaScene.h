@@ -146,6 +146,7 @@ class SpaScene final : public game::Screen<SpaScene> {
 
     // Rewards (SpaEffects.cpp).
     pf::ParticleEmitter* burst(const char* file, game::DesignPoint at);
+    void showSliceOnEye(int k);
 
     void releaseHeldTool();
 

@@ -59,13 +59,8 @@ Held heldTool(std::int32_t tool) {
 constexpr double kReturnSeconds = 0.3;
 constexpr float kEmitterPark = spa::kOffScreen;
 
-// Opacity steps: the mask rinses by 3, drops rise and dry by 3, the dirt fades by 4.
+// The mask rinses off in opacity steps of 3.
 constexpr int kRinseStep = 3;
-constexpr int kDropStep = 3;
-constexpr int kDropFullAbove = 244;
-constexpr int kDirtStep = 4;
-constexpr int kDropsWetted = 10;  // the showers wet drops 0 to 9
-constexpr int kDropsWiped = 12;   // the towels dry drops 0 to 11
 
 // The quiet answers to painting and wiping.
 constexpr const char* kScrubSound = "Scrub.mp3";
@@ -163,18 +158,8 @@ void SpaScene::rinse(const WashPage& rules) {
         }
     }
 
-    if (wash_.allApplied() && hits(face_.dirtyFace)) {
-        const std::uint8_t o = face_.dirtyFace->opacity();
-        face_.dirtyFace->setOpacity(o > kDirtStep ? lowered(o, kDirtStep) : 0);
-    }
-
-    if (hits(mask)) {
-        for (int i = 0; i < kDropsWetted; ++i) {
-            pf::Sprite* drop = face_.waterDrops[i];
-            const int o = drop->opacity();
-            drop->setOpacity(static_cast<std::uint8_t>(o > kDropFullAbove ? 255 : o + kDropStep));
-        }
-    }
+    if (wash_.allApplied() && hits(face_.dirtyFace)) face_.fadeDirt();
+    if (hits(mask)) face_.wetDrops();
 }
 
 // However many drops dry in one move, it shows one burst of clean stars.
@@ -183,20 +168,9 @@ void SpaScene::wipe(const WashPage& rules) {
     const pf::Vec2 from = page.usedTowel->position();
     page.usedTowel->setPosition(touchPoint);
     if (!hits(page.mask)) return;
-    bool burstDone = false;
-    bool dried = false;
-    for (int i = 0; i < kDropsWiped; ++i) {
-        pf::Sprite* drop = face_.waterDrops[i];
-        if (drop->opacity() == 0) continue;
-        dried = true;
-        drop->setOpacity(lowered(drop->opacity(), kDropStep));
-        if (drop->opacity() == 0 && !burstDone) {
-            drop->setOpacity(0);
-            ParticalCleanStars();
-            burstDone = true;
-        }
-    }
-    if (dried) swishTowel(from);
+    const SpaFace::Drying drying = face_.dryDrops();
+    if (drying.oneDried) ParticalCleanStars();
+    if (drying.anyWet) swishTowel(from);
 }
 
 // One swish when the towel first dries the face, then one per stroke's length of drying:
