@@ -3,6 +3,7 @@
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
 #include "platform/core/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 
 namespace {
@@ -13,29 +14,14 @@ constexpr int kCucumber1 = 11;
 constexpr int kCucumber2 = 12;
 constexpr int kSteamer = 13;
 
-constexpr int kDraggedZ = 500;
-constexpr double kReturnSeconds = 0.3;
+namespace spa = game::spa;
 
-// Where each tool and its probe sit from the finger (design units, scaled).
-struct Offset {
-    double x, y;
-};
-constexpr Offset kTweezersGrip{-60, 15};
-constexpr Offset kTweezersTip{-140, 35};
-constexpr Offset kRemoverGrip{-30, -27};
-constexpr Offset kRemoverTip{-120, 40};
-constexpr Offset kSteamAbove{0, 130};
+constexpr double kReturnSeconds = 0.3;
 constexpr float kRemoverTilt = 30;
 
-// Panel places the tools go back to.
-constexpr Offset kTweezersHome{230, 80};
-constexpr Offset kRemoverHome{570, 80};
-constexpr Offset kCucumberHome[] = {{0, 0}, {180, 105}, {280, 105}};
-constexpr Offset kSteamerHome{565, 145};
-
 // A plucked hair flies off the top left of the screen, spinning.
-constexpr float kHairFlightX = 200;
-constexpr float kHairFlightY = -500;
+constexpr float kHairFlightX = static_cast<float>(spa::kHairFlightTo.x);
+constexpr float kHairFlightY = static_cast<float>(spa::kHairFlightTo.y);
 constexpr double kHairFlightSeconds = 1.5;
 constexpr double kHairSpinSeconds = 1.0;
 constexpr float kHairSpinDegrees = 500;
@@ -47,27 +33,27 @@ const char* const kWhiteStarsTimer = "ParticalWhiteStars";
 }  // namespace
 
 void SpaScene::pickCareTool() {
-    if (n_.phase == 5) {
-        if (hits(n_.tweezers)) {
-            n_.tweezers->setLocalZOrder(kDraggedZ);
-            n_.selectedTool = kTweezers;
+    if (panel_.phase == 5) {
+        if (hits(care_.tweezers)) {
+            care_.tweezers->setLocalZOrder(spa::kDraggedZ);
+            selectedTool_ = kTweezers;
         }
-        if (hits(n_.pimpleRemover)) {
-            n_.pimpleRemover->setLocalZOrder(kDraggedZ);
-            n_.selectedTool = kPimpleRemover;
+        if (hits(care_.pimpleRemover)) {
+            care_.pimpleRemover->setLocalZOrder(spa::kDraggedZ);
+            selectedTool_ = kPimpleRemover;
         }
-    } else if (n_.phase == 6) {
-        if (hits(n_.cucumber[1])) n_.selectedTool = kCucumber1;
-        if (hits(n_.cucumber[2])) n_.selectedTool = kCucumber2;
-        if (hits(n_.steamer)) {
-            n_.steamer->setLocalZOrder(kDraggedZ);
-            n_.selectedTool = kSteamer;
+    } else if (panel_.phase == 6) {
+        if (hits(care_.cucumber(1).whole)) selectedTool_ = kCucumber1;
+        if (hits(care_.cucumber(2).whole)) selectedTool_ = kCucumber2;
+        if (hits(care_.steamer)) {
+            care_.steamer->setLocalZOrder(spa::kDraggedZ);
+            selectedTool_ = kSteamer;
         }
     }
 }
 
 bool SpaScene::moveCareTool() {
-    switch (n_.selectedTool) {
+    switch (selectedTool_) {
         case kTweezers:
             pluck();
             return true;
@@ -89,11 +75,11 @@ bool SpaScene::moveCareTool() {
 }
 
 void SpaScene::pluck() {
-    n_.tweezers->setPosition(offsetTouch(kTweezersGrip.x, kTweezersGrip.y));
-    n_.tweezersTip->setPosition(offsetTouch(kTweezersTip.x, kTweezersTip.y));
-    showClosedEyes(true);
-    for (pf::Sprite* hair : n_.strayHairs) {
-        if (!meet(n_.tweezersTip, hair)) continue;
+    care_.tweezers->setPosition(offsetTouch(spa::kTweezersFromFinger));
+    care_.tweezersTip->setPosition(offsetTouch(spa::kTweezersTipFromFinger));
+    face_.showClosedEyes(true);
+    for (pf::Sprite* hair : face_.strayHairs) {
+        if (!meet(care_.tweezersTip, hair)) continue;
         // A hair met again starts its flight afresh instead of piling up flights.
         hair->stopAllActions();
         hair->runAction(pf::moveTo(kHairFlightSeconds, {kHairFlightX, kHairFlightY}));
@@ -103,13 +89,13 @@ void SpaScene::pluck() {
 }
 
 void SpaScene::popPimples() {
-    n_.pimpleRemover->setRotation(kRemoverTilt);
-    n_.pimpleRemover->setPosition(offsetTouch(kRemoverGrip.x, kRemoverGrip.y));
-    n_.removerTip->setPosition(offsetTouch(kRemoverTip.x, kRemoverTip.y));
-    n_.eyes->setVisible(false);
-    showClosedEyes(true);
-    for (pf::Sprite* pimple : n_.pimples) {
-        if (!meet(n_.removerTip, pimple)) continue;
+    care_.pimpleRemover->setRotation(kRemoverTilt);
+    care_.pimpleRemover->setPosition(offsetTouch(spa::kRemoverFromFinger));
+    care_.removerTip->setPosition(offsetTouch(spa::kRemoverTipFromFinger));
+    face_.eyes->setVisible(false);
+    face_.showClosedEyes(true);
+    for (pf::Sprite* pimple : face_.pimples) {
+        if (!meet(care_.removerTip, pimple)) continue;
         pimple->runAction(pf::scaleTo(kPimplePopSeconds, 0.0f));
         game::playEffect("Pimple Burst.mp3");
     }
@@ -117,70 +103,71 @@ void SpaScene::popPimples() {
 
 // A slice that meets its eye lands there; both landed start the clock, once per scene.
 void SpaScene::placeCucumber(int k) {
-    pf::Sprite* cucumber = n_.cucumber[k];
+    pf::Sprite* cucumber = care_.cucumber(k).whole;
     cucumber->setPosition(touchPoint);
-    if (meet(cucumber, n_.eyeTarget[k])) {
+    if (meet(cucumber, care_.cucumber(k).eyeTarget)) {
         // Later moves over the eye land the slice again: only the first landing pops.
-        if (n_.eyeTarget[k]->opacity() != 0) game::playEffect("Cucumber_Pop.mp3");
+        if (care_.cucumber(k).eyeTarget->opacity() != 0) game::playEffect("Cucumber_Pop.mp3");
         if (k == 1) {
             flowerMethod1();
         } else {
             flowerMethod2();
         }
         cucumber->setVisible(false);
-        n_.eyeTarget[k]->setOpacity(0);
+        care_.cucumber(k).eyeTarget->setOpacity(0);
     }
-    const bool bothLanded = n_.eyeTarget[1]->opacity() == 0 && n_.eyeTarget[2]->opacity() == 0;
-    if (bothLanded && !n_.clockRunning && n_.cucumbersUsed == 0) clockMethod();
+    const bool bothLanded =
+        care_.cucumber(1).eyeTarget->opacity() == 0 && care_.cucumber(2).eyeTarget->opacity() == 0;
+    if (bothLanded && !care_.clockRunning && care_.cucumbersUsed == 0) clockMethod();
 }
 
 // The white stars come five seconds after the first steamer move; only one request is
 // kept waiting, and none once they have shown.
 void SpaScene::steamFace() {
-    n_.steamer->setPosition(touchPoint);
-    n_.eyes->setVisible(false);
-    showClosedEyes(true);
-    if (n_.whiteStarsCount == 1 && !isScheduled(kWhiteStarsTimer)) {
+    care_.steamer->setPosition(touchPoint);
+    face_.eyes->setVisible(false);
+    face_.showClosedEyes(true);
+    if (rewards_.whiteStarsCount == 1 && !isScheduled(kWhiteStarsTimer)) {
         scheduleOnce([this](float elapsed) { ParticalWhiteStars(elapsed); }, kWhiteStarsDelay,
                      kWhiteStarsTimer);
     }
-    n_.steam->setPosition(offsetTouch(kSteamAbove.x, kSteamAbove.y));
-    if (!n_.steam->isVisible()) n_.steam->resetSystem();
-    n_.steam->setVisible(true);
+    care_.steam->setPosition(offsetTouch(spa::kSteamFromFinger));
+    if (!care_.steam->isVisible()) care_.steam->resetSystem();
+    care_.steam->setVisible(true);
 }
 
 bool SpaScene::releaseCareTool() {
-    switch (n_.selectedTool) {
+    switch (selectedTool_) {
         case kTweezers:
-            n_.eyes->setVisible(true);
-            showClosedEyes(false);
-            n_.tweezers->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(kTweezersHome.x, kTweezersHome.y))));
+            face_.eyes->setVisible(true);
+            face_.showClosedEyes(false);
+            care_.tweezers->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(spa::kTweezersOnPanel))));
             break;
         case kPimpleRemover:
-            n_.eyes->setVisible(true);
-            showClosedEyes(false);
-            n_.pimpleRemover->setRotation(0);
-            n_.pimpleRemover->runAction(
-                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(kRemoverHome.x, kRemoverHome.y))));
+            face_.eyes->setVisible(true);
+            face_.showClosedEyes(false);
+            care_.pimpleRemover->setRotation(0);
+            care_.pimpleRemover->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(spa::kRemoverOnPanel))));
             break;
         case kCucumber1:
         case kCucumber2: {
-            const int k = n_.selectedTool == kCucumber1 ? 1 : 2;
-            n_.cucumber[k]->setPosition(place(kCucumberHome[k].x, kCucumberHome[k].y));
-            n_.cucumber[k]->setVisible(true);
+            const int k = selectedTool_ == kCucumber1 ? 1 : 2;
+            care_.cucumber(k).whole->setPosition(place(spa::kCucumbersOnPanel[k - 1]));
+            care_.cucumber(k).whole->setVisible(true);
             break;
         }
         case kSteamer:
-            n_.steamer->setPosition(place(kSteamerHome.x, kSteamerHome.y));
-            n_.steam->setVisible(false);
-            n_.steam->stopEmitting();
-            n_.eyes->setVisible(true);
-            showClosedEyes(false);
+            care_.steamer->setPosition(place(spa::kSteamerOnPanel));
+            care_.steam->setVisible(false);
+            care_.steam->stopEmitting();
+            face_.eyes->setVisible(true);
+            face_.showClosedEyes(false);
             break;
         default:
             return false;
     }
-    n_.selectedTool = 0;
+    selectedTool_ = 0;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Actions.h"
 #include "platform/core/Animation.h"
 #include "platform/core/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-constexpr int kBurstZ = 100;
+namespace spa = game::spa;
+
 constexpr double kClockSeconds = 5;
 constexpr float kClockTurn = 360;
 constexpr double kSliceFallSeconds = 1;
-constexpr double kSliceFallY = -600;
-constexpr float kParkedFar = 10000;
+constexpr float kParkedFar = static_cast<float>(spa::kLandedParked);
 constexpr float kPinchFrameSeconds = 0.1f;
 // The clock has run out; the steam has worked.
 constexpr const char* kChimeSound = "Soft_Chime.mp3";
@@ -30,10 +31,10 @@ constexpr const char* kChimeSound = "Soft_Chime.mp3";
 
 bool SpaScene::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
-    if (hits(n_.nextButton)) pressNext();
-    if (hits(n_.prevButton)) pressPrev();
-    if (n_.phase >= 1 && n_.phase <= kWashPages) {
-        pickWashingTool(n_.phase);
+    if (hits(panel_.nextButton)) pressNext();
+    if (hits(panel_.prevButton)) pressPrev();
+    if (panel_.phase >= 1 && panel_.phase <= SpaWashPages::kPages) {
+        pickWashingTool(panel_.phase);
     } else {
         pickCareTool();
     }
@@ -63,7 +64,7 @@ void SpaScene::releaseHeldTool() {
 
 // A looping shower or scrub must not outlive the scene (a back key with the finger still down).
 void SpaScene::onExit() {
-    for (int p = 1; p <= kWashPages; ++p) stopShowerSound(p);
+    for (int p = 1; p <= SpaWashPages::kPages; ++p) stopShowerSound(p);
     stopScrubSound();
     game::Screen<SpaScene>::onExit();
 }
@@ -74,81 +75,88 @@ void SpaScene::onKeyReleased(pf::KeyCode key) {
 
 // --- rewards ---
 
-pf::ParticleEmitter* SpaScene::burst(const char* file, double x, double y) {
+pf::ParticleEmitter* SpaScene::burst(const char* file, game::DesignPoint at) {
     // The uniform scale ends at sy (sx is set first, then sy).
-    return game::addBurst(*this, file, place(x, y), sy, kBurstZ);
+    return game::addBurst(*this, file, place(at), sy, spa::kBurstZ);
 }
 
 void SpaScene::Show_Face_Part() {
     game::playEffect("CleanSound.mp3");
-    n_.cleanFace = burst("Clean_Face.plist", 384, 550);
+    rewards_.cleanFace = burst("Clean_Face.plist", spa::kCleanFaceAt);
 }
 
 void SpaScene::ParticalCleanStars() {
-    n_.cleanStars = burst("Clean Stars.plist", 384, 490);
+    rewards_.cleanStars = burst("Clean Stars.plist", spa::kStarsAt);
 }
 
 void SpaScene::ParticalWhiteStars(float) {
-    if (n_.whiteStarsCount == 1) {
-        n_.whiteStars = burst("White Stars.plist", 384, 490);
+    if (rewards_.whiteStarsCount == 1) {
+        rewards_.whiteStars = burst("White Stars.plist", spa::kStarsAt);
         game::playEffect(kChimeSound);
     }
-    n_.whiteStarsCount += 1;
+    rewards_.whiteStarsCount += 1;
 }
 
 void SpaScene::loadparticals() {
     pf::Animation pinch;
-    pinch.frames = {"spasection_twizzer_close.png", "spasection_twizzer_open.png"};
+    pinch.frames = {spa::kTweezersClosed.image, spa::kTweezers.image};
     pinch.delayPerFrame = kPinchFrameSeconds;
-    n_.tweezersAnimate = n_.tweezers->runAction(pf::animate(pinch));
+    rewards_.tweezersAnimate = care_.tweezers->runAction(pf::animate(pinch));
     game::playEffect("Twizzer.mp3");
 }
 
 void SpaScene::Water_Remove() {
-    for (pf::Sprite* drop : n_.waterDrops) drop->setOpacity(0);
+    for (pf::Sprite* drop : face_.waterDrops) drop->setOpacity(0);
 }
 
 // --- the cucumber clock ---
 
 // The scene's own listeners rest for the five seconds; the toolbar, a child, keeps going.
 void SpaScene::clockMethod() {
-    n_.clockRunning = true;
+    care_.clockRunning = true;
     pauseListeners();
-    n_.watchFace->setVisible(true);
-    n_.watchHand->setVisible(true);
-    n_.watchHand->runAction(pf::sequence(pf::rotateBy(kClockSeconds, kClockTurn),
-                                         pf::callback([this] { flowerRemove(); })));
+    care_.watchFace->setVisible(true);
+    care_.watchHand->setVisible(true);
+    care_.watchHand->runAction(pf::sequence(pf::rotateBy(kClockSeconds, kClockTurn),
+                                            pf::callback([this] { flowerRemove(); })));
 }
 
 void SpaScene::flowerRemove() {
     game::playEffect(kChimeSound);
     resumeListeners();
-    n_.watchFace->setVisible(false);
-    n_.watchHand->setVisible(false);
+    care_.watchFace->setVisible(false);
+    care_.watchHand->setVisible(false);
     for (int k = 1; k <= 2; ++k) {
-        pf::Sprite* slice = n_.cucumberSlice[k];
-        const pf::Vec2 below(slice->position().x, place(0, kSliceFallY).y);
+        pf::Sprite* slice = care_.cucumber(k).slice;
+        const pf::Vec2 below(slice->position().x, place(0, spa::kSliceFallY).y);
         slice->runAction(pf::easeSineIn(pf::moveTo(kSliceFallSeconds, below)));
     }
-    n_.cucumber[1]->setVisible(true);
-    n_.cucumber[2]->setVisible(true);
-    n_.cucumber[1]->setPosition(place(215, 0).x, place(0, 100).y - 1000);
-    n_.cucumber[2]->setPosition(place(245, 0).x, place(0, 80).y - 1000);
-    n_.selectedTool = 0;
-    n_.cucumbersUsed = 1;
-    n_.clockRunning = false;
+    care_.cucumber(1).whole->setVisible(true);
+    care_.cucumber(2).whole->setVisible(true);
+    for (int k = 1; k <= 2; ++k) {
+        const pf::Vec2 below = place(spa::kCucumbersAfterClock[k - 1]);
+        care_.cucumber(k).whole->setPosition(below.x,
+                                             below.y - static_cast<float>(spa::kAfterClockRawDrop));
+    }
+    selectedTool_ = 0;
+    care_.cucumbersUsed = 1;
+    care_.clockRunning = false;
 }
 
 void SpaScene::flowerMethod1() {
-    n_.cucumberSlice[1]->setVisible(true);
-    n_.cucumber[1]->setScale(0);
-    n_.cucumber[1]->setPosition(kParkedFar, kParkedFar);
+    showSliceOnEye(1);
 }
 
 void SpaScene::flowerMethod2() {
-    n_.cucumberSlice[2]->setVisible(true);
-    n_.cucumber[2]->setScale(0);
-    n_.cucumber[2]->setPosition(kParkedFar, kParkedFar);
+    showSliceOnEye(2);
+}
+
+// The slice shows on the eye; the cucumber it came from shrinks away, parked far off.
+void SpaScene::showSliceOnEye(int k) {
+    SpaCucumber& cucumber = care_.cucumber(k);
+    cucumber.slice->setVisible(true);
+    cucumber.whole->setScale(0);
+    cucumber.whole->setPosition(kParkedFar, kParkedFar);
 }
 
 // --- toolbar and exits ---
@@ -165,7 +173,8 @@ constexpr game::ToolbarItem<SpaScene> kToolbarItems[] = {
 void SpaScene::buildToolbar() {
     toolbar_.build(*this, game::kSpaToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
-    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.pages.index() >= n_.pages.last(); });
+    hint_ = toolbar_.addWayOnHint(*this,
+                                  [this] { return panel_.pages.index() >= panel_.pages.last(); });
 }
 
 void SpaScene::settings_Action(pf::Node*) {

@@ -8,22 +8,18 @@
 
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
-
-using State = SpaScene::State;
 
 namespace {
 
-// A node of the panel: which family, and its number within it (page or lotion).
+// A node of the panel: which family, and its number within it (page or cucumber).
 enum class Slot {
-    SoapMask,
-    SoapDish,
-    Soap,
+    Mask,
+    Holder,
+    Painter,
     Shower,
     Towel,
-    LotionMask,
-    LotionBottle,
-    LotionApplier,
     Tweezers,
     PimpleRemover,
     CucumberTray,
@@ -31,40 +27,34 @@ enum class Slot {
     Steamer,
 };
 
-pf::Sprite* slotNode(const State& n, Slot slot, int i) {
+pf::Sprite* slotNode(const SpaWashPages& wash, const SpaCareTools& care, Slot slot, int i) {
     switch (slot) {
-        case Slot::SoapMask:
-            return n.soapMask;
-        case Slot::SoapDish:
-            return n.soapDish;
-        case Slot::Soap:
-            return n.soap;
+        case Slot::Mask:
+            return wash.page(i).mask;
+        case Slot::Holder:
+            return wash.page(i).holder;
+        case Slot::Painter:
+            return wash.page(i).painter;
         case Slot::Shower:
-            return n.shower[i];
+            return wash.page(i).shower;
         case Slot::Towel:
-            return n.towel[i];
-        case Slot::LotionMask:
-            return n.lotionMask[i];
-        case Slot::LotionBottle:
-            return n.lotionBottle[i];
-        case Slot::LotionApplier:
-            return n.lotionApplier[i];
+            return wash.page(i).towel;
         case Slot::Tweezers:
-            return n.tweezers;
+            return care.tweezers;
         case Slot::PimpleRemover:
-            return n.pimpleRemover;
+            return care.pimpleRemover;
         case Slot::CucumberTray:
-            return n.cucumberTray;
+            return care.cucumberTray;
         case Slot::Cucumber:
-            return n.cucumber[i];
+            return care.cucumber(i).whole;
         case Slot::Steamer:
-            return n.steamer;
+            return care.steamer;
     }
     return nullptr;
 }
 
 bool isMask(Slot slot) {
-    return slot == Slot::SoapMask || slot == Slot::LotionMask;
+    return slot == Slot::Mask;
 }
 
 // A node of a page and where it stands while the page is shown. Leaving, it keeps its
@@ -72,36 +62,40 @@ bool isMask(Slot slot) {
 struct PanelPlace {
     Slot slot;
     int i;
-    double x, y;
+    game::DesignPoint at;
 };
 
-constexpr double kLotionMaskY = 507.003296;
+namespace spa = game::spa;
+
 // clang-format off
 constexpr PanelPlace kPage1[] = {
-    {Slot::SoapMask, 0, 393.979919, 506.008209}, {Slot::SoapDish, 0, 135, 110},
-    {Slot::Soap, 0, 202, 110}, {Slot::Shower, 1, 375, 110}, {Slot::Towel, 1, 595, 80},
+    {Slot::Mask, 1, spa::kSoapMask.at}, {Slot::Holder, 1, spa::kSoapDish.at},
+    {Slot::Painter, 1, spa::kSoap.at}, {Slot::Shower, 1, spa::kShowerOnPanel}, {Slot::Towel, 1, spa::kTowelOnPanel},
 };
 template <int Page>
 constexpr PanelPlace kLotionPage[] = {
-    {Slot::LotionMask, Page - 1, 395.984833, kLotionMaskY}, {Slot::LotionBottle, Page - 1, 155.375259, 100},
-    {Slot::LotionApplier, Page - 1, 225.235107, 100.714226}, {Slot::Shower, Page, 375, 110},
-    {Slot::Towel, Page, 595, 80},
+    {Slot::Mask, Page, spa::kLotionMasks[Page - 2].at}, {Slot::Holder, Page, spa::kLotionBottleOnPanel},
+    {Slot::Painter, Page, spa::kLotionApplierOnPanel}, {Slot::Shower, Page, spa::kShowerOnPanel},
+    {Slot::Towel, Page, spa::kTowelOnPanel},
 };
-constexpr PanelPlace kPage5[] = {{Slot::Tweezers, 0, 230, 80}, {Slot::PimpleRemover, 0, 570, 80}};
+constexpr PanelPlace kPage5[] = {{Slot::Tweezers, 0, spa::kTweezersOnPanel}, {Slot::PimpleRemover, 0, spa::kRemoverOnPanel}};
 constexpr PanelPlace kPage6[] = {
-    {Slot::CucumberTray, 0, 230, 90}, {Slot::Cucumber, 1, 180, 105},
-    {Slot::Cucumber, 2, 280, 105}, {Slot::Steamer, 0, 565, 145},
+    {Slot::CucumberTray, 0, spa::kTrayOnPanel}, {Slot::Cucumber, 1, spa::kCucumbersOnPanel[0]},
+    {Slot::Cucumber, 2, spa::kCucumbersOnPanel[1]}, {Slot::Steamer, 0, spa::kSteamerOnPanel},
 };
 // clang-format on
 const std::span<const PanelPlace> kPanelPages[] = {
     {}, kPage1, kLotionPage<2>, kLotionPage<3>, kLotionPage<4>, kPage5, kPage6,
 };
 
-constexpr double kLeftX = -500;
+constexpr double kLeftX = spa::kParkedLeftX;
+constexpr double kRightX = spa::kWaitingX;
+constexpr double kFarRightX = spa::kWaitingFarX;
+constexpr double kMaskRightX = spa::kMaskParkedRightX;
 
 constexpr std::uint8_t kDimmed = 100;
 constexpr std::uint8_t kFull = 255;
-constexpr int kLastPageIndex = 5;
+constexpr int kLastPageIndex = SpaPanel::kPageCount - 1;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kWobbleSeconds = 0.1;
 constexpr double kWobbleSquash = 0.7;
@@ -127,11 +121,11 @@ constexpr SpaScene::Transition kTransitions[] = {
     {"Remove_Phase_3", 3, 4, kLeftX, kLeftX, true},
     {"Remove_Phase_3_1", 4, 5, kLeftX, kLeftX, false},
     {"Remove_Phase_4", 5, 6, kLeftX, kLeftX, false},
-    {"Return_Phase_1", 2, 1, 1524, 1385, true},
-    {"Return_Phase_2", 3, 2, 1524, 1385, true},
-    {"Return_Phase_3", 4, 3, 1536, kLeftX, true},
-    {"Return_Phase_3_1", 5, 4, 1536, kLeftX, true},
-    {"Return_Phase_4", 6, 5, 1524, kLeftX, true},
+    {"Return_Phase_1", 2, 1, kRightX, kMaskRightX, true},
+    {"Return_Phase_2", 3, 2, kRightX, kMaskRightX, true},
+    {"Return_Phase_3", 4, 3, kFarRightX, kLeftX, true},
+    {"Return_Phase_3_1", 5, 4, kFarRightX, kLeftX, true},
+    {"Return_Phase_4", 6, 5, kRightX, kLeftX, true},
 };
 // clang-format on
 
@@ -145,13 +139,13 @@ const SpaScene::Transition* transitionOf(int from, int to) {
 }  // namespace
 
 void SpaScene::buildPager() {
-    n_.pages = game::Pager({.first = 0,
-                            .last = kLastPageIndex,
-                            .start = 0,
-                            .back = n_.prevButton,
-                            .forward = n_.nextButton,
-                            .dimmed = kDimmed,
-                            .full = kFull});
+    panel_.pages = game::Pager({.first = 0,
+                                .last = kLastPageIndex,
+                                .start = 0,
+                                .back = panel_.prevButton,
+                                .forward = panel_.nextButton,
+                                .dimmed = kDimmed,
+                                .full = kFull});
 }
 
 void SpaScene::wobble(pf::Node* button) const {
@@ -166,15 +160,15 @@ void SpaScene::wobble(pf::Node* button) const {
 
 // A press beyond either end still wobbles and logs the index it asked for, then nothing.
 void SpaScene::pressNext() {
-    const game::Pager::Step step = n_.pages.forward();
-    wobble(n_.nextButton);
+    const game::Pager::Step step = panel_.pages.forward();
+    wobble(panel_.nextButton);
     pf::log("Next : %d", step.attempted);
     if (step.moved) runTransition(step.from + 1, step.to + 1);
 }
 
 void SpaScene::pressPrev() {
-    const game::Pager::Step step = n_.pages.back();
-    wobble(n_.prevButton);
+    const game::Pager::Step step = panel_.pages.back();
+    wobble(panel_.prevButton);
     pf::log("Next : %d", step.attempted);
     if (step.moved) runTransition(step.from + 1, step.to + 1);
 }
@@ -182,33 +176,33 @@ void SpaScene::pressPrev() {
 void SpaScene::runTransition(int from, int to) {
     const Transition* t = transitionOf(from, to);
     if (t == nullptr) return;
-    n_.phase = to;
+    panel_.phase = to;
     run(*t);
     if (t->resetsCanvas) clearTexture();
-    n_.pages.showEnds();
+    panel_.pages.showEnds();
     game::playEffect("Tap_Sound.mp3");
 }
 
 // Masks are set at once and emptied; every tool slides for half a second.
 void SpaScene::run(const Transition& t) {
     const bool touchesCucumbers = t.from == 6 || t.to == 6;
-    if (touchesCucumbers && n_.cucumbersUsed == 1) {
-        n_.cucumber[1]->setScale(0);
-        n_.cucumber[2]->setScale(0);
+    if (touchesCucumbers && care_.cucumbersUsed == 1) {
+        care_.cucumber(1).whole->setScale(0);
+        care_.cucumber(2).whole->setScale(0);
     }
     const auto put = [this](const PanelPlace& to, double x) {
-        pf::Sprite* node = slotNode(n_, to.slot, to.i);
+        pf::Sprite* node = slotNode(wash_, care_, to.slot, to.i);
         if (isMask(to.slot)) {
-            node->setPosition(place(x, to.y));
+            node->setPosition(place(x, to.at.y));
             node->setOpacity(0);
         } else {
-            node->runAction(pf::moveTo(kSlideSeconds, place(x, to.y)));
+            node->runAction(pf::moveTo(kSlideSeconds, place(x, to.at.y)));
         }
     };
     for (const PanelPlace& leaving : kPanelPages[t.from]) {
         put(leaving, isMask(leaving.slot) ? t.outMaskX : t.outX);
     }
-    for (const PanelPlace& coming : kPanelPages[t.to]) put(coming, coming.x);
+    for (const PanelPlace& coming : kPanelPages[t.to]) put(coming, coming.at.x);
 }
 
 void SpaScene::Remove_Phase_1() {

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "app/Screen.h"
 #include "platform/base/Vec2.h"
 #include "scenes/common/NodeTable.h"
-#include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
+#include "scenes/spa/SpaCareTools.h"
+#include "scenes/spa/SpaFace.h"
+#include "scenes/spa/SpaPanel.h"
+#include "scenes/spa/SpaRewards.h"
+#include "scenes/spa/SpaWashPages.h"
 
 namespace game {
 class WayOnHint;
@@ -82,104 +86,35 @@ class SpaScene final : public game::Screen<SpaScene> {
     // the screen before it has these decoded ahead.
     static std::vector<std::string> openingImages();
 
-    static constexpr int kPimples = 10;
-    static constexpr int kWaterDrops = 13;
-    static constexpr int kStrayHairs = 8;
-    static constexpr int kWashPages = 4;
+    // Read-only views of the scene's parts, for tests and tools.
+    const SpaFace& face() const { return face_; }
+    const SpaWashPages& washPages() const { return wash_; }
+    const SpaCareTools& careTools() const { return care_; }
+    const SpaPanel& panel() const { return panel_; }
+    const SpaRewards& rewards() const { return rewards_; }
+    // The tool under the finger: 0 for none, else the id of its page's table.
+    std::int32_t selectedTool() const { return selectedTool_; }
 
-    // The scene's nodes (the scene graph owns them) and its play state. Families numbered
-    // by page are indexed by page number 1 to 4 (index 0 unused); lotions 1 to 3 by k.
-    struct State {
-        pf::Vec2 strokeStart;  // where the current stroke's last stamp was aimed
-        pf::Vec2 strokeEnd;
-        bool strokeOpen = false;  // the held painting tool has stamped since it was picked
-        bool brushCentred = false;
-        std::int32_t selectedTool = 0;
-        std::int32_t phase = 1;
-        game::Pager pages;  // pageIndex: the page shown minus one, 0 to 5
-        std::int32_t soapApplied = 0;
-        std::int32_t lotion1Applied = 0;
-        std::int32_t lotion2Applied = 0;
-        std::int32_t lotion3Applied = 0;
-        std::array<std::int32_t, kWashPages + 1> showerSoundPlaying{};
-        std::array<unsigned, kWashPages + 1> showerSoundId{};
-        unsigned scrubSoundId = 0;  // the painting tool's loop while it paints, else 0
-        float towelTravel = 0;      // design units the towel has dried along since its swish
-        bool towelSwished = false;  // the held towel has swished at least once
-        std::int32_t cucumbersUsed = 0;
-        std::int32_t whiteStarsCount = 1;
-        bool clockRunning = false;
-
-        int pageIndex() const { return pages.index(); }
-
-        // The face and its layers.
-        pf::Sprite* background = nullptr;
-        pf::Sprite* girl = nullptr;
-        pf::Sprite* closedEyesGirl = nullptr;
-        pf::Sprite* lips = nullptr;
-        pf::Sprite* headTowel = nullptr;
-        pf::Sprite* eyes = nullptr;
-        pf::Sprite* dirtyFace = nullptr;
-        pf::Sprite* eyebrow = nullptr;
-        std::array<pf::Sprite*, kStrayHairs> strayHairs{};
-        // Treatment masks, the brush and the canvas.
-        pf::Sprite* soapMask = nullptr;
-        std::array<pf::Sprite*, 4> lotionMask{};
-        pf::Sprite* brush = nullptr;
-        pf::Canvas* canvas = nullptr;
-        // The panel, its page buttons and the washing tools.
-        pf::Sprite* toolPanel = nullptr;
-        pf::Sprite* nextButton = nullptr;
-        pf::Sprite* prevButton = nullptr;
-        pf::Sprite* soapDish = nullptr;
-        pf::Sprite* soap = nullptr;
-        pf::Sprite* showerHead = nullptr;
-        std::array<pf::Sprite*, 4> lotionBottle{};
-        std::array<pf::Sprite*, 4> lotionApplier{};
-        std::array<pf::ParticleEmitter*, kWashPages + 1> waterEmitter{};
-        std::array<pf::Sprite*, kWashPages + 1> shower{};
-        std::array<pf::Sprite*, kWashPages + 1> towel{};
-        std::array<pf::Sprite*, kWashPages + 1> usedTowel{};
-        // Care tools, their probes and the watch.
-        pf::Sprite* tweezers = nullptr;
-        pf::Sprite* pimpleRemover = nullptr;
-        pf::Sprite* cucumberTray = nullptr;
-        std::array<pf::Sprite*, 3> cucumber{};
-        pf::Sprite* steamer = nullptr;
-        pf::ParticleEmitter* steam = nullptr;
-        std::array<pf::Sprite*, 3> cucumberSlice{};
-        pf::Sprite* removerTip = nullptr;
-        pf::Sprite* tweezersTip = nullptr;
-        std::array<pf::Sprite*, 3> eyeTarget{};
-        pf::Sprite* watchFace = nullptr;
-        pf::Sprite* watchHand = nullptr;
-        std::array<pf::Sprite*, kPimples> pimples{};
-        std::array<pf::Sprite*, kWaterDrops> waterDrops{};
-        // The latest effect of each kind.
-        pf::ParticleEmitter* cleanStars = nullptr;
-        pf::ParticleEmitter* whiteStars = nullptr;
-        pf::ParticleEmitter* cleanFace = nullptr;
-        pf::Action* tweezersAnimate = nullptr;
-    };
-    const State& state() const { return n_; }
-
-    struct WashPage;    // one washing page's tools and numbers (SpaWashing.cpp)
+    struct WashPage;    // one washing page's rules and numbers (SpaWashing.cpp)
     struct Transition;  // one step of the tool panel (SpaPaging.cpp)
 
   private:
     // Construction (SpaScene.cpp).
-    static game::NodeTable faceRows(State& n, bool everyGirl);
+    // The rows of each stage of the construction, into the parts' slots.
+    static game::NodeTable faceRows(SpaFace& face, SpaWashPages& wash, SpaPanel& panel,
+                                    bool everyGirl);
+    static game::NodeTable toolRows(SpaWashPages& wash, SpaPanel& panel);
+    static game::NodeTable probeRows(SpaCareTools& care);
+    static game::NodeTable dropRows(SpaFace& face);
     static std::vector<std::string> imagesFor(bool everyGirl);
-    static game::NodeTable toolRows(State& n);
-    static game::NodeTable probeRows(State& n);
-    static game::NodeTable dropRows(State& n);
     void buildEmitters(int page);
     void buildCanvas();
     void buildPager();
     void buildToolbar();
     pf::Vec2 place(double x, double y) const;
+    pf::Vec2 place(game::DesignPoint p) const;
     pf::Vec2 offsetTouch(double dx, double dy) const;
-    void showClosedEyes(bool shown);
+    pf::Vec2 offsetTouch(game::DesignPoint offset) const;
 
     // Washing pages (SpaWashing.cpp).
     void pickWashingTool(int page);
@@ -210,11 +145,17 @@ class SpaScene final : public game::Screen<SpaScene> {
     void runTransition(int from, int to);
 
     // Rewards (SpaEffects.cpp).
-    pf::ParticleEmitter* burst(const char* file, double x, double y);
+    pf::ParticleEmitter* burst(const char* file, game::DesignPoint at);
+    void showSliceOnEye(int k);
 
     void releaseHeldTool();
 
-    State n_;
+    SpaFace face_;
+    SpaWashPages wash_;
+    SpaCareTools care_;
+    SpaPanel panel_;
+    SpaRewards rewards_;
+    std::int32_t selectedTool_ = 0;
     game::Toolbar toolbar_;
     game::WayOnHint* hint_ = nullptr;
 };

@@ -10,19 +10,18 @@
 #include "platform/core/Actions.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/ParticleEmitter.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
-
-using State = SpaScene::State;
 
 struct SpaScene::WashPage {
     int page;
     int paintId, showerId, towelId;  // values of selectedTool
-    std::int32_t State::*applied;    // set once the painting tool touches the face
+    bool holderPicks;                // a lotion is picked by its bottle too; the soap by itself
     bool brushCentred;               // the soap's stamps sit above the finger, a lotion's left
     bool contactByBrush;             // the soap touches where its last stamp went
     bool followsAtPick;              // a lotion applier jumps under the finger when picked
-    double paintHomeX, paintHomeY;   // panel places the tools slide back to
-    double showerHomeX, showerHomeY;
+    game::DesignPoint paintHome;     // panel places the tools slide back to
+    game::DesignPoint showerHome;
     bool showerHidesEyes;
     double towelAwayY;  // the used towel slides down to this height
 };
@@ -30,13 +29,14 @@ struct SpaScene::WashPage {
 namespace {
 
 using Page = SpaScene::WashPage;
+namespace spa = game::spa;
 
 // clang-format off
-const Page kPages[SpaScene::kWashPages] = {
-    {1, 1, 2, 3, &State::soapApplied, true, true, false, 202, 110, 380, 110, false, -1000},
-    {2, 4, 5, 6, &State::lotion1Applied, false, false, true, 225.235107, 100.714226, 375, 110, true, -600},
-    {3, 7, 8, 9, &State::lotion2Applied, false, false, true, 225.235107, 100.714226, 375, 110, false, -600},
-    {4, 101, 102, 103, &State::lotion3Applied, false, false, true, 225.235107, 100.714226, 375, 110, false, -600},
+const Page kPages[SpaWashPages::kPages] = {
+    {1, 1, 2, 3, false, true, true, false, spa::kSoap.at, spa::kShowers[0].at, false, spa::kFirstTowelAwayY},
+    {2, 4, 5, 6, true, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, true, spa::kTowelAwayY},
+    {3, 7, 8, 9, true, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, false, spa::kTowelAwayY},
+    {4, 101, 102, 103, true, false, false, true, spa::kLotionApplierOnPanel, spa::kShowerOnPanel, false, spa::kTowelAwayY},
 };
 // clang-format on
 
@@ -56,30 +56,11 @@ Held heldTool(std::int32_t tool) {
     return {nullptr, Family::None};
 }
 
-// The nodes of page p: the soap on page 1, lotion p - 1 on the others.
-pf::Sprite* paintTool(const State& n, int p) {
-    return p == 1 ? n.soap : n.lotionApplier[p - 1];
-}
-pf::Sprite* paintPick(const State& n, int p) {
-    return p == 1 ? n.soap : n.lotionBottle[p - 1];
-}
-pf::Sprite* pageMask(const State& n, int p) {
-    return p == 1 ? n.soapMask : n.lotionMask[p - 1];
-}
-
-constexpr int kDraggedZ = 500;
-constexpr int kShowerHeadZ = 550;
-constexpr int kWaterZ = 551;
 constexpr double kReturnSeconds = 0.3;
-constexpr float kEmitterPark = 2000;
+constexpr float kEmitterPark = spa::kOffScreen;
 
-// Opacity steps: the mask rinses by 3, drops rise and dry by 3, the dirt fades by 4.
+// The mask rinses off in opacity steps of 3.
 constexpr int kRinseStep = 3;
-constexpr int kDropStep = 3;
-constexpr int kDropFullAbove = 244;
-constexpr int kDirtStep = 4;
-constexpr int kDropsWetted = 10;  // the showers wet drops 0 to 9
-constexpr int kDropsWiped = 12;   // the towels dry drops 0 to 11
 
 // The quiet answers to painting and wiping.
 constexpr const char* kScrubSound = "Scrub.mp3";
@@ -97,33 +78,33 @@ std::uint8_t lowered(std::uint8_t opacity, int step) {
 }  // namespace
 
 void SpaScene::pickWashingTool(int p) {
-    const Page& page = kPages[p - 1];
-    pf::Sprite* tool = paintTool(n_, p);
-    if (hits(paintPick(n_, p)) || hits(tool)) {
-        tool->setLocalZOrder(kDraggedZ);
-        pageMask(n_, p)->setOpacity(255);
-        if (page.followsAtPick) tool->setPosition(touchPoint);
-        n_.selectedTool = page.paintId;
-        n_.strokeOpen = false;
+    const Page& rules = kPages[p - 1];
+    SpaWashPage& page = wash_.page(p);
+    if ((rules.holderPicks && hits(page.holder)) || hits(page.painter)) {
+        page.painter->setLocalZOrder(spa::kDraggedZ);
+        page.mask->setOpacity(255);
+        if (rules.followsAtPick) page.painter->setPosition(touchPoint);
+        selectedTool_ = rules.paintId;
+        face_.strokeOpen = false;
     }
-    if (hits(n_.shower[p])) {
-        n_.showerHead->setLocalZOrder(kShowerHeadZ);
-        n_.waterEmitter[p]->setLocalZOrder(kWaterZ);
-        n_.selectedTool = page.showerId;
+    if (hits(page.shower)) {
+        wash_.showerHead->setLocalZOrder(spa::kShowerHeadZ);
+        page.waterEmitter->setLocalZOrder(spa::kWaterZ);
+        selectedTool_ = rules.showerId;
     }
-    if (hits(n_.towel[p])) {
-        n_.usedTowel[p]->setLocalZOrder(kDraggedZ);
-        n_.selectedTool = page.towelId;
-        n_.towelTravel = 0;
-        n_.towelSwished = false;
-        n_.usedTowel[p]->setPosition(touchPoint);
-        showClosedEyes(true);
+    if (hits(page.towel)) {
+        page.usedTowel->setLocalZOrder(spa::kDraggedZ);
+        selectedTool_ = rules.towelId;
+        wash_.towelTravel = 0;
+        wash_.towelSwished = false;
+        page.usedTowel->setPosition(touchPoint);
+        face_.showClosedEyes(true);
         game::playEffect("towel touch.mp3");
     }
 }
 
 bool SpaScene::moveWashingTool() {
-    const Held held = heldTool(n_.selectedTool);
+    const Held held = heldTool(selectedTool_);
     switch (held.family) {
         case Family::Paint:
             paint(*held.page);
@@ -140,37 +121,36 @@ bool SpaScene::moveWashingTool() {
     return false;
 }
 
-void SpaScene::paint(const WashPage& page) {
-    pf::Sprite* tool = paintTool(n_, page.page);
-    pf::Sprite* mask = pageMask(n_, page.page);
-    tool->setPosition(touchPoint);
-    mask->setVisible(true);
-    showClosedEyes(true);
-    if (meet(mask, page.contactByBrush ? n_.brush : tool)) n_.*page.applied = 1;
-    if (hits(n_.background)) {
-        n_.brushCentred = page.brushCentred;
+void SpaScene::paint(const WashPage& rules) {
+    SpaWashPage& page = wash_.page(rules.page);
+    page.painter->setPosition(touchPoint);
+    page.mask->setVisible(true);
+    face_.showClosedEyes(true);
+    if (meet(page.mask, rules.contactByBrush ? face_.brush : page.painter)) page.applied = 1;
+    if (hits(face_.background)) {
+        face_.brushCentred = rules.brushCentred;
         drawTexture();
-        if (n_.scrubSoundId == 0) n_.scrubSoundId = game::playLoopedEffect(kScrubSound);
+        if (wash_.scrubSoundId == 0) wash_.scrubSoundId = game::playLoopedEffect(kScrubSound);
     }
 }
 
-void SpaScene::rinse(const WashPage& page) {
-    const int p = page.page;
-    n_.shower[p]->setVisible(false);
-    n_.showerHead->setVisible(true);
-    n_.showerHead->setPosition(offsetTouch(-40, 45));
-    n_.waterEmitter[p]->setPosition(offsetTouch(-70, 78));
-    if (page.showerHidesEyes) n_.eyes->setVisible(false);
-    showClosedEyes(true);
+void SpaScene::rinse(const WashPage& rules) {
+    SpaWashPage& page = wash_.page(rules.page);
+    page.shower->setVisible(false);
+    wash_.showerHead->setVisible(true);
+    wash_.showerHead->setPosition(offsetTouch(spa::kShowerHeadFromFinger));
+    page.waterEmitter->setPosition(offsetTouch(spa::kWaterFromFinger));
+    if (rules.showerHidesEyes) face_.eyes->setVisible(false);
+    face_.showClosedEyes(true);
 
-    if (MUSIC == 1 && n_.showerSoundPlaying[p] == 0) {
-        n_.showerSoundPlaying[p] = 1;
-        n_.showerSoundId[p] =
+    if (MUSIC == 1 && page.showerSoundPlaying == 0) {
+        page.showerSoundPlaying = 1;
+        page.showerSoundId =
             pf::director().audio().playEffect("Shower.mp3", true, 1.0f, 0.0f, 1.0f);
     }
 
-    pf::Sprite* mask = pageMask(n_, p);
-    if (meet(mask, n_.showerHead) && mask->opacity() != 0) {
+    pf::Sprite* mask = page.mask;
+    if (meet(mask, wash_.showerHead) && mask->opacity() != 0) {
         mask->setOpacity(lowered(mask->opacity(), kRinseStep));
         if (mask->opacity() == 0) {
             clearTexture();
@@ -178,122 +158,102 @@ void SpaScene::rinse(const WashPage& page) {
         }
     }
 
-    const bool allApplied = n_.soapApplied == 1 && n_.lotion1Applied == 1 &&
-                            n_.lotion2Applied == 1 && n_.lotion3Applied == 1;
-    if (allApplied && hits(n_.dirtyFace)) {
-        const std::uint8_t o = n_.dirtyFace->opacity();
-        n_.dirtyFace->setOpacity(o > kDirtStep ? lowered(o, kDirtStep) : 0);
-    }
-
-    if (hits(mask)) {
-        for (int i = 0; i < kDropsWetted; ++i) {
-            pf::Sprite* drop = n_.waterDrops[i];
-            const int o = drop->opacity();
-            drop->setOpacity(static_cast<std::uint8_t>(o > kDropFullAbove ? 255 : o + kDropStep));
-        }
-    }
+    if (wash_.allApplied() && hits(face_.dirtyFace)) face_.fadeDirt();
+    if (hits(mask)) face_.wetDrops();
 }
 
 // However many drops dry in one move, it shows one burst of clean stars.
-void SpaScene::wipe(const WashPage& page) {
-    const pf::Vec2 from = n_.usedTowel[page.page]->position();
-    n_.usedTowel[page.page]->setPosition(touchPoint);
-    if (!hits(pageMask(n_, page.page))) return;
-    bool burstDone = false;
-    bool dried = false;
-    for (int i = 0; i < kDropsWiped; ++i) {
-        pf::Sprite* drop = n_.waterDrops[i];
-        if (drop->opacity() == 0) continue;
-        dried = true;
-        drop->setOpacity(lowered(drop->opacity(), kDropStep));
-        if (drop->opacity() == 0 && !burstDone) {
-            drop->setOpacity(0);
-            ParticalCleanStars();
-            burstDone = true;
-        }
-    }
-    if (dried) swishTowel(from);
+void SpaScene::wipe(const WashPage& rules) {
+    SpaWashPage& page = wash_.page(rules.page);
+    const pf::Vec2 from = page.usedTowel->position();
+    page.usedTowel->setPosition(touchPoint);
+    if (!hits(page.mask)) return;
+    const SpaFace::Drying drying = face_.dryDrops();
+    if (drying.oneDried) ParticalCleanStars();
+    if (drying.anyWet) swishTowel(from);
 }
 
 // One swish when the towel first dries the face, then one per stroke's length of drying:
 // at most one a move, however fast the finger rubs.
 void SpaScene::swishTowel(pf::Vec2 from) {
     const pf::Vec2 along = touchPoint - from;
-    n_.towelTravel += std::sqrt(along.x * along.x + along.y * along.y) / sy;
-    if (n_.towelSwished && n_.towelTravel < kSwishStroke) return;
+    wash_.towelTravel += std::sqrt(along.x * along.x + along.y * along.y) / sy;
+    if (wash_.towelSwished && wash_.towelTravel < kSwishStroke) return;
     game::playEffect(kSwishSound);
-    n_.towelSwished = true;
-    n_.towelTravel = 0;
+    wash_.towelSwished = true;
+    wash_.towelTravel = 0;
 }
 
 bool SpaScene::releaseWashingTool() {
-    const Held held = heldTool(n_.selectedTool);
+    const Held held = heldTool(selectedTool_);
     if (held.family == Family::None) return false;
-    const Page& page = *held.page;
-    const int p = page.page;
+    const Page& rules = *held.page;
+    SpaWashPage& page = wash_.page(rules.page);
     switch (held.family) {
         case Family::Paint:
-            paintTool(n_, p)->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(page.paintHomeX, page.paintHomeY))));
-            n_.strokeOpen = false;
+            page.painter->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(rules.paintHome))));
+            face_.strokeOpen = false;
             stopScrubSound();
             break;
         case Family::Shower:
-            n_.shower[p]->setVisible(true);
-            n_.showerHead->setVisible(false);
-            n_.shower[p]->runAction(pf::easeSineIn(
-                pf::moveTo(kReturnSeconds, place(page.showerHomeX, page.showerHomeY))));
-            n_.waterEmitter[p]->setPosition(kEmitterPark, kEmitterPark);
+            page.shower->setVisible(true);
+            wash_.showerHead->setVisible(false);
+            page.shower->runAction(
+                pf::easeSineIn(pf::moveTo(kReturnSeconds, place(rules.showerHome))));
+            page.waterEmitter->setPosition(kEmitterPark, kEmitterPark);
             break;
         case Family::Towel: {
-            pf::Sprite* towel = n_.usedTowel[p];
-            const pf::Vec2 away(towel->position().x, place(0, page.towelAwayY).y);
+            pf::Sprite* towel = page.usedTowel;
+            const pf::Vec2 away(towel->position().x, place(0, rules.towelAwayY).y);
             towel->runAction(pf::easeSineIn(pf::moveTo(kReturnSeconds, away)));
             break;
         }
         case Family::None:
             break;
     }
-    n_.selectedTool = 0;
-    n_.eyes->setVisible(true);
-    showClosedEyes(false);
-    if (held.family == Family::Shower) stopShowerSound(p);
+    selectedTool_ = 0;
+    face_.eyes->setVisible(true);
+    face_.showClosedEyes(false);
+    if (held.family == Family::Shower) stopShowerSound(rules.page);
     return true;
 }
 
 void SpaScene::stopScrubSound() {
-    game::stopEffect(n_.scrubSoundId);
-    n_.scrubSoundId = 0;
+    game::stopEffect(wash_.scrubSoundId);
+    wash_.scrubSoundId = 0;
 }
 
 void SpaScene::stopShowerSound(int p) {
-    if (n_.showerSoundPlaying[p] != 1) return;
-    n_.showerSoundPlaying[p] = 0;
-    pf::director().audio().stopEffect(n_.showerSoundId[p]);
+    SpaWashPage& page = wash_.page(p);
+    if (page.showerSoundPlaying != 1) return;
+    page.showerSoundPlaying = 0;
+    pf::director().audio().stopEffect(page.showerSoundId);
 }
 
 // A continuous trail: the first stamp of a stroke lands under the finger, every later call
 // stamps along the segment from the previous point, all in one pass and one flush.
 void SpaScene::drawTexture() {
-    n_.strokeEnd = touchPoint;
-    const pf::Vec2 offset = n_.brushCentred ? place(0, 50) : place(-20, 50);
-    const pf::Vec2 from = n_.strokeOpen ? n_.strokeStart : n_.strokeEnd;
-    stamp(from, n_.strokeEnd, offset);
-    n_.strokeStart = n_.strokeEnd;
-    n_.strokeOpen = true;
+    face_.strokeEnd = touchPoint;
+    const pf::Vec2 offset =
+        place(face_.brushCentred ? spa::kSoapStampFromFinger : spa::kLotionStampFromFinger);
+    const pf::Vec2 from = face_.strokeOpen ? face_.strokeStart : face_.strokeEnd;
+    stamp(from, face_.strokeEnd, offset);
+    face_.strokeStart = face_.strokeEnd;
+    face_.strokeOpen = true;
 }
 
 void SpaScene::stamp(pf::Vec2 from, pf::Vec2 to, pf::Vec2 offset) {
     const pf::Vec2 along = to - from;
     const float length = std::sqrt(along.x * along.x + along.y * along.y);
-    const float spacing = std::max(1.0f, n_.brush->boundingBox().size.width * kStampSpacing);
+    const float spacing = std::max(1.0f, face_.brush->boundingBox().size.width * kStampSpacing);
     const int stamps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
-    pf::Canvas& canvas = *n_.canvas;
+    pf::Canvas& canvas = *face_.canvas;
     canvas.begin();
     for (int i = 1; i <= stamps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(stamps);
-        n_.brush->setPosition(from + along * t + offset);
-        canvas.visitInto(*n_.brush);
+        face_.brush->setPosition(from + along * t + offset);
+        canvas.visitInto(*face_.brush);
     }
     canvas.end();
     if (pf::hasDirector()) pf::director().flushRenderer();

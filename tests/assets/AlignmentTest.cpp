@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "assets/Placement.h"
 #include "assets/TextTable.h"
 #include "scenes/dressup/DressUpPlacement.h"
+#include "scenes/spa/SpaPlacement.h"
 
 namespace assets_test {
 namespace {
@@ -423,15 +425,27 @@ TEST(Alignment, DressUpGirlsShowTheirOwnIrisUnderTheFirstEyesAndLensesCoverIt) {
 
 constexpr const char* kSpaFeatures = "tools/assetgen/spa/features.txt";
 
+// The spa's node of a face layer, from the scene's placement table.
+std::optional<DesignPoint> spaNodeOf(const std::string& file) {
+    namespace spa = game::spa;
+    std::vector<game::Placement> layers = {spa::kLips, spa::kEyes, spa::kDirtyFace, spa::kSoapMask};
+    for (const auto* family : {&spa::kClosedEyes, &spa::kLotionMasks})
+        layers.insert(layers.end(), std::begin(*family), std::end(*family));
+    for (const game::Placement& p : layers) {
+        if (file == p.image) return DesignPoint{p.at.x, p.at.y};
+    }
+    return std::nullopt;
+}
+
 std::vector<Coverage> spaCoverage() {
     std::vector<Coverage> checks;
     for (const TableRow& row : readSourceTable(kSpaFeatures)) {
-        if (row.size() != 5) {
-            ADD_FAILURE() << kSpaFeatures << ": malformed line starting " << row[0];
+        const std::optional<DesignPoint> node = row.size() == 3 ? spaNodeOf(row[0]) : std::nullopt;
+        if (!node) {
+            ADD_FAILURE() << kSpaFeatures << ": no spa layer for the line starting " << row[0];
             continue;
         }
-        const DesignPoint node = pointOf(row, 3);
-        checks.push_back({{row[0], node.x, node.y}, pointOf(row, 1), {}});
+        checks.push_back({{row[0], node->x, node->y}, pointOf(row, 1), {}});
     }
     return checks;
 }
@@ -508,7 +522,7 @@ TEST(Alignment, TheThreeGirlsOfAScreenShareOneFace) {
           3,
           {{"hair", Under::Anything}, {"earings", Under::Anything}},
           Under::Skin}},
-        {"spa_", {396.048981, 345.367676}, {kSpaFeatures, 5, {}, Under::Skin}},
+        {"spa_", {game::spa::kGirlAt.x, game::spa::kGirlAt.y}, {kSpaFeatures, 3, {}, Under::Skin}},
     };
     for (const GirlScreen& s : screens) {
         const auto points = girlPoints(s.rule);

@@ -4,12 +4,14 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "tools/assetgen/common/Girls.h"
 
 namespace {
@@ -18,42 +20,19 @@ using desktop_test::Placed;
 using desktop_test::readPng;
 using desktop_test::readResource;
 
-struct Point {
-    float x, y;
-};
-
 // The script's strokes run at finger height 400 from x 300 to 500; the soap's stamps sit
 // 50 above the finger, a lotion's also 20 to the left. Rows at 440 keep clear of the pimples.
 constexpr float kStrokeY = 440;
 constexpr float kStrokeFrom = 300;
 constexpr float kStrokeTo = 500;
 
-// Drops 0 to 9, which the showers raise.
-constexpr Point kDrops[] = {
-    {399.074707f, 612.930359f}, {374.112274f, 559.979736f}, {392.050659f, 521.077271f},
-    {295.226685f, 487.14563f},  {441.975525f, 476.987762f}, {310.139313f, 423.172638f},
-    {366.115662f, 368.276917f}, {433.978882f, 379.299286f}, {482.82312f, 427.062897f},
-    {497.843811f, 494.061615f},
-};
+namespace spa = game::spa;
+constexpr float kLotionLeft = static_cast<float>(spa::kLotionStampFromFinger.x);
 
-struct Art {
-    const char* file;
-    Point at;
-};
-const Art kHairs[] = {
-    {"cut_1.png", {344.178986f, 587.859863f}}, {"cut_3.png", {324.187408f, 581.80835f}},
-    {"cut_1.png", {301.170105f, 608.823975f}}, {"cut_3.png", {277.2883f, 586.779236f}},
-    {"cut_4.png", {434.951447f, 571.866638f}}, {"cut_1.png", {441.00296f, 598.882202f}},
-    {"cut_4.png", {488.874634f, 602.772461f}}, {"cut_1.png", {469.855621f, 588.940491f}},
-};
-constexpr Point kPimples[] = {
-    {401.019836f, 571.002136f}, {441.00296f, 607.743347f},  {353.148163f, 605.798218f},
-    {293.173492f, 460.994507f}, {327.105103f, 387.295898f}, {396.048981f, 355.309418f},
-    {466.937958f, 396.157043f}, {488.874634f, 462.075134f}, {391.078094f, 497.087372f},
-};
-const Art kSlices[] = {{"cukeTake.png", {312.135925f, 527.993225f}},
-                       {"cukeTake.png", {465.85733f, 527.993225f}}};
-const Art kWatch{"watch.png", {665, 755}};
+// Drops 0 to 9, which the showers raise.
+constexpr std::span<const game::Placement> kDrops = std::span(spa::kWaterDrops).first(10);
+// pimples[0] lies in the corner, under the panel.
+constexpr std::span<const game::Placement> kPimples = std::span(spa::kPimples).subspan(1);
 
 class SpaSessionTest : public testing::Test {
   protected:
@@ -82,18 +61,18 @@ class SpaSessionTest : public testing::Test {
         }
         return it->second;
     }
-    static Placed placed(const Art& a) {
-        auto it = art_.find(a.file);
+    static Placed placed(const game::Placement& a) {
+        auto it = art_.find(a.image);
         if (it == art_.end()) {
-            std::optional<pf::Image> image = readResource(a.file);
-            EXPECT_TRUE(image) << a.file;
-            it = art_.emplace(a.file, image ? std::move(*image) : pf::Image{}).first;
+            std::optional<pf::Image> image = readResource(a.image);
+            EXPECT_TRUE(image) << a.image;
+            it = art_.emplace(a.image, image ? std::move(*image) : pf::Image{}).first;
         }
-        return {&it->second, a.at.x, a.at.y};
+        return {&it->second, static_cast<float>(a.at.x), static_cast<float>(a.at.y)};
     }
     // A stray hair as the scene shows it: its white art tinted with dolly's hair shade.
-    static Placed strayHair(const Art& a) {
-        const std::string key = std::string("tinted ") + a.file;
+    static Placed strayHair(const game::Placement& a) {
+        const std::string key = std::string("tinted ") + a.image;
         auto it = art_.find(key);
         if (it == art_.end()) {
             pf::Image image = *placed(a).image;
@@ -110,7 +89,7 @@ class SpaSessionTest : public testing::Test {
             }
             it = art_.emplace(key, std::move(image)).first;
         }
-        return {&it->second, a.at.x, a.at.y};
+        return {&it->second, static_cast<float>(a.at.x), static_cast<float>(a.at.y)};
     }
     // Points every 4 units along the stroke at which `picture` differs from `before`.
     static std::vector<bool> strokeChanged(const pf::Image& picture, const pf::Image& before,
@@ -155,9 +134,12 @@ class SpaSessionTest : public testing::Test {
         }
         return drawn > 0 ? static_cast<double>(differing) / drawn : 0.0;
     }
-    static bool dropShows(const pf::Image& picture, const pf::Image& dry, Point drop) {
-        return !desktop_test::near(desktop_test::pixelAt(picture, drop.x, drop.y),
-                                   desktop_test::pixelAt(dry, drop.x, drop.y), 3);
+    static bool dropShows(const pf::Image& picture, const pf::Image& dry,
+                          const game::Placement& drop) {
+        const float x = static_cast<float>(drop.at.x);
+        const float y = static_cast<float>(drop.at.y);
+        return !desktop_test::near(desktop_test::pixelAt(picture, x, y),
+                                   desktop_test::pixelAt(dry, x, y), 3);
     }
     const desktop_test::ProgramRun& run() const { return session_->run; }
 
@@ -183,16 +165,16 @@ TEST_F(SpaSessionTest, TheShowerWashesTheFoamOffAndWetsTheFaceAndTheTowelDriesIt
     const pf::Image& start = shot("spa_start.png");
     const std::vector<bool> along = strokeChanged(shot("dried.png"), start, 0);
     EXPECT_EQ(changedCount(along), 0u) << "the clean face is back once the mask is gone";
-    for (const Point& drop : kDrops) {
-        EXPECT_TRUE(dropShows(shot("showered.png"), start, drop)) << drop.x << ", " << drop.y;
-        EXPECT_FALSE(dropShows(shot("dried.png"), start, drop)) << drop.x << ", " << drop.y;
+    for (const game::Placement& drop : kDrops) {
+        EXPECT_TRUE(dropShows(shot("showered.png"), start, drop)) << drop.at.x << ", " << drop.at.y;
+        EXPECT_FALSE(dropShows(shot("dried.png"), start, drop)) << drop.at.x << ", " << drop.at.y;
     }
 }
 
 TEST_F(SpaSessionTest, EachLotionPaintsAlongTheStroke) {
     for (const char* name : {"lotion1.png", "lotion2.png", "lotion3.png"}) {
         SCOPED_TRACE(name);
-        const std::vector<bool> along = strokeChanged(shot(name), shot("dried.png"), -20);
+        const std::vector<bool> along = strokeChanged(shot(name), shot("dried.png"), kLotionLeft);
         EXPECT_GE(changedCount(along), along.size() * 9 / 10);
         EXPECT_LE(longestUnchangedRun(along), 1u);
     }
@@ -200,32 +182,33 @@ TEST_F(SpaSessionTest, EachLotionPaintsAlongTheStroke) {
 
 // With all four treatments on, the last showers faded the dirt away.
 TEST_F(SpaSessionTest, TheDirtIsGoneOnceAllFourAreRinsedOff) {
-    const Placed dirt = placed({"spasection_dirty-face.png", {389.997467f, 499.032501f}});
+    const Placed dirt = placed(spa::kDirtyFace);
     EXPECT_GT(differingUnder(shot("washed.png"), shot("dried.png"), dirt), 0.5);
     EXPECT_EQ(differingUnder(shot("dried.png"), shot("spa_start.png"), dirt), 0.0);
 }
 
 TEST_F(SpaSessionTest, NoStrayHairAndNoPimpleIsLeft) {
-    for (const Art& hair : kHairs) {
+    for (const game::Placement& hair : spa::kStrayHairs) {
         EXPECT_GT(desktop_test::shownShare(shot("washed.png"), strayHair(hair), 6), 0.2)
             << hair.at.x;
         EXPECT_LT(desktop_test::shownShare(shot("plucked.png"), strayHair(hair), 6), 0.05)
             << hair.at.x;
     }
-    for (const Point& p : kPimples) {
-        const Art pimple{"spasection_pimple.png", p};
-        EXPECT_GT(desktop_test::shownShare(shot("plucked.png"), placed(pimple)), 0.3) << p.x;
-        EXPECT_LT(desktop_test::shownShare(shot("popped.png"), placed(pimple)), 0.05) << p.x;
+    for (const game::Placement& pimple : kPimples) {
+        EXPECT_GT(desktop_test::shownShare(shot("plucked.png"), placed(pimple)), 0.3)
+            << pimple.at.x;
+        EXPECT_LT(desktop_test::shownShare(shot("popped.png"), placed(pimple)), 0.05)
+            << pimple.at.x;
     }
 }
 
 TEST_F(SpaSessionTest, TheSlicesAndTheWatchShowForTheClockThenGo) {
-    for (const Art& slice : kSlices) {
+    for (const game::Placement& slice : spa::kCucumberSlices) {
         EXPECT_GT(desktop_test::shownShare(shot("cucumbers.png"), placed(slice)), 0.9);
         EXPECT_LT(desktop_test::shownShare(shot("after_clock.png"), placed(slice)), 0.05);
     }
-    EXPECT_GT(desktop_test::shownShare(shot("cucumbers.png"), placed(kWatch)), 0.7);
-    EXPECT_LT(desktop_test::shownShare(shot("after_clock.png"), placed(kWatch)), 0.05);
+    EXPECT_GT(desktop_test::shownShare(shot("cucumbers.png"), placed(spa::kWatchFace)), 0.7);
+    EXPECT_LT(desktop_test::shownShare(shot("after_clock.png"), placed(spa::kWatchFace)), 0.05);
 }
 
 // The steam rises from 130 above the finger while the steamer is held.

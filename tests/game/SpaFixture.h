@@ -58,7 +58,13 @@ class CanvasRecorder final : public pf::Renderer {
 // is drawn into its canvas is recorded.
 class SpaTest : public PlaySceneTest<SpaScene> {
   protected:
-    const SpaScene::State& n() { return scene().state(); }
+    // The scene's parts, read-only.
+    const SpaFace& face() { return scene().face(); }
+    const SpaWashPages& washPages() { return scene().washPages(); }
+    const SpaCareTools& careTools() { return scene().careTools(); }
+    const SpaPanel& panel() { return scene().panel(); }
+    const SpaRewards& rewards() { return scene().rewards(); }
+    std::int32_t selectedTool() { return scene().selectedTool(); }
 
     // Touch down on a node and a frame, so the scene picks it.
     void grab(const pf::Node* node) {
@@ -79,8 +85,8 @@ class SpaTest : public PlaySceneTest<SpaScene> {
     }
     // Next presses until the page shows (1 to 6); lets the tools slide in.
     void goToPage(int page) {
-        while (n().pageIndex() + 1 < page) tapNode(n().nextButton);
-        while (n().pageIndex() + 1 > page) tapNode(n().prevButton);
+        while (panel().pageIndex() + 1 < page) tapNode(panel().nextButton);
+        while (panel().pageIndex() + 1 > page) tapNode(panel().prevButton);
         harness().advance(0.6);
     }
     // Particle bursts the scene has added (the rewards sit at z 100).

@@ -81,7 +81,7 @@ TEST(NodeTable, PlacesEachRowWithTheScaleFactorsAndFillsItsSlot) {
         {shower[1], "spasection_shower.png", 380, 110, 10},
         {shower[4], "spasection_shower.png", 1524, 90, 10},
         game::NodeRow{brush, "dott_sprite.png", 100000, 100000, -1}.atRaw(),
-        game::NodeRow{remover, "pimple_remover_on_desk.png", 396.048981, 80, 10}.withScale(1.2),
+        game::NodeRow{remover, "pimple_remover_on_desk.png", 401.5, 80, 10}.withScale(1.2),
         game::NodeRow{hand, "watch1.png", 667, 752, 20}.withAnchor(0.5f, 0).hidden().withOpacity(
             50),
     };
@@ -93,7 +93,7 @@ TEST(NodeTable, PlacesEachRowWithTheScaleFactorsAndFillsItsSlot) {
     EXPECT_EQ(shower[4]->localZOrder(), 10);
     EXPECT_FLOAT_EQ(shower[1]->scaleX(), sx);
     EXPECT_EQ(brush->position(), pf::Vec2(100000, 100000)) << "raw: unscaled";
-    EXPECT_EQ(remover->position().x, static_cast<float>(0.75 * 396.048981)) << "double product";
+    EXPECT_EQ(remover->position().x, static_cast<float>(0.75 * 401.5)) << "double product";
     EXPECT_EQ(remover->scaleX(), static_cast<float>(1.2 * 0.75));
     EXPECT_EQ(remover->scaleY(), static_cast<float>(1.2));
     EXPECT_EQ(hand->anchorPoint(), pf::Vec2(0.5f, 0));
@@ -111,6 +111,21 @@ TEST(NodeTable, PlacesEachRowWithTheScaleFactorsAndFillsItsSlot) {
     EXPECT_EQ(game::imagesOf(rows),
               (std::vector<std::string>{"spasection_shower.png", "dott_sprite.png",
                                         "pimple_remover_on_desk.png", "watch1.png"}));
+}
+
+// A row read from a placement table takes its image, position, z and first visibility, and
+// can be refined like any other row.
+TEST(NodeTable, BuildsARowFromAPlacement) {
+    test::Harness harness(576, 1024);
+    auto layer = pf::Layer::create();
+    pf::Sprite* face = nullptr;
+    constexpr game::Placement kFace{"watch.png", {665.25, 755}, 20, {150, 160}, false};
+    game::buildNodes(*layer, 0.75f, 1.0f, {game::rowAt(face, kFace).withOpacity(7)});
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->position(), pf::Vec2(static_cast<float>(0.75 * 665.25), 755));
+    EXPECT_EQ(face->localZOrder(), 20);
+    EXPECT_FALSE(face->isVisible());
+    EXPECT_EQ(face->opacity(), 7);
 }
 
 }  // namespace

@@ -25,20 +25,20 @@ TEST_F(SpaTest, TheCharacterFlagChoosesTheGirl) {
         BRIDGE_CHAR_1 = BRIDGE_CHAR_2 = BRIDGE_CHAR_3 = 0;
         *c.flag = 1;
         open();
-        ASSERT_NE(n().girl, nullptr);
-        EXPECT_EQ(n().girl->file(), c.girl);
-        EXPECT_FLOAT_EQ(n().girl->position().x, 396.048981f);
-        EXPECT_FLOAT_EQ(n().girl->position().y, 345.367676f);
-        EXPECT_EQ(n().closedEyesGirl->file(), c.closedEyes);
-        EXPECT_FALSE(n().closedEyesGirl->isVisible());
-        EXPECT_EQ(n().closedEyesGirl->localZOrder(), 6);
-        EXPECT_FLOAT_EQ(n().closedEyesGirl->position().x, 385.999573f);
-        EXPECT_FLOAT_EQ(n().closedEyesGirl->position().y, 540.549158f);
+        ASSERT_NE(face().girl, nullptr);
+        EXPECT_EQ(face().girl->file(), c.girl);
+        EXPECT_FLOAT_EQ(face().girl->position().x, 396.048981f);
+        EXPECT_FLOAT_EQ(face().girl->position().y, 345.367676f);
+        EXPECT_EQ(face().closedEyesGirl->file(), c.closedEyes);
+        EXPECT_FALSE(face().closedEyesGirl->isVisible());
+        EXPECT_EQ(face().closedEyesGirl->localZOrder(), 6);
+        EXPECT_FLOAT_EQ(face().closedEyesGirl->position().x, 385.999573f);
+        EXPECT_FLOAT_EQ(face().closedEyesGirl->position().y, 540.549158f);
         // The stray hairs are tinted with the shade of her hair as the art describes her.
         const auto byte = [](double v) { return static_cast<std::uint8_t>(v * 255 + 0.5); };
         const pf::Color4B shade{byte(c.art.hairShade.r), byte(c.art.hairShade.g),
                                 byte(c.art.hairShade.b), 255};
-        for (const pf::Sprite* hair : n().strayHairs) EXPECT_EQ(hair->color(), shade);
+        for (const pf::Sprite* hair : face().strayHairs) EXPECT_EQ(hair->color(), shade);
         // Every image and particle definition was found.
         EXPECT_EQ(harness().logCapture().count("texture"), 0u) << harness().logCapture().text();
         EXPECT_EQ(harness().logCapture().count("particles"), 0u);
@@ -47,24 +47,24 @@ TEST_F(SpaTest, TheCharacterFlagChoosesTheGirl) {
 
 TEST_F(SpaTest, FirstStatesAfterConstruction) {
     open();
-    EXPECT_EQ(n().prevButton->opacity(), 50);
-    EXPECT_EQ(n().nextButton->opacity(), 255);
-    EXPECT_EQ(n().dirtyFace->opacity(), 255);
-    for (const pf::Sprite* drop : n().waterDrops) EXPECT_EQ(drop->opacity(), 0);
-    EXPECT_EQ(n().pageIndex(), 0);
-    EXPECT_EQ(n().phase, 1);
-    EXPECT_EQ(n().selectedTool, 0);
-    EXPECT_EQ(n().whiteStarsCount, 1);
-    EXPECT_EQ(n().pimples[0]->position(), pf::Vec2(0, 0));
-    EXPECT_EQ(n().waterDrops[12]->position(), pf::Vec2(0, 0));
-    EXPECT_EQ(n().brush->blendFunc(), pf::BlendFunc::erase());
-    EXPECT_FALSE(n().soapMask->isVisible());
-    EXPECT_EQ(n().soapMask->opacity(), 255);
+    EXPECT_EQ(panel().prevButton->opacity(), 50);
+    EXPECT_EQ(panel().nextButton->opacity(), 255);
+    EXPECT_EQ(face().dirtyFace->opacity(), 255);
+    for (const pf::Sprite* drop : face().waterDrops) EXPECT_EQ(drop->opacity(), 0);
+    EXPECT_EQ(panel().pageIndex(), 0);
+    EXPECT_EQ(panel().phase, 1);
+    EXPECT_EQ(selectedTool(), 0);
+    EXPECT_EQ(rewards().whiteStarsCount, 1);
+    EXPECT_EQ(face().pimples[0]->position(), pf::Vec2(0, 0));
+    EXPECT_EQ(face().waterDrops[12]->position(), pf::Vec2(0, 0));
+    EXPECT_EQ(face().brush->blendFunc(), pf::BlendFunc::erase());
+    EXPECT_FALSE(washPages().page(1).mask->isVisible());
+    EXPECT_EQ(washPages().page(1).mask->opacity(), 255);
     // The stray hairs and every mask stand where the face's art expects them.
-    EXPECT_FLOAT_EQ(n().strayHairs[3]->position().x, 277.2883f);
-    EXPECT_FLOAT_EQ(n().lotionMask[2]->position().y, 507.003296f);
-    EXPECT_EQ(n().watchHand->anchorPoint(), pf::Vec2(0.5f, 0.0f));
-    EXPECT_FLOAT_EQ(n().pimpleRemover->scaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(face().strayHairs[3]->position().x, 277.2883f);
+    EXPECT_FLOAT_EQ(washPages().page(3).mask->position().y, 507.003296f);
+    EXPECT_EQ(careTools().watchHand->anchorPoint(), pf::Vec2(0.5f, 0.0f));
+    EXPECT_FLOAT_EQ(careTools().pimpleRemover->scaleX(), 1.2f);
 }
 
 // On 9:16 the canvas is the visible size and sits in the middle, while the parked nodes
@@ -78,15 +78,15 @@ TEST_F(SpaTest, CanvasAndRawPlacesOnTwoScreenShapes) {
         SCOPED_TRACE(c.width);
         boot(c.width, 1024);
         open();
-        EXPECT_EQ(n().canvas->contentSize(), pf::Size(c.canvasWidth, 1024));
-        EXPECT_FLOAT_EQ(n().canvas->position().x, c.canvasX);
-        EXPECT_FLOAT_EQ(n().canvas->position().y, 512);
-        EXPECT_EQ(n().canvas->localZOrder(), 3);
-        EXPECT_EQ(n().brush->position(), pf::Vec2(100000, 100000));
-        EXPECT_EQ(n().waterEmitter[1]->position(), pf::Vec2(2000, 2000));
-        EXPECT_FLOAT_EQ(n().waterEmitter[3]->scaleX(), c.sx);
-        EXPECT_FLOAT_EQ(n().soap->position().x, 202 * c.sx);
-        EXPECT_FLOAT_EQ(n().soap->scaleX(), c.sx);
+        EXPECT_EQ(face().canvas->contentSize(), pf::Size(c.canvasWidth, 1024));
+        EXPECT_FLOAT_EQ(face().canvas->position().x, c.canvasX);
+        EXPECT_FLOAT_EQ(face().canvas->position().y, 512);
+        EXPECT_EQ(face().canvas->localZOrder(), 3);
+        EXPECT_EQ(face().brush->position(), pf::Vec2(100000, 100000));
+        EXPECT_EQ(washPages().page(1).waterEmitter->position(), pf::Vec2(2000, 2000));
+        EXPECT_FLOAT_EQ(washPages().page(3).waterEmitter->scaleX(), c.sx);
+        EXPECT_FLOAT_EQ(washPages().page(1).painter->position().x, 202 * c.sx);
+        EXPECT_FLOAT_EQ(washPages().page(1).painter->scaleX(), c.sx);
     }
 }
 
@@ -102,19 +102,19 @@ TEST_F(SpaTest, TheCanvasIsFilledWithTheCleanFaceWhenBuilt) {
 TEST_F(SpaTest, WithoutAGirlTheCanvasAndTheToolsStillWork) {
     BRIDGE_CHAR_1 = 0;
     open();
-    EXPECT_EQ(n().girl, nullptr);
-    EXPECT_EQ(n().closedEyesGirl, nullptr);
-    grab(n().soap);
+    EXPECT_EQ(face().girl, nullptr);
+    EXPECT_EQ(face().closedEyesGirl, nullptr);
+    grab(washPages().page(1).painter);
     moves({384, 500}, 3);
     release({384, 500});
-    grab(n().towel[1]);
+    grab(washPages().page(1).towel);
     moves({384, 500}, 2);
     release({384, 500});
-    grab(n().shower[1]);
+    grab(washPages().page(1).shower);
     moves({420, 470}, 85);
     release({420, 470});
-    EXPECT_EQ(n().soapMask->opacity(), 0);
-    EXPECT_EQ(n().selectedTool, 0);
+    EXPECT_EQ(washPages().page(1).mask->opacity(), 0);
+    EXPECT_EQ(selectedTool(), 0);
 }
 
 TEST_F(SpaTest, ImagesListEveryGirlTheToolsAndTheToolbar) {

@@ -12,45 +12,45 @@ pf::Vec2 fingerFor(const pf::Node* target, pf::Vec2 offset) {
 TEST_F(SpaTest, TheTweezersTipSendsAHairFlyingWithAPinch) {
     open();
     goToPage(5);
-    grab(n().tweezers);
-    ASSERT_EQ(n().selectedTool, 999);
-    const pf::Vec2 finger = fingerFor(n().strayHairs[0], {-140, 35});
+    grab(careTools().tweezers);
+    ASSERT_EQ(selectedTool(), 999);
+    const pf::Vec2 finger = fingerFor(face().strayHairs[0], {-140, 35});
     moves(finger, 1);
-    EXPECT_EQ(n().tweezers->position(), finger + pf::Vec2(-60, 15));
+    EXPECT_EQ(careTools().tweezers->position(), finger + pf::Vec2(-60, 15));
     EXPECT_GE(effects("Twizzer.mp3"), 1u);
-    EXPECT_NE(n().tweezersAnimate, nullptr);
+    EXPECT_NE(rewards().tweezersAnimate, nullptr);
     release(finger);
     harness().advance(1.6);
-    EXPECT_EQ(n().strayHairs[0]->position(), pf::Vec2(200, -500));
-    EXPECT_FLOAT_EQ(n().strayHairs[0]->rotation(), 500);
-    EXPECT_EQ(n().strayHairs[7]->position(), pf::Vec2(469.855621f, 588.940491f));
-    EXPECT_EQ(n().tweezers->position(), pf::Vec2(230, 80));
-    EXPECT_EQ(n().tweezers->file(), "spasection_twizzer_open.png");
+    EXPECT_EQ(face().strayHairs[0]->position(), pf::Vec2(200, -500));
+    EXPECT_FLOAT_EQ(face().strayHairs[0]->rotation(), 500);
+    EXPECT_EQ(face().strayHairs[7]->position(), pf::Vec2(469.855621f, 588.940491f));
+    EXPECT_EQ(careTools().tweezers->position(), pf::Vec2(230, 80));
+    EXPECT_EQ(careTools().tweezers->file(), "spasection_twizzer_open.png");
 }
 
 TEST_F(SpaTest, ThePimpleRemoverPopsThePimpleUnderItsTip) {
     open();
     goToPage(5);
-    grab(n().pimpleRemover);
-    ASSERT_EQ(n().selectedTool, 100);
-    const pf::Vec2 finger = fingerFor(n().pimples[8], {-120, 40});
+    grab(careTools().pimpleRemover);
+    ASSERT_EQ(selectedTool(), 100);
+    const pf::Vec2 finger = fingerFor(face().pimples[8], {-120, 40});
     moves(finger, 1);
-    EXPECT_FLOAT_EQ(n().pimpleRemover->rotation(), 30);
-    EXPECT_FALSE(n().eyes->isVisible());
+    EXPECT_FLOAT_EQ(careTools().pimpleRemover->rotation(), 30);
+    EXPECT_FALSE(face().eyes->isVisible());
     EXPECT_EQ(effects("Pimple Burst.mp3"), 1u);
     release(finger);
     harness().advance(0.6);
-    EXPECT_FLOAT_EQ(n().pimples[8]->scaleX(), 0);
-    EXPECT_FLOAT_EQ(n().pimples[1]->scaleX(), 1);
-    EXPECT_FLOAT_EQ(n().pimpleRemover->rotation(), 0);
-    EXPECT_TRUE(n().eyes->isVisible());
+    EXPECT_FLOAT_EQ(face().pimples[8]->scaleX(), 0);
+    EXPECT_FLOAT_EQ(face().pimples[1]->scaleX(), 1);
+    EXPECT_FLOAT_EQ(careTools().pimpleRemover->rotation(), 0);
+    EXPECT_TRUE(face().eyes->isVisible());
 }
 
 class CucumberTest : public SpaTest {
   protected:
     void land(int k) {
-        grab(n().cucumber[k]);
-        const pf::Vec2 eye = n().eyeTarget[k]->position();
+        grab(careTools().cucumber(k).whole);
+        const pf::Vec2 eye = careTools().cucumber(k).eyeTarget->position();
         moves(eye, 1);
         release(eye);
     }
@@ -60,13 +60,14 @@ TEST_F(CucumberTest, OneSliceAloneNeverStartsTheClock) {
     open();
     goToPage(6);
     land(1);
-    EXPECT_TRUE(n().cucumberSlice[1]->isVisible());
-    EXPECT_EQ(n().eyeTarget[1]->opacity(), 0);
-    EXPECT_EQ(n().eyeTarget[2]->opacity(), 255);
-    EXPECT_TRUE(n().cucumberSlice[2] != nullptr && !n().cucumberSlice[2]->isVisible());
-    EXPECT_FALSE(n().watchFace->isVisible());
-    EXPECT_FLOAT_EQ(n().cucumber[1]->scaleX(), 0);
-    EXPECT_EQ(n().cucumber[1]->position(), pf::Vec2(180, 105));
+    EXPECT_TRUE(careTools().cucumber(1).slice->isVisible());
+    EXPECT_EQ(careTools().cucumber(1).eyeTarget->opacity(), 0);
+    EXPECT_EQ(careTools().cucumber(2).eyeTarget->opacity(), 255);
+    EXPECT_TRUE(careTools().cucumber(2).slice != nullptr &&
+                !careTools().cucumber(2).slice->isVisible());
+    EXPECT_FALSE(careTools().watchFace->isVisible());
+    EXPECT_FLOAT_EQ(careTools().cucumber(1).whole->scaleX(), 0);
+    EXPECT_EQ(careTools().cucumber(1).whole->position(), pf::Vec2(180, 105));
 }
 
 // During the clock the scene hears nothing, the back key included, but the toolbar works;
@@ -75,61 +76,61 @@ TEST_F(CucumberTest, BothSlicesRunTheFiveSecondClock) {
     open();
     goToPage(6);
     land(1);
-    grab(n().cucumber[2]);
-    moves(n().eyeTarget[2]->position(), 1);
-    EXPECT_TRUE(n().watchFace->isVisible());
-    EXPECT_TRUE(n().watchHand->isVisible());
+    grab(careTools().cucumber(2).whole);
+    moves(careTools().cucumber(2).eyeTarget->position(), 1);
+    EXPECT_TRUE(careTools().watchFace->isVisible());
+    EXPECT_TRUE(careTools().watchHand->isVisible());
     EXPECT_TRUE(scene().listenersPaused());
-    release(n().eyeTarget[2]->position());
+    release(careTools().cucumber(2).eyeTarget->position());
 
     harness().back();
     harness().advance(0.6);
     ASSERT_NE(running(), nullptr) << "the back key is ignored during the clock";
-    tapNode(n().prevButton);
-    EXPECT_EQ(n().pageIndex(), 5);
+    tapNode(panel().prevButton);
+    EXPECT_EQ(panel().pageIndex(), 5);
     tapButton(game::ToolbarAction::Settings);
     EXPECT_EQ(scene().toolbar().foldState(), 0) << "the toolbar still answers";
 
     harness().advance(4.5);
-    EXPECT_FALSE(n().watchFace->isVisible());
+    EXPECT_FALSE(careTools().watchFace->isVisible());
     EXPECT_FALSE(scene().listenersPaused());
-    EXPECT_EQ(n().cucumbersUsed, 1);
-    EXPECT_EQ(n().selectedTool, 0);
+    EXPECT_EQ(careTools().cucumbersUsed, 1);
+    EXPECT_EQ(selectedTool(), 0);
     harness().advance(1.1);
-    EXPECT_FLOAT_EQ(n().cucumberSlice[1]->position().y, -600);
+    EXPECT_FLOAT_EQ(careTools().cucumber(1).slice->position().y, -600);
 
     goToPage(5);
     goToPage(6);
-    EXPECT_FLOAT_EQ(n().cucumber[1]->scaleX(), 0);
-    EXPECT_FLOAT_EQ(n().cucumber[2]->scaleX(), 0);
-    EXPECT_EQ(n().cucumberTray->position(), pf::Vec2(230, 90));
+    EXPECT_FLOAT_EQ(careTools().cucumber(1).whole->scaleX(), 0);
+    EXPECT_FLOAT_EQ(careTools().cucumber(2).whole->scaleX(), 0);
+    EXPECT_EQ(careTools().cucumberTray->position(), pf::Vec2(230, 90));
 }
 
 // However long the steamer is dragged, one request waits, and the stars come once.
 TEST_F(SpaTest, TheSteamerShowsSteamAndTheWhiteStarsOnce) {
     open();
     goToPage(6);
-    grab(n().steamer);
-    ASSERT_EQ(n().selectedTool, 13);
-    EXPECT_EQ(n().steam->particleCount(), 0u) << "no cloud gathers while it waits";
+    grab(careTools().steamer);
+    ASSERT_EQ(selectedTool(), 13);
+    EXPECT_EQ(careTools().steam->particleCount(), 0u) << "no cloud gathers while it waits";
     moves({400, 300}, 1);
-    EXPECT_TRUE(n().steam->isVisible());
-    EXPECT_TRUE(n().steam->isActive());
-    EXPECT_EQ(n().steam->position(), pf::Vec2(400, 430));
+    EXPECT_TRUE(careTools().steam->isVisible());
+    EXPECT_TRUE(careTools().steam->isActive());
+    EXPECT_EQ(careTools().steam->position(), pf::Vec2(400, 430));
     EXPECT_TRUE(scene().isScheduled("ParticalWhiteStars"));
     moves({400, 300}, 60 * 4);
-    EXPECT_EQ(n().whiteStars, nullptr);
+    EXPECT_EQ(rewards().whiteStars, nullptr);
     moves({400, 300}, 61);
-    ASSERT_NE(n().whiteStars, nullptr);
-    EXPECT_EQ(n().whiteStarsCount, 2);
+    ASSERT_NE(rewards().whiteStars, nullptr);
+    EXPECT_EQ(rewards().whiteStarsCount, 2);
     EXPECT_FALSE(scene().isScheduled("ParticalWhiteStars"));
     release({400, 300});
-    EXPECT_FALSE(n().steam->isVisible());
-    EXPECT_FALSE(n().steam->isActive());
-    EXPECT_EQ(n().steamer->position(), pf::Vec2(565, 145));
+    EXPECT_FALSE(careTools().steam->isVisible());
+    EXPECT_FALSE(careTools().steam->isActive());
+    EXPECT_EQ(careTools().steamer->position(), pf::Vec2(565, 145));
 
     const std::size_t shown = bursts();
-    grab(n().steamer);
+    grab(careTools().steamer);
     moves({400, 300}, 1);
     EXPECT_FALSE(scene().isScheduled("ParticalWhiteStars"));
     scene().ParticalWhiteStars(0);  // as a late timer would

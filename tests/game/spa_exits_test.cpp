@@ -47,7 +47,7 @@ TEST_F(SpaExitTest, HomeRestartAndBackKey) {
     harness().advance(0.6);
     ASSERT_NE(running(), nullptr);
     EXPECT_NE(running(), first);
-    EXPECT_EQ(n().girl->file(), "spa_sweety.png");
+    EXPECT_EQ(face().girl->file(), "spa_sweety.png");
     EXPECT_TRUE(scene().toolbar().isFolded());
 
     harness().back();

@@ -13,26 +13,28 @@ constexpr pf::Vec2 kOnFace{420, 470};
 
 class SpaSoundTest : public SpaTest {
   public:  // the cases' lambdas act through these
+    using SpaTest::careTools;
     using SpaTest::goToPage;
     using SpaTest::grab;
     using SpaTest::harness;
     using SpaTest::middle;
     using SpaTest::moves;
-    using SpaTest::n;
     using SpaTest::release;
+    using SpaTest::washPages;
 
     std::size_t plays(const std::string& file) { return effects(file); }
     std::size_t stops() { return harness().audioPlayer().count("stopEffect"); }
 
     void wetTheFace() {
-        grab(n().shower[1]);
+        grab(washPages().page(1).shower);
         moves(kOnFace, 85);
         release(kOnFace);
     }
     void land(int k) {
-        grab(n().cucumber[k]);
-        moves(n().eyeTarget[k]->position(), 3);  // later moves over the eye land it again
-        release(n().eyeTarget[k]->position());
+        grab(careTools().cucumber(k).whole);
+        // Later moves over the eye land it again.
+        moves(careTools().cucumber(k).eyeTarget->position(), 3);
+        release(careTools().cucumber(k).eyeTarget->position());
     }
 };
 
@@ -48,34 +50,34 @@ TEST_F(SpaSoundTest, EachQuietActionAnswersOnceWithTheSoundOnAndNotAtAllOff) {
     } cases[] = {
         {"soap painted, finger lifted", "Scrub.mp3 loop=1", 1, 1,
          [](SpaSoundTest& t) {
-             t.grab(t.n().soap);
+             t.grab(t.washPages().page(1).painter);
              t.moves(kOnFace, 20);
              t.release(kOnFace);
          }},
         {"lotion painted, touch taken away", "Scrub.mp3 loop=1", 1, 1,
          [](SpaSoundTest& t) {
              t.goToPage(3);
-             t.grab(t.n().lotionBottle[2]);
+             t.grab(t.washPages().page(3).holder);
              t.moves(kOnFace, 20);
              t.harness().director().touchCancel(0);
              t.harness().step();
          }},
         {"soap picked and put back unused", "Scrub.mp3", 0, 0,
          [](SpaSoundTest& t) {
-             t.grab(t.n().soap);
-             t.release(t.middle(t.n().soap));
+             t.grab(t.washPages().page(1).painter);
+             t.release(t.middle(t.washPages().page(1).painter));
          }},
         {"towel held still on the wet face", "Towel_Swish.mp3", 1, 1,
          [](SpaSoundTest& t) {
              t.wetTheFace();
-             t.grab(t.n().towel[1]);
+             t.grab(t.washPages().page(1).towel);
              t.moves(kOnFace, 40);
              t.release(kOnFace);
          }},
         {"towel rubbed to and fro, three strokes", "Towel_Swish.mp3", 3, 1,
          [](SpaSoundTest& t) {
              t.wetTheFace();
-             t.grab(t.n().towel[1]);
+             t.grab(t.washPages().page(1).towel);
              // 20 units a move: 180 there, 180 back (a swish at each turn), 100 there.
              float x = 330;
              t.moves({x, 470}, 1);
@@ -86,7 +88,7 @@ TEST_F(SpaSoundTest, EachQuietActionAnswersOnceWithTheSoundOnAndNotAtAllOff) {
          }},
         {"towel on a dry face", "Towel_Swish.mp3", 0, 0,
          [](SpaSoundTest& t) {
-             t.grab(t.n().towel[1]);
+             t.grab(t.washPages().page(1).towel);
              t.moves(kOnFace, 10);
              t.release(kOnFace);
          }},
@@ -108,7 +110,7 @@ TEST_F(SpaSoundTest, EachQuietActionAnswersOnceWithTheSoundOnAndNotAtAllOff) {
         {"the steamer's stars show", "Soft_Chime.mp3", 1, 0,
          [](SpaSoundTest& t) {
              t.goToPage(6);
-             t.grab(t.n().steamer);
+             t.grab(t.careTools().steamer);
              t.moves({400, 300}, 60 * 6);
              t.release({400, 300});
          }},

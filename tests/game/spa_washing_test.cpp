@@ -13,18 +13,18 @@ constexpr pf::Vec2 kOnFace{420, 470};
 
 TEST_F(SpaTest, EightyFiveShowerMovesWashTheUnpaintedSoapMask) {
     open();
-    grab(n().shower[1]);
-    ASSERT_EQ(n().selectedTool, 2);
+    grab(washPages().page(1).shower);
+    ASSERT_EQ(selectedTool(), 2);
     moves(kOnFace, 84);
-    EXPECT_EQ(n().soapMask->opacity(), 3);
+    EXPECT_EQ(washPages().page(1).mask->opacity(), 3);
     EXPECT_EQ(recorder.clears, 0);
     EXPECT_EQ(effects("CleanSound.mp3"), 0u);
 
     moves(kOnFace, 1);
-    EXPECT_EQ(n().soapMask->opacity(), 0);
+    EXPECT_EQ(washPages().page(1).mask->opacity(), 0);
     EXPECT_EQ(recorder.clears, 1) << "the canvas is reset to the clean face";
     EXPECT_EQ(effects("CleanSound.mp3"), 1u);
-    ASSERT_NE(n().cleanFace, nullptr);
+    ASSERT_NE(rewards().cleanFace, nullptr);
     EXPECT_EQ(bursts(), 1u);
 
     moves(kOnFace, 5);
@@ -37,26 +37,26 @@ TEST_F(SpaTest, EightyFiveShowerMovesWashTheUnpaintedSoapMask) {
 // dries them shows one burst, however many dry at once.
 TEST_F(SpaTest, ShowerWetsTheTenDropsAndTheTowelDriesThemWithOneBurstPerMove) {
     open();
-    grab(n().shower[1]);
+    grab(washPages().page(1).shower);
     moves(kOnFace, 82);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(n().waterDrops[i]->opacity(), 246) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(face().waterDrops[i]->opacity(), 246) << i;
     moves(kOnFace, 1);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(n().waterDrops[i]->opacity(), 255) << i;
-    for (int i = 10; i < 13; ++i) EXPECT_EQ(n().waterDrops[i]->opacity(), 0) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(face().waterDrops[i]->opacity(), 255) << i;
+    for (int i = 10; i < 13; ++i) EXPECT_EQ(face().waterDrops[i]->opacity(), 0) << i;
     release(kOnFace);
 
-    grab(n().towel[1]);
-    ASSERT_EQ(n().selectedTool, 3);
-    EXPECT_TRUE(n().closedEyesGirl->isVisible());
+    grab(washPages().page(1).towel);
+    ASSERT_EQ(selectedTool(), 3);
+    EXPECT_TRUE(face().closedEyesGirl->isVisible());
     EXPECT_EQ(effects("towel touch.mp3"), 1u);
     const std::size_t before = bursts();
     moves(kOnFace, 84);
-    EXPECT_EQ(n().waterDrops[0]->opacity(), 3);
+    EXPECT_EQ(face().waterDrops[0]->opacity(), 3);
     EXPECT_EQ(bursts(), before);
     moves(kOnFace, 1);
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(n().waterDrops[i]->opacity(), 0) << i;
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(face().waterDrops[i]->opacity(), 0) << i;
     EXPECT_EQ(bursts(), before + 1);
-    ASSERT_NE(n().cleanStars, nullptr);
+    ASSERT_NE(rewards().cleanStars, nullptr);
     moves(kOnFace, 3);
     EXPECT_EQ(bursts(), before + 1);
 }
@@ -65,30 +65,31 @@ TEST_F(SpaTest, TheDirtFadesOnlyOnceAllFourTreatmentsAreOn) {
     open();
     const auto paintPage = [this](int page) {
         goToPage(page);
-        grab(page == 1 ? n().soap : n().lotionBottle[page - 1]);
+        grab(page == 1 ? washPages().page(1).painter : washPages().page(page - 1 + 1).holder);
         moves(kOnFace, 2);  // the soap touches with its first stamp, at the second move
         release(kOnFace);
     };
     const auto showerOnce = [this](int page) {
-        grab(n().shower[page]);
+        grab(washPages().page(page).shower);
         moves(kOnFace, 1);
         release(kOnFace);
     };
     for (int page = 1; page <= 3; ++page) paintPage(page);
-    EXPECT_EQ(n().soapApplied + n().lotion1Applied + n().lotion2Applied, 3);
-    EXPECT_EQ(n().lotion3Applied, 0);
+    EXPECT_EQ(
+        washPages().page(1).applied + washPages().page(2).applied + washPages().page(3).applied, 3);
+    EXPECT_EQ(washPages().page(4).applied, 0);
     showerOnce(3);
-    EXPECT_EQ(n().dirtyFace->opacity(), 255);
+    EXPECT_EQ(face().dirtyFace->opacity(), 255);
 
     paintPage(4);
-    EXPECT_EQ(n().lotion3Applied, 1);
+    EXPECT_EQ(washPages().page(4).applied, 1);
     showerOnce(4);
-    EXPECT_EQ(n().dirtyFace->opacity(), 251);
-    grab(n().shower[4]);
+    EXPECT_EQ(face().dirtyFace->opacity(), 251);
+    grab(washPages().page(4).shower);
     moves(kOnFace, 62);
-    EXPECT_EQ(n().dirtyFace->opacity(), 3);
+    EXPECT_EQ(face().dirtyFace->opacity(), 3);
     moves(kOnFace, 1);
-    EXPECT_EQ(n().dirtyFace->opacity(), 0);
+    EXPECT_EQ(face().dirtyFace->opacity(), 0);
 }
 
 TEST_F(SpaTest, TheShowerSoundLoopsWhileHeldAndStopsOnRelease) {
@@ -101,22 +102,22 @@ TEST_F(SpaTest, TheShowerSoundLoopsWhileHeldAndStopsOnRelease) {
         MUSIC = c.music;
         open();
         harness().audioPlayer().clear();
-        grab(n().shower[1]);
+        grab(washPages().page(1).shower);
         moves(kOnFace, 5);
         EXPECT_EQ(harness().audioPlayer().count("playEffect Shower.mp3 loop=1"), c.plays);
-        EXPECT_EQ(n().showerSoundPlaying[1], c.music);
+        EXPECT_EQ(washPages().page(1).showerSoundPlaying, c.music);
         release(kOnFace);
         EXPECT_EQ(harness().audioPlayer().count("stopEffect"), c.stops);
-        EXPECT_EQ(n().showerSoundPlaying[1], 0);
-        EXPECT_TRUE(n().shower[1]->isVisible());
-        EXPECT_FALSE(n().showerHead->isVisible());
-        EXPECT_EQ(n().waterEmitter[1]->position(), pf::Vec2(2000, 2000));
+        EXPECT_EQ(washPages().page(1).showerSoundPlaying, 0);
+        EXPECT_TRUE(washPages().page(1).shower->isVisible());
+        EXPECT_FALSE(washPages().showerHead->isVisible());
+        EXPECT_EQ(washPages().page(1).waterEmitter->position(), pf::Vec2(2000, 2000));
     }
 }
 
 TEST_F(SpaTest, LeavingTheSpaWithTheShowerHeldStopsItsSound) {
     open();
-    grab(n().shower[1]);
+    grab(washPages().page(1).shower);
     moves(kOnFace, 2);
     harness().back();
     harness().advance(0.6);
@@ -127,14 +128,14 @@ TEST_F(SpaTest, LeavingTheSpaWithTheShowerHeldStopsItsSound) {
 // A touch the system takes away puts the shower back as a release does.
 TEST_F(SpaTest, ACancelledTouchPutsTheShowerBackAndStopsItsSound) {
     open();
-    grab(n().shower[1]);
+    grab(washPages().page(1).shower);
     moves(kOnFace, 3);
     harness().director().touchCancel(0);
     harness().step();
-    EXPECT_EQ(n().selectedTool, 0);
+    EXPECT_EQ(selectedTool(), 0);
     EXPECT_EQ(harness().audioPlayer().count("stopEffect"), 1u);
-    EXPECT_FALSE(n().showerHead->isVisible());
-    EXPECT_TRUE(n().shower[1]->isVisible());
+    EXPECT_FALSE(washPages().showerHead->isVisible());
+    EXPECT_TRUE(washPages().page(1).shower->isVisible());
 }
 
 // A fast drag leaves a trail: stamps a quarter of the brush apart from the previous point,
@@ -148,11 +149,11 @@ TEST_F(SpaTest, AFastStrokeStampsAContinuousTrailInOneFlush) {
         SCOPED_TRACE(c.page);
         open();
         goToPage(c.page);
-        grab(c.page == 1 ? n().soap : n().lotionBottle[1]);
+        grab(c.page == 1 ? washPages().page(1).painter : washPages().page(2).holder);
         moves({250, 400}, 1);
         recorder = CanvasRecorder{};
         moves({550, 700}, 1);
-        const float spacing = n().brush->boundingBox().size.width / 4;
+        const float spacing = face().brush->boundingBox().size.width / 4;
         ASSERT_GE(recorder.stamps.size(), 2u);
         EXPECT_EQ(recorder.flushes, 1);
         pf::Vec2 previous{250 + c.dx, 450};
@@ -163,19 +164,20 @@ TEST_F(SpaTest, AFastStrokeStampsAContinuousTrailInOneFlush) {
         }
         EXPECT_NEAR(previous.x, 550 + c.dx, 0.01f);
         EXPECT_NEAR(previous.y, 750, 0.01f);
-        EXPECT_TRUE(n().soapMask->isVisible() || n().lotionMask[1]->isVisible());
+        EXPECT_TRUE(washPages().page(1).mask->isVisible() || washPages().page(2).mask->isVisible());
         release({550, 700});
     }
 }
 
 TEST_F(SpaTest, ReleasedToolsGoBackOrSlideAway) {
     open();
-    grab(n().soap);
+    grab(washPages().page(1).painter);
     moves(kOnFace, 2);
     release(kOnFace);
     harness().advance(0.4);
-    EXPECT_EQ(n().soap->position(), pf::Vec2(202, 110));
-    EXPECT_EQ(n().soap->localZOrder(), 500) << "a picked tool keeps its raised layer";
+    EXPECT_EQ(washPages().page(1).painter->position(), pf::Vec2(202, 110));
+    EXPECT_EQ(washPages().page(1).painter->localZOrder(), 500)
+        << "a picked tool keeps its raised layer";
 
     const struct {
         int page;
@@ -183,19 +185,20 @@ TEST_F(SpaTest, ReleasedToolsGoBackOrSlideAway) {
     } towels[] = {{1, -1000}, {2, -600}};
     for (const auto& t : towels) {
         goToPage(t.page);
-        grab(n().towel[t.page]);
+        grab(washPages().page(t.page).towel);
         moves(kOnFace, 1);
         release(kOnFace);
         harness().advance(0.4);
-        EXPECT_EQ(n().usedTowel[t.page]->position(), pf::Vec2(kOnFace.x, t.awayY)) << t.page;
-        EXPECT_FALSE(n().closedEyesGirl->isVisible());
+        EXPECT_EQ(washPages().page(t.page).usedTowel->position(), pf::Vec2(kOnFace.x, t.awayY))
+            << t.page;
+        EXPECT_FALSE(face().closedEyesGirl->isVisible());
     }
 }
 
 TEST_F(SpaTest, ATouchOnNothingMovesNothingAndLogsItsEnd) {
     open();
     harness().drag(700, 900, 600, 800, 0.2);
-    EXPECT_EQ(n().selectedTool, 0);
+    EXPECT_EQ(selectedTool(), 0);
     EXPECT_EQ(recorder.flushes, 0);
     EXPECT_EQ(logged("X==>600.000000,Y==800.000000"), 1u);
 }

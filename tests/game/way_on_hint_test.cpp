@@ -134,7 +134,7 @@ TEST_F(ScreenHintTest, EachPlaySceneShowsTheGearThenWhatGoesOn) {
     const ScreenCase cases[] = {
         {"spa", SpaScene::createScene, toolbarOf<SpaScene>, ToolbarAction::Next,
          [](ShellTest& t) {
-             for (int i = 0; i < 5; ++i) tapMiddle(t, t.running<SpaScene>()->state().nextButton);
+             for (int i = 0; i < 5; ++i) tapMiddle(t, t.running<SpaScene>()->panel().nextButton);
          }},
         {"makeup", MakeUpScene::createScene, toolbarOf<MakeUpScene>, ToolbarAction::Next,
          [](ShellTest& t) {

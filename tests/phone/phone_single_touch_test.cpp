@@ -99,14 +99,14 @@ const Case kCases[] = {
     // A holds the shower over the face; B takes the towel.
     {"spa", SpaScene::createScene,
      [](PhoneScene& p) {
-         const auto& n = p.scene<SpaScene>().state();
-         return Plan{middle(n.shower[1]), {420, 470}, middle(n.towel[1])};
+         const SpaWashPages& wash = p.scene<SpaScene>().washPages();
+         return Plan{middle(wash.page(1).shower), {420, 470}, middle(wash.page(1).towel)};
      },
      [](PhoneScene& p) {
-         const auto& n = p.scene<SpaScene>().state();
-         EXPECT_TRUE(n.shower[1]->isVisible()) << "the shower is back on the panel";
-         EXPECT_FALSE(n.showerHead->isVisible());
-         EXPECT_EQ(n.showerSoundPlaying[1], 0);
+         const SpaWashPages& wash = p.scene<SpaScene>().washPages();
+         EXPECT_TRUE(wash.page(1).shower->isVisible()) << "the shower is back on the panel";
+         EXPECT_FALSE(wash.showerHead->isVisible());
+         EXPECT_EQ(wash.page(1).showerSoundPlaying, 0);
      }},
     // A rests on the girl; B presses next.
     {"makeup", MakeUpScene::createScene,

@@ -95,8 +95,8 @@ std::vector<Layer> layersOf(const Look& look) {
 
 }  // namespace
 
-std::vector<ReviewLayout> wardrobeReviewLayouts() {
-    std::vector<ReviewLayout> layouts;
+std::vector<assetgen::review::NamedLayout> wardrobeReviewLayouts() {
+    std::vector<assetgen::review::NamedLayout> layouts;
     for (const Look& look : kLooks) layouts.push_back({look.name, layersOf(look)});
     return layouts;
 }

@@ -60,7 +60,11 @@ Box boxOf(const std::string& resourceDir, const Layer& l, double margin) {
             h + 2 * margin};
 }
 
+// A layout file, or the layout composed in code under the name of that file.
 std::vector<Layer> readLayout(const std::string& path) {
+    for (const NamedLayout& layout : composedLayouts()) {
+        if (fs::path(path).stem() == layout.name) return layout.layers;
+    }
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -233,7 +237,7 @@ const std::vector<WardrobeCategory>& wardrobeCategories() {
 
 // The girl's own wardrobe look of the review layouts.
 std::vector<Layer> wardrobeLayout(const std::string& girl) {
-    for (const dressup::ReviewLayout& layout : dressup::wardrobeReviewLayouts()) {
+    for (const NamedLayout& layout : dressup::wardrobeReviewLayouts()) {
         if (layout.name == girl) return layout.layers;
     }
     return {};

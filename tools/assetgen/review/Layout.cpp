@@ -5,6 +5,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "dressup/WardrobeLooks.h"
+#include "spa/SpaLayouts.h"
+
 namespace assetgen::review {
 namespace {
 
@@ -55,6 +58,13 @@ std::vector<Layer> parseLayout(const std::string& text, std::vector<std::string>
         layers.push_back(layer);
     }
     return layers;
+}
+
+std::vector<NamedLayout> composedLayouts() {
+    std::vector<NamedLayout> layouts = spa::spaLayouts();
+    for (NamedLayout& layout : dressup::wardrobeReviewLayouts())
+        layouts.push_back(std::move(layout));
+    return layouts;
 }
 
 std::vector<Layer> drawingOrder(std::vector<Layer> layers) {

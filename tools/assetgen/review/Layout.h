@@ -13,6 +13,16 @@ struct Layer {
     int line = 0;  // line number in the file: the tie-breaker between equal z
 };
 
+// A layout composed in code from a scene's placement table rather than read from a file;
+// named as its file would be ("spa_dolly_page1").
+struct NamedLayout {
+    std::string name;
+    std::vector<Layer> layers;
+};
+
+// The layouts composed in code, every scene's.
+std::vector<NamedLayout> composedLayouts();
+
 // Parses a .layout text: one layer a line, "file x y z [scaleX scaleY]", '#' starts a
 // comment. File names may hold spaces: the last four or six fields are the numbers.
 // Lines that do not parse are reported in `errors` ("line N: ...") and skipped.

@@ -76,14 +76,14 @@ int composites(const std::string& resourceDir, const std::string& outDir,
                renderComposite(resourceDir, layers, outDir + "/layout_" + name + ".png"), missing);
     }
     // Scenes whose layouts come from their placement tables rather than from a file.
-    const std::vector<dressup::ReviewLayout> generated = dressup::wardrobeReviewLayouts();
-    for (const dressup::ReviewLayout& layout : generated) {
+    const std::vector<NamedLayout> composed = composedLayouts();
+    for (const NamedLayout& layout : composed) {
         report(
             "layout " + layout.name,
             renderComposite(resourceDir, layout.layers, outDir + "/layout_" + layout.name + ".png"),
             missing);
     }
-    std::printf("review: %zu layouts\n", layouts.size() + generated.size());
+    std::printf("review: %zu layouts\n", layouts.size() + composed.size());
     return missing;
 }
 

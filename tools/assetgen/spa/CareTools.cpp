@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "scenes/spa/SpaPlacement.h"
 #include "spa/Paint.h"
 
 namespace assetgen::spa {
@@ -14,7 +15,8 @@ constexpr Rgb kSteel = rgb(0xD9DCEB);
 constexpr Rgb kLilac = rgb(0xB9A2EA);
 constexpr Rgb kMint = rgb(0x9EE0C8);
 constexpr Rgb kCucumber = rgb(0x5FAE45);
-constexpr Point kPivot{667, 752};  // where the clock hand turns
+constexpr Point kPivot{game::spa::kWatchHand.at.x,
+                       game::spa::kWatchHand.at.y};  // where the clock hand turns
 constexpr double kDialR = 54;
 
 // One arm of the tweezers, from the joint (right) to its tip (left).

@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/Girls.h"
+#include "scenes/spa/SpaPlacement.h"
 #include "spa/CareTools.h"
 #include "spa/FaceFeatures.h"
 #include "spa/FaceLayers.h"
@@ -17,91 +19,93 @@ namespace assetgen::spa {
 
 namespace {
 
-// Node positions the overlays are drawn for (where the scene places them).
-constexpr double kGirlX = 396.048981, kGirlY = 345.367676;
-constexpr double kClosedEyesX = 385.999573, kClosedEyesY = 540.549158;
-constexpr double kSoapMaskX = 393.979919, kSoapMaskY = 506.008209;
-constexpr double kLotionMaskX = 395.984833, kLotionMaskY = 507.003296;
-constexpr int kMaskW = 336, kMaskH = 384;  // the treatment zone: the whole face
+namespace place = game::spa;
+using Draw = std::function<void(cairo_t*)>;
+
+// Art drawn for where the scene places its node: an overlay cropped about that point.
+SpaImage overlay(const game::Placement& p, Draw draw, bool fillsImage = false) {
+    return {p.image, p.at.x, p.at.y, p.size.width, p.size.height, std::move(draw), fillsImage};
+}
+
+// A tool or a spot, drawn about its own centre wherever the scene puts it.
+SpaImage centred(const game::Placement& p, Draw draw, bool fillsImage = false) {
+    return {p.image, 0, 0, p.size.width, p.size.height, std::move(draw), fillsImage};
+}
 
 void addFace(std::vector<SpaImage>& list) {
-    list.push_back({"spasection_bg.png", 384, 512, 768, 1024, drawSpaRoom, true});
-    for (const Girl* g : kGirls) {
-        const std::string name = g->name;
-        list.push_back({"spa_" + name + ".png", kGirlX, kGirlY, 636, 692,
-                        [g](cairo_t* cr) { drawSpaGirl(cr, *g); }, true});
-        list.push_back({"spasection_close-eyes_" + name + ".png", kClosedEyesX, kClosedEyesY, 284,
-                        84, [g](cairo_t* cr) { drawClosedEyes(cr, *g); }});
+    list.push_back(overlay(place::kBackground, drawSpaRoom, true));
+    for (int i = 0; i < 3; ++i) {
+        const Girl* g = kGirls[i];
+        list.push_back(overlay(
+            place::kGirls[i], [g](cairo_t* cr) { drawSpaGirl(cr, *g); }, true));
+        list.push_back(
+            overlay(place::kClosedEyes[i], [g](cairo_t* cr) { drawClosedEyes(cr, *g); }));
     }
-    list.push_back({"spasection_lips.png", 392.050659, 401.127899, 90, 48, drawLipsLayer});
-    list.push_back({"spasection_head towel.png", 388.978241, 690.791748, 460, 406, drawHeadTowel});
-    list.push_back({"spasection_eyes_041.png", 391.024902, 538.85437, 252, 80, drawEyesLayer});
-    list.push_back({"spasection_dirty-face.png", 389.997467, 499.032501, 320, 364, drawDirtyFace});
-    list.push_back({"spasection_eyebrow.png", 379.08316, 581.80835, 284, 48, drawBrowLayer});
-    for (int v : {1, 3, 4}) {
-        list.push_back({"cut_" + std::to_string(v) + ".png", 0, 0, 24, 36,
-                        [v](cairo_t* cr) { drawStrayHair(cr, v); }});
+    list.push_back(overlay(place::kLips, drawLipsLayer));
+    list.push_back(overlay(place::kHeadTowel, drawHeadTowel));
+    list.push_back(overlay(place::kEyes, drawEyesLayer));
+    list.push_back(overlay(place::kDirtyFace, drawDirtyFace));
+    list.push_back(overlay(place::kEyebrow, drawBrowLayer));
+    // The stray hairs of the table, one image per variant ("cut_N.png" draws variant N).
+    for (int i : {0, 1, 4}) {
+        const int variant = place::kStrayHairs[i].image[4] - '0';  // "cut_N.png"
+        list.push_back(
+            centred(place::kStrayHairs[i], [variant](cairo_t* cr) { drawStrayHair(cr, variant); }));
     }
-    list.push_back({"spasection_pimple.png", 0, 0, 26, 26, drawPimple});
-    list.push_back({"water.png", 0, 0, 24, 32, drawWaterDrop});
+    list.push_back(centred(place::kPimples[0], drawPimple));
+    list.push_back(centred(place::kWaterDrops[0], drawWaterDrop));
+    // wide enough to hide the lashes at the outer corner of the eye it lies on
     list.push_back(
-        // wide enough to hide the lashes at the outer corner of the eye it lies on
-        {"cukeTake.png", 0, 0, 116, 116, [](cairo_t* cr) { drawCucumberSlice(cr, 55); }});
+        centred(place::kCucumberSlices[0], [](cairo_t* cr) { drawCucumberSlice(cr, 55); }));
 }
 
 void addMasks(std::vector<SpaImage>& list) {
-    list.push_back(
-        {"spasection_shop_mask.png", kSoapMaskX, kSoapMaskY, kMaskW, kMaskH, drawSoapMask});
-    list.push_back(
-        {"spasection_lotion_mask.png", kLotionMaskX, kLotionMaskY, kMaskW, kMaskH, drawClayMask});
-    list.push_back({"spasection_lostion-2_mask.png", kLotionMaskX, kLotionMaskY, kMaskW, kMaskH,
-                    drawRoseMask});
-    list.push_back({"spasection_lotion-3_mask.png", kLotionMaskX, kLotionMaskY, kMaskW, kMaskH,
-                    drawHoneyMask});
-    list.push_back(
-        {"dott_sprite.png", 0, 0, 56, 56, [](cairo_t* cr) { drawBrushDot(cr, 17, 27); }});
-    list.push_back({"pimple_dott.png", 0, 0, 16, 16, [](cairo_t* cr) { drawProbeDot(cr, 6); }});
-    list.push_back({"pimple_dott_2.png", 0, 0, 24, 24, [](cairo_t* cr) { drawProbeDot(cr, 9); }});
+    list.push_back(overlay(place::kSoapMask, drawSoapMask));
+    list.push_back(overlay(place::kLotionMasks[0], drawClayMask));
+    list.push_back(overlay(place::kLotionMasks[1], drawRoseMask));
+    list.push_back(overlay(place::kLotionMasks[2], drawHoneyMask));
+    list.push_back(centred(place::kBrush, [](cairo_t* cr) { drawBrushDot(cr, 17, 27); }));
+    list.push_back(centred(place::kTweezersTip, [](cairo_t* cr) { drawProbeDot(cr, 6); }));
+    list.push_back(centred(place::kEyeTargets[0], [](cairo_t* cr) { drawProbeDot(cr, 9); }));
 }
 
 void addPanel(std::vector<SpaImage>& list) {
-    list.push_back({"spasection_toolpanel.png", 0, 0, 772, 172,
-                    [](cairo_t* cr) { drawToolPanel(cr, 772, 172); }, true});
-    list.push_back({"next_btn.png", 0, 0, 96, 96, [](cairo_t* cr) { drawPageButton(cr, true); }});
-    list.push_back({"prev_btn.png", 0, 0, 96, 96, [](cairo_t* cr) { drawPageButton(cr, false); }});
+    const game::DesignSize panel = place::kToolPanel.size;
+    list.push_back(centred(
+        place::kToolPanel, [panel](cairo_t* cr) { drawToolPanel(cr, panel.width, panel.height); },
+        true));
+    list.push_back(centred(place::kNextButton, [](cairo_t* cr) { drawPageButton(cr, true); }));
+    list.push_back(centred(place::kPrevButton, [](cairo_t* cr) { drawPageButton(cr, false); }));
 }
 
 void addWashTools(std::vector<SpaImage>& list) {
-    list.push_back({"shop_tray.png", 135, 110, 270, 124, drawSoapDish});
-    list.push_back({"soap.png", 0, 0, 110, 90, drawSoap});
-    list.push_back({"spasection_shower.png", 0, 0, 150, 120, drawPanelShower});
-    list.push_back({"spasection_shower_back.png", 0, 0, 140, 140, drawShowerHead});
-    list.push_back({"spasection_towel.png", 0, 0, 160, 110, drawFoldedTowel});
-    list.push_back({"spasection_towel-1.png", 0, 0, 150, 150, drawUsedTowel});
-    const char* bottles[] = {"spasection_lotion.png", "spasection_lotion-2.png",
-                             "spasection_lotion_3.png"};
-    const char* appliers[] = {"spasection_lotion_aaply.png", "spasection_lotion-2_applier.png",
-                              "spasection_lotion-3_applier.png"};
+    list.push_back(overlay(place::kSoapDish, drawSoapDish));
+    list.push_back(centred(place::kSoap, drawSoap));
+    list.push_back(centred(place::kShowers[0], drawPanelShower));
+    list.push_back(centred(place::kShowerHead, drawShowerHead));
+    list.push_back(centred(place::kTowels[0], drawFoldedTowel));
+    list.push_back(centred(place::kUsedTowel, drawUsedTowel));
     for (int k = 1; k <= 3; ++k) {
         list.push_back(
-            {bottles[k - 1], 0, 0, 100, 140, [k](cairo_t* cr) { drawLotionBottle(cr, k); }});
+            centred(place::kLotionBottles[k - 1], [k](cairo_t* cr) { drawLotionBottle(cr, k); }));
         list.push_back(
-            {appliers[k - 1], 0, 0, 100, 140, [k](cairo_t* cr) { drawLotionApplier(cr, k); }});
+            centred(place::kLotionAppliers[k - 1], [k](cairo_t* cr) { drawLotionApplier(cr, k); }));
     }
 }
 
 void addCareTools(std::vector<SpaImage>& list) {
-    list.push_back({"spasection_twizzer_open.png", 0, 0, 200, 90,
-                    [](cairo_t* cr) { drawTweezers(cr, false); }});
-    list.push_back({"spasection_twizzer_close.png", 0, 0, 200, 90,
-                    [](cairo_t* cr) { drawTweezers(cr, true); }});
-    list.push_back({"pimple_remover_on_desk.png", 0, 0, 210, 76, drawPimpleRemover});
-    list.push_back({"cuke_tray.png", 0, 0, 270, 90, drawCucumberTray});
-    list.push_back({"spa_cuke.png", 0, 0, 94, 94, [](cairo_t* cr) { drawCucumberSlice(cr, 44); }});
-    list.push_back({"steamer.png", 0, 0, 150, 150, drawSteamer});
-    list.push_back({"watch.png", 665, 755, 150, 160, drawWatchFace});
-    // the hand turns about the middle of its lower edge (anchor 0.5, 0) at the dial's centre
-    list.push_back({"watch1.png", 667, 752, 14, 56, drawWatchHand, false, 0.5, 0.0});
+    list.push_back(centred(place::kTweezers, [](cairo_t* cr) { drawTweezers(cr, false); }));
+    list.push_back(centred(place::kTweezersClosed, [](cairo_t* cr) { drawTweezers(cr, true); }));
+    list.push_back(centred(place::kPimpleRemover, drawPimpleRemover));
+    list.push_back(centred(place::kCucumberTray, drawCucumberTray));
+    list.push_back(centred(place::kCucumbers[0], [](cairo_t* cr) { drawCucumberSlice(cr, 44); }));
+    list.push_back(centred(place::kSteamer, drawSteamer));
+    list.push_back(overlay(place::kWatchFace, drawWatchFace));
+    // the hand turns about its anchor, at the dial's centre
+    SpaImage hand = overlay(place::kWatchHand, drawWatchHand);
+    hand.anchorX = place::kWatchHandAnchor.x;
+    hand.anchorY = place::kWatchHandAnchor.y;
+    list.push_back(hand);
 }
 
 }  // namespace
