@@ -8,8 +8,6 @@
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/dressup/DressUpPanel.h"
 #include "scenes/dressup/DressUpScene.h"
-#include "screens/HelloWorld.h"
-#include "screens/Level_Screen.h"
 
 using Field = pf::Sprite* DressUpScene::State::*;
 using Index = std::int32_t DressUpScene::State::*;
