@@ -24,6 +24,11 @@ size_t trailingNumbers(const std::vector<std::string>& words) {
 
 }  // namespace
 
+std::vector<TableLayoutEntry>& tableLayouts() {
+    static std::vector<TableLayoutEntry> entries;
+    return entries;
+}
+
 std::vector<Layer> parseLayout(const std::string& text, std::vector<std::string>& errors) {
     std::vector<Layer> layers;
     std::istringstream in(text);

@@ -74,7 +74,13 @@ int composites(const std::string& resourceDir, const std::string& outDir,
         report("layout " + name,
                renderComposite(resourceDir, layers, outDir + "/layout_" + name + ".png"), missing);
     }
-    std::printf("review: %zu layouts\n", layouts.size());
+    for (const TableLayoutEntry& table : tableLayouts()) {
+        report(
+            "layout " + table.name,
+            renderComposite(resourceDir, table.layers(), outDir + "/layout_" + table.name + ".png"),
+            missing);
+    }
+    std::printf("review: %zu layouts\n", layouts.size() + tableLayouts().size());
     return missing;
 }
 
