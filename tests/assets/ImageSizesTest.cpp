@@ -1,11 +1,13 @@
 // Image sizes are touch rectangles: fingers must fit them and neighbours must not share them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/AssetCatalog.h"
 #include "assets/Placement.h"
+#include "screens/ShellPlacement.h"
 
 namespace assets_test {
 namespace {
@@ -106,18 +108,31 @@ void expectApart(const Placed& a, const Placed& b) {
                                    << " at (" << b.x << ", " << b.y << ") overlap";
 }
 
+// The shell's node of `p` at its final place, squeezed to `sy` of its height; a numbered
+// family by its frame `frame`.
+Placed shellNode(const game::Placement& p, double sy = 1, int frame = 1) {
+    char file[64];
+    std::snprintf(file, sizeof file, p.image, frame);
+    return {file, p.at.x, p.at.y, 1, sy};
+}
+
 // Neighbours on the shell screens and in the play scenes' columns, at their final places.
 TEST(ImageSizes, ShellNeighboursDoNotShareTouchRectangles) {
+    namespace shell = game::shell;
+    const auto& [dollyButton, pinkyButton, sweetyButton] = shell::kNameButtons;
+    const auto& [spaTile, makeupTile, dressupTile] = shell::kSectionTiles;
+    const Placed swollenPlay = shellNode(shell::kPlayButton, 1, shell::kPlayButtonFrames);
+    const double squeeze = shell::kSmallButtonSqueeze;
     const std::vector<std::pair<Placed, Placed>> pairs = {
-        {{"dolly_btn.png", 158, 503}, {"pinky_btn.png", 378, 473}},
-        {{"pinky_btn.png", 378, 473}, {"sweety_btn.png", 606, 501}},
-        {{"back.png", 70, 865}, {"Chooose-Your-Character.png", 384, 865}},
-        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_makeupsection.png", 597, 557}},
-        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_dressupsection.png", 196, 246}},
-        {{"levelscreen_makeupsection.png", 597, 557}, {"levelscreen_dressupsection.png", 196, 246}},
-        {{"back.png", 70, 865}, {"levelscreen_spasection.png", 193, 658}},
-        {{"Main_PLAY_02.png", 380, 150}, {"more_games.png", 50, 70, 1, 0.8}},
-        {{"Main_PLAY_02.png", 380, 150}, {"rate.png", 530, 70, 1, 0.8}},
+        {shellNode(dollyButton), shellNode(pinkyButton)},
+        {shellNode(pinkyButton), shellNode(sweetyButton)},
+        {shellNode(shell::kBackButton), shellNode(shell::kCharactersTitle)},
+        {shellNode(spaTile), shellNode(makeupTile)},
+        {shellNode(spaTile), shellNode(dressupTile)},
+        {shellNode(makeupTile), shellNode(dressupTile)},
+        {shellNode(shell::kBackButton), shellNode(spaTile)},
+        {swollenPlay, shellNode(shell::kMoreGamesButton, squeeze)},
+        {swollenPlay, shellNode(shell::kRateButton, squeeze)},
     };
     for (const auto& [a, b] : pairs) expectApart(a, b);
 }
@@ -241,11 +256,14 @@ TEST(ImageSizes, DressUpPanelPagesHoldTheirButtonsApart) {
 // The splash fill slides 400 units inside the clip shape: hidden at the start, covering
 // the whole shape at the end.
 TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
-    const Placed clip{"Splash_Bar_Clip.png", 384, 202};
+    namespace shell = game::shell;
+    const Placed clip = shellNode(shell::kBarClip);
+    const Placed end = shellNode(shell::kBarFill);
+    Placed start = end;
+    start.x -= shell::kBarFillTravel;
     const Picture* clipPicture = pictureOf(clip.file);
-    const Picture* fill = pictureOf("Splash_Bar_2.png");
+    const Picture* fill = pictureOf(end.file);
     ASSERT_TRUE(clipPicture && fill);
-    const Placed start{"Splash_Bar_2.png", -16, 198}, end{"Splash_Bar_2.png", 384, 198};
     double left = 1e9, right = -1e9;
     int shownAtStart = 0, uncoveredAtEnd = 0;
     for (int py = 0; py < clipPicture->height; ++py) {
@@ -259,7 +277,7 @@ TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
             if (alphaAt(end, *fill, x, y) == 0) ++uncoveredAtEnd;
         }
     }
-    EXPECT_NEAR(right - left, 400, 12);
+    EXPECT_NEAR(right - left, shell::kBarFillTravel, 12);
     EXPECT_EQ(shownAtStart, 0);
     EXPECT_EQ(uncoveredAtEnd, 0);
 }
