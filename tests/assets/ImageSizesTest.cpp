@@ -21,7 +21,7 @@ struct TouchTarget {
 };
 
 const TouchTarget kTouchTargets[] = {
-    // toolbar, menu, character and section screens
+    // the toolbar (the shell's buttons are read from its placements below)
     {"setting.png"},
     {"home.png"},
     {"music_on.png"},
@@ -30,16 +30,6 @@ const TouchTarget kTouchTargets[] = {
     {"camera.png"},
     {"back.png"},
     {"next.png"},
-    {"Main_PLAY_01.png"},
-    {"Main_PLAY_02.png"},
-    {"more_games.png", 1, 0.8},
-    {"rate.png", 1, 0.8},
-    {"dolly_btn.png"},
-    {"pinky_btn.png"},
-    {"sweety_btn.png"},
-    {"levelscreen_spasection.png"},
-    {"levelscreen_makeupsection.png"},
-    {"levelscreen_dressupsection.png"},
     // spa page buttons and tools
     {"next_btn.png"},
     {"prev_btn.png"},
@@ -91,8 +81,32 @@ void expectFingerSized(const std::string& file, double sx, double sy) {
     EXPECT_GE(box.height(), kFinger) << file;
 }
 
+// The shell's node of `p` at its final place, squeezed to `sy` of its height; a numbered
+// family by its frame `frame`.
+Placed shellNode(const game::Placement& p, double sy = 1, int frame = 1) {
+    char file[64];
+    std::snprintf(file, sizeof file, p.image, frame);
+    return {file, p.at.x, p.at.y, 1, sy};
+}
+
+// What a child touches on the shell's screens, squeezed as the menu squeezes its small
+// buttons; both frames of the play button.
+std::vector<Placed> shellButtons() {
+    namespace shell = game::shell;
+    std::vector<Placed> buttons;
+    for (int frame = 1; frame <= shell::kPlayButtonFrames; ++frame) {
+        buttons.push_back(shellNode(shell::kPlayButton, 1, frame));
+    }
+    buttons.push_back(shellNode(shell::kMoreGamesButton, shell::kSmallButtonSqueeze));
+    buttons.push_back(shellNode(shell::kRateButton, shell::kSmallButtonSqueeze));
+    for (const game::Placement& p : shell::kNameButtons) buttons.push_back(shellNode(p));
+    for (const game::Placement& p : shell::kSectionTiles) buttons.push_back(shellNode(p));
+    return buttons;
+}
+
 TEST(ImageSizes, EveryTouchTargetTakesAFinger) {
     for (const TouchTarget& t : kTouchTargets) expectFingerSized(t.file, t.sx, t.sy);
+    for (const Placed& button : shellButtons()) expectFingerSized(button.file, 1, button.sy);
     const std::vector<std::string> thumbs = makeupThumbnails();
     EXPECT_EQ(thumbs.size(), 90u);
     for (const std::string& t : thumbs) expectFingerSized(t, 1, 1);
@@ -106,14 +120,6 @@ void expectApart(const Placed& a, const Placed& b) {
     }
     EXPECT_FALSE(meet(boxA, boxB)) << a.file << " at (" << a.x << ", " << a.y << ") and " << b.file
                                    << " at (" << b.x << ", " << b.y << ") overlap";
-}
-
-// The shell's node of `p` at its final place, squeezed to `sy` of its height; a numbered
-// family by its frame `frame`.
-Placed shellNode(const game::Placement& p, double sy = 1, int frame = 1) {
-    char file[64];
-    std::snprintf(file, sizeof file, p.image, frame);
-    return {file, p.at.x, p.at.y, 1, sy};
 }
 
 // Neighbours on the shell screens and in the play scenes' columns, at their final places.
@@ -283,8 +289,10 @@ TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
 }
 
 TEST(ImageSizes, ImagesThatReplaceEachOtherHaveOneSize) {
+    const std::string play[] = {shellNode(game::shell::kPlayButton, 1, 1).file,
+                                shellNode(game::shell::kPlayButton, 1, 2).file};
     const std::pair<const char*, const char*> pairs[] = {
-        {"Main_PLAY_01.png", "Main_PLAY_02.png"},
+        {play[0].c_str(), play[1].c_str()},
         {"music_on.png", "music_off.png"},
     };
     for (const auto& [a, b] : pairs) {

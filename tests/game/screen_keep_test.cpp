@@ -16,6 +16,7 @@
 #include "app/launch/Preload.h"
 #include "platform/core/Director.h"
 #include "platform/render/TextureCache.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(ScreenKeepTest, EachScreenKeepsItsOwnAndItsNextScreensOpeningImagesOnly) 
     h.director().replaceScene(game::createScreen(ScreenId::Characters), 0.5f);
     h.advance(1.0);
     settleOn(ScreenId::Characters);
-    EXPECT_FALSE(cache.contains("SplashScreen.png"));
+    EXPECT_FALSE(cache.contains(game::shell::kSplashPicture.image));
     h.director().replaceScene(game::createScreen(ScreenId::Sections), 0.5f);
     h.advance(1.0);
     settleOn(ScreenId::Sections);
@@ -93,7 +94,7 @@ TEST_F(ScreenKeepTest, EachScreenKeepsItsOwnAndItsNextScreensOpeningImagesOnly) 
     h.advance(1.0);
     settleOn(ScreenId::Spa);
     EXPECT_FALSE(cache.contains("dressup_bg.png")) << "the wardrobe is two screens away";
-    EXPECT_FALSE(cache.contains("choose_character_bg.png"));
+    EXPECT_FALSE(cache.contains(game::shell::kCharactersBackground.image));
 }
 
 // The next screens of the navigation: a play scene reaches the sections and the main menu,
