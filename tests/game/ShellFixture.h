@@ -52,6 +52,10 @@ class ShellTest : public testing::Test {
         const pf::Rect box = node(name)->boundingBox();
         harness_->tap(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
     }
+    // Where `placed` comes to rest on a 3:4 screen, whose view pixels are design units.
+    static pf::Vec2 restOf(const game::Placement& placed) {
+        return {static_cast<float>(placed.at.x), static_cast<float>(placed.at.y)};
+    }
     // A tap where `placed` comes to rest.
     void tapAt(const game::Placement& placed) {
         harness_->tap(static_cast<float>(placed.at.x), static_cast<float>(placed.at.y));

@@ -20,7 +20,7 @@ TEST_F(MainMenuTest, ThePlayButtonAnswersOnlyOnceItHasRisen) {
     EXPECT_NE(running<HelloWorld>(), nullptr);
 
     harness().advance(2.0);  // landed at 5 s
-    EXPECT_EQ(node("playBtn")->position(), pf::Vec2(380, 150));
+    EXPECT_EQ(node("playBtn")->position(), restOf(kPlayButton));
     tapAt(kPlayButton);
     EXPECT_EQ(effects("Button Tap.wav"), 1u);
     harness().advance(2.0);
@@ -76,7 +76,7 @@ TEST_F(MainMenuTest, StartsTheTrackOnlyWithSoundOn) {
 TEST_F(MainMenuTest, SmallButtonsKeepAbsolutePlacesOnATallScreen) {
     boot(1080, 1920);
     harness().run(HelloWorld::createScene());
-    EXPECT_EQ(node("rateBtn")->position(), pf::Vec2(530, 70));
+    EXPECT_EQ(node("rateBtn")->position(), restOf(game::shell::kRateButton));
     EXPECT_EQ(node("rateBtn")->scaleX(), 0.75f);
     EXPECT_EQ(node("rateBtn")->scaleY(), static_cast<float>(0.8 * 1.0f));
     EXPECT_EQ(node("bg")->position(), pf::Vec2(288, 512));
