@@ -69,9 +69,7 @@ bool HelloWorld::init() {
 
 void HelloWorld::buildNodes() {
     const game::NodeTable rows = rowsOf(n_, visibleSize);
-    game::buildNode(*this, sx, sy, rows[0]);
-    shell::addParticles(*this, shell::kMenuParticles, sx, sy, false);
-    for (std::size_t i = 1; i < rows.size(); ++i) game::buildNode(*this, sx, sy, rows[i]);
+    shell::buildOverParticles(*this, sx, sy, rows, shell::kMenuParticles, false);
 
     n_.title->runAction(pf::easeBounceOut(pf::moveTo(2.0, restOf(sx, sy, shell::kMenuTitle))));
     const pf::Animation pulse =

@@ -49,9 +49,7 @@ bool Level_Screen::init() {
 // All three tiles land together, 2 s after the screen was built.
 void Level_Screen::buildNodes() {
     const game::NodeTable rows = rowsOf(n_, visibleSize);
-    game::buildNode(*this, sx, sy, rows[0]);
-    particles = shell::addParticles(*this, shell::kSectionsParticles, sx, sy, true);
-    for (std::size_t i = 1; i < rows.size(); ++i) game::buildNode(*this, sx, sy, rows[i]);
+    particles = shell::buildOverParticles(*this, sx, sy, rows, shell::kSectionsParticles, true);
     for (int i = 0; i < kTiles; ++i) {
         const game::Placement& tile = shell::kSectionTiles[i];
         n_.tiles[i]->runAction(

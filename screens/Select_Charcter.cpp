@@ -64,9 +64,7 @@ bool Select_Charcter::init() {
 
 void Select_Charcter::buildNodes() {
     const game::NodeTable rows = rowsOf(n_, visibleSize);
-    game::buildNode(*this, sx, sy, rows[0]);
-    particles = shell::addParticles(*this, shell::kCharactersParticles, sx, sy, true);
-    for (std::size_t i = 1; i < rows.size(); ++i) game::buildNode(*this, sx, sy, rows[i]);
+    particles = shell::buildOverParticles(*this, sx, sy, rows, shell::kCharactersParticles, true);
     for (int i = 0; i < kGirls; ++i) {
         n_.figures[i]->runAction(
             pf::easeBackIn(pf::moveTo(kRiseSeconds[i], restOf(sx, sy, shell::kFigures[i]))));

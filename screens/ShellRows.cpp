@@ -5,6 +5,18 @@
 #include "platform/render/ParticleEmitter.h"
 
 namespace game::shell {
+namespace {
+
+pf::ParticleEmitter* addParticles(pf::Node& layer, const Placement& placed, float sx, float sy,
+                                  bool scaled) {
+    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(placed.image);
+    emitter->setPosition(placeAt(sx, sy, placed.at.x, placed.at.y));
+    if (scaled) emitter->setScale(sx, sy);
+    emitter->setName("particles");
+    return layer.add(std::move(emitter), placed.z);
+}
+
+}  // namespace
 
 NodeRow restingRow(pf::Sprite*& slot, const Placement& placed, const char* name) {
     return startingRow(slot, placed, placed.at, name);
@@ -21,13 +33,12 @@ NodeRow backgroundRow(pf::Sprite*& slot, const Placement& placed, pf::Size visib
         .named("bg");
 }
 
-pf::ParticleEmitter* addParticles(pf::Node& layer, const Placement& placed, float sx, float sy,
-                                  bool scaled) {
-    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create(placed.image);
-    emitter->setPosition(placeAt(sx, sy, placed.at.x, placed.at.y));
-    if (scaled) emitter->setScale(sx, sy);
-    emitter->setName("particles");
-    return layer.add(std::move(emitter), placed.z);
+pf::ParticleEmitter* buildOverParticles(pf::Node& layer, float sx, float sy, const NodeTable& rows,
+                                        const Placement& particles, bool scaled) {
+    buildNode(layer, sx, sy, rows.front());
+    pf::ParticleEmitter* emitter = addParticles(layer, particles, sx, sy, scaled);
+    for (std::size_t i = 1; i < rows.size(); ++i) buildNode(layer, sx, sy, rows[i]);
+    return emitter;
 }
 
 std::vector<std::string> imagesWith(const NodeTable& rows,

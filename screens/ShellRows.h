@@ -24,10 +24,11 @@ NodeRow startingRow(pf::Sprite*& slot, const Placement& placed, DesignPoint from
 // A full-screen background: at the centre of the visible area `visible`.
 NodeRow backgroundRow(pf::Sprite*& slot, const Placement& placed, pf::Size visible);
 
-// The background particles of `placed` (a particle definition), added to `layer` at the
-// placement's z; scaled by (sx, sy) when `scaled`.
-pf::ParticleEmitter* addParticles(pf::Node& layer, const Placement& placed, float sx, float sy,
-                                  bool scaled);
+// Builds `rows`, whose first is the screen's background, with the particles of `particles`
+// just over the background and under the rest, at the particles' z, scaled by (sx, sy) when
+// `scaled`; returns the emitter.
+pf::ParticleEmitter* buildOverParticles(pf::Node& layer, float sx, float sy, const NodeTable& rows,
+                                        const Placement& particles, bool scaled);
 
 // The images of `rows` and the textures of the particle definitions `particles`, each once.
 std::vector<std::string> imagesWith(const NodeTable& rows,
