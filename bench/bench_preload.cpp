@@ -29,6 +29,7 @@
 #include <string>
 #include <thread>
 
+#include "app/ScreenRegistry.h"
 #include "app/SharedState.h"
 #include "app/launch/Preload.h"
 #include "host/RecordingHost.h"
@@ -42,7 +43,6 @@
 #include "platform/render/TextureCache.h"
 #include "scenes/dressup/DressUpPlacement.h"
 #include "scenes/dressup/DressUpScene.h"
-#include "screens/Spash_Screen.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ class Session {
     double launch() {
         next_ = Clock::now();
         const auto start = Clock::now();
-        director_->runWithScene(Spash_Screen::createScene());
+        director_->runWithScene(game::createScreen(game::ScreenId::Splash));
         game::startPreload();  // as the application does when it runs the splash
         director_->step(kFrame);
         return millisecondsSince(start);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenRegistry.h"
 #include "app/SharedState.h"
 #include "app/launch/Preload.h"
 #include "bench/support/GlStage.h"
@@ -106,8 +107,8 @@ BENCHMARK_CAPTURE(construct, DressUpScene, &DressUpScene::createScene)
 enum class Trigger { ByItself, Touch, BackKey };
 
 struct Change {
-    Factory from;
-    double settle;  // seconds on the old screen before the trigger: its buttons are in place
+    game::ScreenId from;  // opened through the registry, so that the preload knows it
+    double settle;        // seconds on the old screen before the trigger: its buttons are in place
     Trigger trigger;
     float x, y;            // the touch, in design units
     double framesSeconds;  // how long to time from the trigger: the fade and half a second
@@ -117,21 +118,21 @@ struct Change {
 };
 
 // Splash: the main menu takes over 8 s after the splash was built, without a fade.
-const Change kSplashToMenu{&Spash_Screen::createScene, 7.9, Trigger::ByItself, 0, 0, 0.6};
+const Change kSplashToMenu{game::ScreenId::Splash, 7.9, Trigger::ByItself, 0, 0, 0.6};
 // Main menu, play (up at 5 s): a 2 s fade to the character screen.
-const Change kMenuToCharacters{&HelloWorld::createScene, 5.5, Trigger::Touch, 380, 150, 2.5};
+const Change kMenuToCharacters{game::ScreenId::MainMenu, 5.5, Trigger::Touch, 380, 150, 2.5};
 // Character screen, dolly's name (up at 3.5 s): a 0.5 s fade to the section screen.
-const Change kCharactersToSections{&Select_Charcter::createScene, 5, Trigger::Touch, 158, 503, 1};
+const Change kCharactersToSections{game::ScreenId::Characters, 5, Trigger::Touch, 158, 503, 1};
 // Section screen, the dress-up tile (landed at 2 s): a 0.5 s fade to the dress-up scene.
-const Change kSectionsToDressUp{&Level_Screen::createScene, 2.5, Trigger::Touch, 196, 246, 1};
+const Change kSectionsToDressUp{game::ScreenId::Sections, 2.5, Trigger::Touch, 196, 246, 1};
 // Section screen, the spa tile: a 0.5 s fade to the spa.
-const Change kSectionsToSpa{&Level_Screen::createScene, 2.5, Trigger::Touch, 193, 658, 1};
+const Change kSectionsToSpa{game::ScreenId::Sections, 2.5, Trigger::Touch, 193, 658, 1};
 // Spa, the toolbar's next item: a 0.5 s fade to the makeup table.
-const Change kSpaToMakeUp{&SpaScene::createScene, 1.5, Trigger::Touch, 74, 332, 1, 75, 816};
+const Change kSpaToMakeUp{game::ScreenId::Spa, 1.5, Trigger::Touch, 74, 332, 1, 75, 816};
 // Makeup table, the toolbar's next item: a 0.5 s fade to the wardrobe.
-const Change kMakeUpToDressUp{&MakeUpScene::createScene, 1.5, Trigger::Touch, 74, 227, 1, 74, 831};
+const Change kMakeUpToDressUp{game::ScreenId::MakeUp, 1.5, Trigger::Touch, 74, 227, 1, 74, 831};
 // Dress-up scene, the back key: a 0.5 s fade back to the section screen.
-const Change kDressUpBack{&DressUpScene::createScene, 1, Trigger::BackKey, 0, 0, 1};
+const Change kDressUpBack{game::ScreenId::DressUp, 1, Trigger::BackKey, 0, 0, 1};
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * 60));
@@ -166,7 +167,7 @@ void tapAt(pf::Director& d, float x, float y) {
 void enterOldScreen(pf::Director& d, const Change& c, Images images) {
     chooseDolly();
     setKeeping(d, images);
-    d.replaceScene(c.from());
+    d.replaceScene(game::createScreen(c.from));
     d.step(kFrame);
     for (int i = 0; i < framesIn(c.settle) - 2; ++i) d.updateFrame(kFrame);
     if (c.settingsX != 0) {

@@ -1,15 +1,60 @@
 #include "screens/HelloWorld.h"
 
+#include <iterator>
+
 #include "app/SharedState.h"
 #include "app/WayOnHint.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/ParticleEmitter.h"
+#include "screens/ShellPlacement.h"
+#include "screens/ShellRows.h"
 
 namespace {
 
+namespace shell = game::shell;
+
 constexpr float kButtonInterval = 3.0f;
+constexpr const char* kGirlNames[] = {"girl1", "girl2", "girl3"};
+constexpr double kGirlRiseSeconds[] = {1.5, 2.5, 1.5};
+static_assert(std::size(kGirlNames) == std::size(shell::kMenuGirls));
+
+// The girls rise from as far below the bottom edge as they rest above it.
+game::DesignPoint below(const game::Placement& placed) {
+    return {placed.at.x, -placed.at.y};
+}
+
+pf::Vec2 restOf(float sx, float sy, const game::Placement& placed) {
+    return game::placeAt(sx, sy, placed.at.x, placed.at.y);
+}
 
 }  // namespace
+
+game::NodeTable HelloWorld::rowsOf(Nodes& n, pf::Size visible) {
+    game::NodeRow play =
+        shell::startingRow(n.playBtn, shell::kPlayButton, shell::kPlayButtonFrom, "playBtn");
+    play.image = game::numbered(shell::kPlayButton.image, 1);
+    game::NodeTable rows{
+        shell::backgroundRow(n.bg, shell::kMenuBackground, visible),
+        shell::startingRow(n.title, shell::kMenuTitle, shell::kMenuTitleFrom, "title"),
+        play,
+        shell::restingRow(n.moreGamesBtn, shell::kMoreGamesButton, "moreGamesBtn").atRaw(),
+        shell::restingRow(n.rateBtn, shell::kRateButton, "rateBtn").atRaw(),
+    };
+    for (std::size_t i = 0; i < std::size(n.girls); ++i) {
+        const game::Placement& girl = shell::kMenuGirls[i];
+        rows.push_back(shell::startingRow(n.girls[i], girl, below(girl), kGirlNames[i]));
+    }
+    return rows;
+}
+
+std::vector<std::string> HelloWorld::images() {
+    Nodes unused;  // throw-away slots
+    game::NodeTable rows = rowsOf(unused, {});
+    for (int frame = 2; frame <= shell::kPlayButtonFrames; ++frame) {
+        rows.push_back({unused.playBtn, game::numbered(shell::kPlayButton.image, frame)});
+    }
+    return shell::imagesWith(rows, {shell::kMenuParticles.image});
+}
 
 bool HelloWorld::init() {
     if (!pf::Layer::init()) return false;
@@ -23,39 +68,28 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::buildNodes() {
-    bg = addSprite("mainscreen_bg_1.png", centre(), 0, "bg");
+    const game::NodeTable rows = rowsOf(n_, visibleSize);
+    shell::buildOverParticles(*this, sx, sy, rows, shell::kMenuParticles, false);
 
-    std::unique_ptr<pf::ParticleEmitter> particles = pf::ParticleEmitter::create("bg.plist");
-    particles->setPosition(at(384, 1000));
-    particles->setName("particles");
-    add(std::move(particles), 4);
-
-    title = addSprite("tittle.png", at(370, 1200), 3, "title");
-    title->runAction(pf::easeBounceOut(pf::moveTo(2.0, at(370, 777))));
-
-    playBtn = addSprite("Main_PLAY_01.png", at(380, -150), 5, "playBtn");
-    const pf::Animation pulse = pf::Animation::fromFormat("Main_PLAY_0%d.png", 1, 2, 0.5f, 2);
-    playBtn->runAction(pf::repeatForever(pf::animate(pulse)));
-
+    n_.title->runAction(pf::easeBounceOut(pf::moveTo(2.0, restOf(sx, sy, shell::kMenuTitle))));
+    const pf::Animation pulse =
+        pf::Animation::fromFormat(shell::kPlayButton.image, 1, shell::kPlayButtonFrames, 0.5f, 2);
+    n_.playBtn->runAction(pf::repeatForever(pf::animate(pulse)));
     buildButtons();
-    add(game::WayOnHint::create({[this] { return playBtn; }, nullptr}), game::WayOnHint::kZ);
+    add(game::WayOnHint::create({[this] { return n_.playBtn; }, nullptr}), game::WayOnHint::kZ);
 
-    girl1 = addSprite("girl_1.png", at(171, -315), 1, "girl1");
-    girl1->runAction(pf::easeBackIn(pf::moveTo(1.5, at(171, 315))));
-    girl2 = addSprite("girl_2.png", at(388, -320), 2, "girl2");
-    girl2->runAction(pf::easeBackIn(pf::moveTo(2.5, at(388, 320))));
-    girl3 = addSprite("girl_3.png", at(594, -339), 1, "girl3");
-    girl3->runAction(pf::easeBackIn(pf::moveTo(1.5, at(594, 339))));
+    for (std::size_t i = 0; i < std::size(n_.girls); ++i) {
+        n_.girls[i]->runAction(
+            pf::easeBackIn(pf::moveTo(kGirlRiseSeconds[i], restOf(sx, sy, shell::kMenuGirls[i]))));
+    }
 }
 
 // The two small buttons keep their absolute places near the bottom corners and are
-// squeezed to 0.8 of the height.
+// squeezed in height.
 void HelloWorld::buildButtons() {
-    const float squeezed = static_cast<float>(0.8 * sy);
-    moreGamesBtn = addSprite("more_games.png", {50, 70}, 10, "moreGamesBtn");
-    moreGamesBtn->setScale(sx, squeezed);
-    rateBtn = addSprite("rate.png", {530, 70}, 10, "rateBtn");
-    rateBtn->setScale(sx, squeezed);
+    const float squeezed = static_cast<float>(shell::kSmallButtonSqueeze * sy);
+    n_.moreGamesBtn->setScale(sx, squeezed);
+    n_.rateBtn->setScale(sx, squeezed);
 }
 
 // With sound off, the menu keeps everything paused and starts no track.
@@ -72,5 +106,5 @@ void HelloWorld::startMusic() {
 }
 
 void HelloWorld::BtnAction(float /*elapsed*/) {
-    playBtn->runAction(pf::easeBounceOut(pf::moveTo(2.0, at(380, 150))));
+    n_.playBtn->runAction(pf::easeBounceOut(pf::moveTo(2.0, restOf(sx, sy, shell::kPlayButton))));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/Screen.h"
+#include "scenes/common/NodeTable.h"
 
 // The title screen: drifting particles, a title that drops in, three girls that rise, a
 // pulsing play button that bounces up after 3 s, and the more-games and rate buttons. It
@@ -9,6 +13,10 @@
 class HelloWorld final : public game::Screen<HelloWorld> {
   public:
     bool init() override;
+
+    // Every image it shows, from its own table (the play button's frames and the
+    // particles' texture included).
+    static std::vector<std::string> images();
 
     // Every 3 s: brings the play button up (later calls repeat the same move).
     void BtnAction(float elapsed);
@@ -20,17 +28,22 @@ class HelloWorld final : public game::Screen<HelloWorld> {
     void onKeyReleased(pf::KeyCode key);
 
   private:
+    struct Nodes {
+        pf::Sprite* bg = nullptr;
+        pf::Sprite* title = nullptr;
+        pf::Sprite* playBtn = nullptr;
+        pf::Sprite* moreGamesBtn = nullptr;
+        pf::Sprite* rateBtn = nullptr;
+        pf::Sprite* girls[3] = {};
+    };
+    // Each node where it starts: the title above the screen, the play button and the girls
+    // below it.
+    static game::NodeTable rowsOf(Nodes& n, pf::Size visible);
+
     void buildNodes();
     void buildButtons();
     void startMusic();
     void pressPlay();
 
-    pf::Sprite* bg = nullptr;
-    pf::Sprite* title = nullptr;
-    pf::Sprite* playBtn = nullptr;
-    pf::Sprite* girl1 = nullptr;
-    pf::Sprite* girl2 = nullptr;
-    pf::Sprite* girl3 = nullptr;
-    pf::Sprite* moreGamesBtn = nullptr;
-    pf::Sprite* rateBtn = nullptr;
+    Nodes n_;
 };

@@ -1,7 +1,6 @@
 #include "app/Sound.h"
 #include "host/AdCall_Jni.h"
 #include "screens/HelloWorld.h"
-#include "screens/Select_Charcter.h"
 
 namespace {
 
@@ -12,16 +11,16 @@ constexpr float kToCharactersSeconds = 2.0f;
 // Each button is tested on its own: one touch may press several.
 bool HelloWorld::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
-    if (hits(playBtn)) {
+    if (hits(n_.playBtn)) {
         game::playEffect("Button Tap.wav");
         pressPlay();
         fadeTo(game::ScreenId::Characters, kToCharactersSeconds);
     }
-    if (hits(moreGamesBtn)) {
+    if (hits(n_.moreGamesBtn)) {
         game::playEffect("Button Tap.wav");
         AdCall_Jni::MoreGame();
     }
-    if (hits(rateBtn)) {
+    if (hits(n_.rateBtn)) {
         game::playEffect("Button Tap.wav");
         AdCall_Jni::RateGame();
     }
@@ -32,9 +31,9 @@ bool HelloWorld::onTouchBegan(pf::Touch& touch) {
 void HelloWorld::pressPlay() {
     const float narrowX = static_cast<float>(0.7 * sx);
     const float narrowY = static_cast<float>(0.7 * sy);
-    playBtn->runAction(pf::sequence(pf::scaleTo(0.1, narrowX, sy), pf::scaleTo(0.1, sx, narrowY),
-                                    pf::scaleTo(0.1, narrowX, sy), pf::scaleTo(0.1, sx, narrowY),
-                                    pf::scaleTo(0.1, sx, narrowY), pf::scaleTo(0.1, sx, sy)));
+    n_.playBtn->runAction(pf::sequence(pf::scaleTo(0.1, narrowX, sy), pf::scaleTo(0.1, sx, narrowY),
+                                       pf::scaleTo(0.1, narrowX, sy), pf::scaleTo(0.1, sx, narrowY),
+                                       pf::scaleTo(0.1, sx, narrowY), pf::scaleTo(0.1, sx, sy)));
 }
 
 void HelloWorld::onTouchMoved(pf::Touch& touch) {

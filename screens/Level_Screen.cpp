@@ -1,9 +1,39 @@
 #include "screens/Level_Screen.h"
 
+#include <iterator>
+
 #include "app/Sound.h"
 #include "host/AdCall_Jni.h"
-#include "platform/core/ParticleEmitter.h"
-#include "screens/Select_Charcter.h"
+#include "screens/ShellPlacement.h"
+#include "screens/ShellRows.h"
+
+namespace {
+
+namespace shell = game::shell;
+
+constexpr const char* kTileNames[] = {"spaTile", "makeupTile", "dressupTile"};
+constexpr game::ScreenId kTileOpens[] = {game::ScreenId::Spa, game::ScreenId::MakeUp,
+                                         game::ScreenId::DressUp};
+static_assert(std::size(kTileNames) == std::size(shell::kSectionTiles));
+
+}  // namespace
+
+game::NodeTable Level_Screen::rowsOf(Nodes& n, pf::Size visible) {
+    game::NodeTable rows{
+        shell::backgroundRow(n.bg, shell::kSectionsBackground, visible),
+        shell::restingRow(n.backBtn, shell::kBackButton, "backBtn"),
+    };
+    for (int i = 0; i < kTiles; ++i) {
+        rows.push_back(shell::startingRow(n.tiles[i], shell::kSectionTiles[i],
+                                          shell::kSectionTilesFrom[i], kTileNames[i]));
+    }
+    return rows;
+}
+
+std::vector<std::string> Level_Screen::images() {
+    Nodes unused;  // throw-away slots
+    return shell::imagesWith(rowsOf(unused, {}), {shell::kSectionsParticles.image});
+}
 
 bool Level_Screen::init() {
     if (!pf::Layer::init()) return false;
@@ -16,28 +46,15 @@ bool Level_Screen::init() {
     return true;
 }
 
-void Level_Screen::buildNodes() {
-    bg = addSprite("levelscreen_bg.png", centre(), 0, "bg");
-
-    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create("bg.plist");
-    emitter->setPosition(at(384, 1000));
-    emitter->setScale(sx, sy);
-    emitter->setName("particles");
-    particles = add(std::move(emitter), 0);
-
-    backBtn = addSprite("back.png", at(70, 865), 0, "backBtn");
-    spaTile = slideIn("levelscreen_spasection.png", at(-200, 658), at(193, 658), "spaTile");
-    makeupTile =
-        slideIn("levelscreen_makeupsection.png", at(1000, 557), at(597, 557), "makeupTile");
-    dressupTile =
-        slideIn("levelscreen_dressupsection.png", at(196, -200), at(196, 246), "dressupTile");
-}
-
 // All three tiles land together, 2 s after the screen was built.
-pf::Sprite* Level_Screen::slideIn(const char* file, pf::Vec2 from, pf::Vec2 to, const char* name) {
-    pf::Sprite* tile = addSprite(file, from, 0, name);
-    tile->runAction(pf::easeBounceOut(pf::moveTo(2.0, to)));
-    return tile;
+void Level_Screen::buildNodes() {
+    const game::NodeTable rows = rowsOf(n_, visibleSize);
+    particles = shell::buildOverParticles(*this, sx, sy, rows, shell::kSectionsParticles, true);
+    for (int i = 0; i < kTiles; ++i) {
+        const game::Placement& tile = shell::kSectionTiles[i];
+        n_.tiles[i]->runAction(
+            pf::easeBounceOut(pf::moveTo(2.0, game::placeAt(sx, sy, tile.at.x, tile.at.y))));
+    }
 }
 
 void Level_Screen::clickedSound() {
@@ -45,34 +62,29 @@ void Level_Screen::clickedSound() {
 }
 
 void Level_Screen::Home() {
-    pressPulse(backBtn);
+    pressPulse(n_.backBtn);
     fadeTo(game::ScreenId::Characters);
 }
 
 // Each test on its own; a tile answers wherever it is, also while it slides in.
 bool Level_Screen::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
-    if (hits(backBtn)) {
+    if (hits(n_.backBtn)) {
         clickedSound();
         Home();
     }
-    const Tile tiles[] = {{spaTile, game::PlayScene::Spa},
-                          {makeupTile, game::PlayScene::MakeUp},
-                          {dressupTile, game::PlayScene::DressUp}};
-    for (const Tile& tile : tiles) {
-        if (hits(tile.node)) open(tile);
+    for (int i = 0; i < kTiles; ++i) {
+        if (hits(n_.tiles[i])) open(n_.tiles[i], kTileOpens[i]);
     }
     return true;
 }
 
-void Level_Screen::open(const Tile& tile) {
+// A play scene that is not in this build yet leaves the sections where they are, with one
+// line (openScreen).
+void Level_Screen::open(pf::Sprite* tile, game::ScreenId opens) {
     clickedSound();
-    pressPulse(tile.node);
-    if (!game::playSceneBuilt(tile.opens)) {
-        pf::log("%s is not in this build yet", game::playSceneName(tile.opens));
-        return;
-    }
-    fadeTo(game::screenOf(tile.opens));
+    pressPulse(tile);
+    fadeTo(opens);
 }
 
 void Level_Screen::onTouchMoved(pf::Touch& touch) {

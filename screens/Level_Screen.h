@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/Screen.h"
-#include "screens/PlayScenes.h"
+#include "scenes/common/NodeTable.h"
 
 namespace pf {
 class ParticleEmitter;
@@ -14,6 +17,9 @@ class Level_Screen final : public game::Screen<Level_Screen> {
   public:
     bool init() override;
 
+    // Every image it shows, from its own table (the particles' texture included).
+    static std::vector<std::string> images();
+
     void clickedSound();
     void Home();
 
@@ -23,19 +29,19 @@ class Level_Screen final : public game::Screen<Level_Screen> {
     void onKeyReleased(pf::KeyCode key);
 
   private:
-    struct Tile {
-        pf::Sprite* node;
-        game::PlayScene opens;
+    // spa, makeup, dress-up
+    static constexpr int kTiles = 3;
+    struct Nodes {
+        pf::Sprite* bg = nullptr;
+        pf::Sprite* backBtn = nullptr;
+        pf::Sprite* tiles[kTiles] = {};
     };
+    // Each node where it starts: the tiles off the screen.
+    static game::NodeTable rowsOf(Nodes& n, pf::Size visible);
 
     void buildNodes();
-    pf::Sprite* slideIn(const char* file, pf::Vec2 from, pf::Vec2 to, const char* name);
-    void open(const Tile& tile);
+    void open(pf::Sprite* tile, game::ScreenId opens);
 
-    pf::Sprite* bg = nullptr;
+    Nodes n_;
     pf::ParticleEmitter* particles = nullptr;
-    pf::Sprite* backBtn = nullptr;
-    pf::Sprite* spaTile = nullptr;
-    pf::Sprite* makeupTile = nullptr;
-    pf::Sprite* dressupTile = nullptr;
 };

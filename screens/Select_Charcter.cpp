@@ -1,18 +1,56 @@
 #include "screens/Select_Charcter.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/SharedState.h"
 #include "app/Sound.h"
 #include "platform/core/ParticleEmitter.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
+#include "screens/ShellPlacement.h"
+#include "screens/ShellRows.h"
 
 namespace {
 
+namespace shell = game::shell;
+
 constexpr float kButtonInterval = 2.5f;
+constexpr const char* kFigureNames[] = {"dolly", "pinky", "sweety"};
+constexpr const char* kButtonNames[] = {"dollyBtn", "pinkyBtn", "sweetyBtn"};
+constexpr double kRiseSeconds[] = {1.5, 2.0, 2.5};
+constexpr double kBounceSeconds[] = {1.0, 1.5, 2.0};
+static_assert(std::size(kFigureNames) == std::size(shell::kFigures));
+static_assert(std::size(kButtonNames) == std::size(shell::kNameButtons));
+
+pf::Vec2 restOf(float sx, float sy, const game::Placement& placed) {
+    return game::placeAt(sx, sy, placed.at.x, placed.at.y);
+}
 
 }  // namespace
+
+game::NodeTable Select_Charcter::rowsOf(Nodes& n, pf::Size visible) {
+    game::NodeTable rows{
+        shell::backgroundRow(n.bg, shell::kCharactersBackground, visible),
+        shell::restingRow(n.title, shell::kCharactersTitle, "title"),
+        shell::restingRow(n.backBtn, shell::kBackButton, "backBtn"),
+    };
+    for (int i = 0; i < kGirls; ++i) {
+        rows.push_back(shell::startingRow(n.figures[i], shell::kFigures[i], shell::kFiguresFrom[i],
+                                          kFigureNames[i]));
+    }
+    for (int i = 0; i < kGirls; ++i) {
+        const game::Placement& button = shell::kNameButtons[i];
+        rows.push_back(shell::startingRow(
+            n.buttons[i], button, {button.at.x, shell::kNameButtonsFromY}, kButtonNames[i]));
+    }
+    return rows;
+}
+
+std::vector<std::string> Select_Charcter::images() {
+    Nodes unused;  // throw-away slots
+    return shell::imagesWith(rowsOf(unused, {}), {shell::kCharactersParticles.image});
+}
 
 bool Select_Charcter::init() {
     if (!pf::Layer::init()) return false;
@@ -28,34 +66,19 @@ bool Select_Charcter::init() {
 }
 
 void Select_Charcter::buildNodes() {
-    bg = addSprite("choose_character_bg.png", centre(), 0, "bg");
-
-    std::unique_ptr<pf::ParticleEmitter> emitter = pf::ParticleEmitter::create("bg.plist");
-    emitter->setPosition(at(384, 1000));
-    emitter->setScale(sx, sy);
-    emitter->setName("particles");
-    particles = add(std::move(emitter), 2);
-
-    title = addSprite("Chooose-Your-Character.png", at(384, 865), 0, "title");
-    backBtn = addSprite("back.png", at(70, 865), 0, "backBtn");
-
-    dolly = addSprite("dolly.png", at(144, -424), 0, "dolly");
-    dolly->runAction(pf::easeBackIn(pf::moveTo(1.5, at(144, 414))));
-    pinky = addSprite("pinky.png", at(405, -393), 1, "pinky");
-    pinky->runAction(pf::easeBackIn(pf::moveTo(2.0, at(405, 393))));
-    sweety = addSprite("sweety.png", at(620, -425), 0, "sweety");
-    sweety->runAction(pf::easeBackIn(pf::moveTo(2.5, at(620, 425))));
-
-    // Below the screen until BtnAction brings them up.
-    dollyBtn = addSprite("dolly_btn.png", at(158, -50), 5, "dollyBtn");
-    pinkyBtn = addSprite("pinky_btn.png", at(378, -50), 5, "pinkyBtn");
-    sweetyBtn = addSprite("sweety_btn.png", at(606, -50), 5, "sweetyBtn");
+    const game::NodeTable rows = rowsOf(n_, visibleSize);
+    particles = shell::buildOverParticles(*this, sx, sy, rows, shell::kCharactersParticles, true);
+    for (int i = 0; i < kGirls; ++i) {
+        n_.figures[i]->runAction(
+            pf::easeBackIn(pf::moveTo(kRiseSeconds[i], restOf(sx, sy, shell::kFigures[i]))));
+    }
 }
 
 void Select_Charcter::BtnAction(float /*elapsed*/) {
-    dollyBtn->runAction(pf::easeBounceOut(pf::moveTo(1.0, at(158, 503))));
-    pinkyBtn->runAction(pf::easeBounceOut(pf::moveTo(1.5, at(378, 473))));
-    sweetyBtn->runAction(pf::easeBounceOut(pf::moveTo(2.0, at(606, 501))));
+    for (int i = 0; i < kGirls; ++i) {
+        n_.buttons[i]->runAction(pf::easeBounceOut(
+            pf::moveTo(kBounceSeconds[i], restOf(sx, sy, shell::kNameButtons[i]))));
+    }
 }
 
 void Select_Charcter::clickedSound() {
@@ -63,7 +86,7 @@ void Select_Charcter::clickedSound() {
 }
 
 void Select_Charcter::Home() {
-    pressPulse(backBtn);
+    pressPulse(n_.backBtn);
     fadeTo(game::ScreenId::MainMenu);
 }
 
@@ -71,13 +94,13 @@ void Select_Charcter::Home() {
 // figure chooses her as her name does; a touch on her figure and her name chooses her once.
 bool Select_Charcter::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
-    if (hits(backBtn)) {
+    if (hits(n_.backBtn)) {
         clickedSound();
         Home();
     }
-    const Choice choices[] = {{dolly, dollyBtn, &BRIDGE_CHAR_1},
-                              {pinky, pinkyBtn, &BRIDGE_CHAR_2},
-                              {sweety, sweetyBtn, &BRIDGE_CHAR_3}};
+    const Choice choices[] = {{n_.figures[0], n_.buttons[0], &BRIDGE_CHAR_1},
+                              {n_.figures[1], n_.buttons[1], &BRIDGE_CHAR_2},
+                              {n_.figures[2], n_.buttons[2], &BRIDGE_CHAR_3}};
     const Choice* tapped = tappedFigure(choices);
     for (const Choice& choice : choices) {
         if (hits(choice.button) || &choice == tapped) choose(choice);

@@ -1,16 +1,38 @@
 #include "screens/Spash_Screen.h"
 
 #include "platform/core/ClippingNode.h"
-#include "screens/HelloWorld.h"
+#include "screens/ShellPlacement.h"
+#include "screens/ShellRows.h"
 
 namespace {
 
-// The fill slides this far right, in absolute units whatever the screen's width.
-constexpr float kFillTravel = 400.0f;
+namespace shell = game::shell;
+
+// The fill slides in absolute units whatever the screen's width.
+constexpr float kFillTravel = static_cast<float>(shell::kBarFillTravel);
 constexpr double kFillSeconds = 6.0;
 constexpr double kHandOverSeconds = 8.0;
 
 }  // namespace
+
+game::NodeTable Spash_Screen::rowsOf(Nodes& n, pf::Size visible, float sy) {
+    const float fillStartX = visible.width / 2 - kFillTravel;
+    game::NodeTable rows{
+        shell::backgroundRow(n.splash, shell::kSplashPicture, visible).named("splash"),
+        shell::restingRow(n.barFrame, shell::kBarFrame, "barFrame"),
+        shell::restingRow(n.clipShape, shell::kBarClip, "clipShape"),
+        shell::startingRow(n.barFill, shell::kBarFill, {fillStartX, sy * shell::kBarFill.at.y},
+                           "barFill")
+            .atRaw(),
+    };
+    rows.back().z = 0;  // inside the clipping node, which stands at the fill's z
+    return rows;
+}
+
+std::vector<std::string> Spash_Screen::images() {
+    Nodes unused;  // throw-away slots
+    return game::imagesOf(rowsOf(unused, {}, 0));
+}
 
 bool Spash_Screen::init() {
     if (!pf::Scene::init()) return false;
@@ -18,10 +40,11 @@ bool Spash_Screen::init() {
     pf::log("visiablesize x: %f y: %f", visibleSize.width + visibleOrigin.x,
             visibleSize.height + visibleOrigin.y);
 
-    splash = addSprite("SplashScreen.png", centre(), 1, "splash");
-    barFrame = addSprite("Splash_Bar_1.png", at(384, 200), 1, "barFrame");
-    buildBar();
-    barFill->runAction(pf::moveBy(kFillSeconds, {kFillTravel, 0}));
+    const game::NodeTable rows = rowsOf(n_, visibleSize, sy);
+    game::buildNode(*this, sx, sy, rows[0]);
+    game::buildNode(*this, sx, sy, rows[1]);
+    buildBar(rows);
+    n_.barFill->runAction(pf::moveBy(kFillSeconds, {kFillTravel, 0}));
 
     listenForTouches();
     runAction(pf::sequence(pf::delay(kHandOverSeconds), pf::callback([this] { handOver(); })));
@@ -29,19 +52,18 @@ bool Spash_Screen::init() {
 }
 
 // The fill shows only through the clip shape's opaque pixels (threshold 0: any alpha).
-void Spash_Screen::buildBar() {
-    std::unique_ptr<pf::Sprite> shape = scaledSprite("Splash_Bar_Clip.png", at(384, 202));
-    shape->setName("clipShape");
-    clipShape = shape.get();
+void Spash_Screen::buildBar(const game::NodeTable& rows) {
+    const game::NodeRow& clip = rows[2];
+    std::unique_ptr<pf::Sprite> shape =
+        scaledSprite(clip.image, game::placeAt(sx, sy, clip.x, clip.y));
+    shape->setName(clip.name);
+    n_.clipShape = shape.get();
     std::unique_ptr<pf::ClippingNode> clipping = pf::ClippingNode::create(std::move(shape));
     clipping->setAlphaThreshold(0.0f);
     clipping->setPosition(0, 0);
     clipping->setName("clipper");
-    clipper = add(std::move(clipping), 2);
-    std::unique_ptr<pf::Sprite> fill =
-        scaledSprite("Splash_Bar_2.png", {visibleSize.width / 2 - kFillTravel, sy * 198});
-    fill->setName("barFill");
-    barFill = clipper->add(std::move(fill), 0);
+    clipper = add(std::move(clipping), shell::kBarFill.z);
+    game::buildNode(*clipper, sx, sy, rows[3]);
 }
 
 // Straight over, without a fade.

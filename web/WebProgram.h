@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenRegistry.h"
 #include "desktop/ScriptPlayer.h"
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/core/Director.h"
 #include "platform/io/FileSystem.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "screens/NextScreens.h"
 #include "web/WebAudioPlayer.h"
 #include "web/WebHost.h"
 #include "web/WebInput.h"

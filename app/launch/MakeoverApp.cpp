@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/Placement.h"
+#include "app/ScreenRegistry.h"
 #include "app/SharedState.h"
 #include "app/launch/Preload.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Director.h"
 #include "platform/core/Scene.h"
 #include "platform/core/View.h"
-#include "screens/Spash_Screen.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ bool MakeoverApp::onLaunched() {
         director.setView(std::make_unique<pf::View>(kViewName));
     }
     director.view().setDesignResolution(kDesignWidth, kDesignHeight, pf::View::Policy::FixedHeight);
-    director.runWithScene(Spash_Screen::createScene());
+    director.runWithScene(createScreen(ScreenId::Splash));
     // The splash's 8 s decode the main menu's images; from then on each screen decodes
     // those of the screens it can open while it shows, and the cache lets go of the rest.
     game::startPreload();

@@ -1,11 +1,10 @@
-#include <memory>
-
 #include "app/ScreenId.h"
+#include "app/ScreenRegistry.h"
 #include "app/launch/Library.h"
 #include "app/launch/MakeoverApp.h"
 #include "platform/core/Director.h"
 #include "platform/core/Scene.h"
-#include "screens/NextScreens.h"
+#include "platform/io/Log.h"
 
 namespace game {
 namespace {
@@ -21,6 +20,10 @@ bool ready(ScreenId screen) {
 }  // namespace
 
 void openScreen(ScreenId screen, float seconds) {
+    if (!screenBuilt(screen)) {
+        pf::log("%s is not in this build yet", screenName(screen));
+        return;
+    }
     pf::Scene* running = pf::director().runningScene();
     if (running != nullptr) running->unschedule(kWaitKey);
     if (running == nullptr || ready(screen)) {

@@ -3,17 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/NextScreens.h"
+#include "app/ScreenRegistry.h"
 
 namespace game {
 
-// Every image `screen` shows: a shell screen's from its own table, a play scene's from the
-// scene itself (its toolbar included, and the whole wardrobe, so that dressing her up never
-// waits for a file).
-std::vector<std::string> screenImages(ScreenId screen);
-// The images a screen shows as it opens: a shell screen's all, a play scene's those it is
-// built with (the rest it decodes while it runs).
-std::vector<std::string> openingImages(ScreenId screen);
 // The images the texture cache keeps while `screen` runs: all of its own first, then the
 // opening images of the screens it can open, so that none of them stutters as it opens.
 std::vector<std::string> imagesToKeep(ScreenId screen);

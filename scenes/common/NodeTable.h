@@ -17,7 +17,7 @@
 //
 // The same function that writes the rows also tells which images the scene needs: called on
 // a throw-away set of slots, `imagesOf(rows)` lists them, so the preload reads the scene's own
-// table and no second list of its file names exists anywhere (see screens/PlayScenes.cpp).
+// table and no second list of its file names exists anywhere (see app/ScreenRegistry.h).
 //
 // The scene lists its images with a static function over the same rows:
 //
@@ -26,7 +26,7 @@
 //         return imagesOf(constructionRows(unused));
 //     }
 //
-// and names it beside its createScene in the registry of screens/PlayScenes.cpp.
+// and names it beside its createScene in the registry (app/launch/ScreenClasses.cpp).
 //
 // Pages (a tool panel, a tray of thumbnails, a side panel) are stepped with a `Pager`
 // (scenes/common/Pager.h); the scene acts on the step it returns.

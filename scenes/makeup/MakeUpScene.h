@@ -17,9 +17,6 @@ class WayOnHint;
 namespace pf {
 class ParticleEmitter;
 }
-namespace game {
-enum class PlayScene;
-}
 
 // The makeup table: the chosen girl in the middle, a tool panel along the bottom that shows
 // one of five tool sets (phases 0 to 4, stepped with a next and a previous button), and a
@@ -218,7 +215,6 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     void clearDesk(const int (&sendsAway)[2]);  // two trays, then the desk, go away
     void buttonPulse(pf::Node* button) const;
     void hop(const Category& c);
-    void openScene(game::PlayScene which);
 
     // Trays (MakeUpTrays.cpp).
     void moveTray(const Category& c, Tray op);

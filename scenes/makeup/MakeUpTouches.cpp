@@ -9,9 +9,6 @@
 #include "host/AdCall_Jni.h"
 #include "platform/core/Actions.h"
 #include "scenes/makeup/MakeUpTables.h"
-#include "screens/HelloWorld.h"
-#include "screens/Level_Screen.h"
-#include "screens/PlayScenes.h"
 
 using makeup::kCategoryTable;
 using makeup::S;
@@ -279,22 +276,12 @@ void MakeUpScene::restartgame(pf::Node*) {
 
 void MakeUpScene::Prev_MakeUp(pf::Node*) {
     game::playEffect(kTapSound);
-    openScene(game::PlayScene::Spa);
+    fadeTo(game::ScreenId::Spa);
 }
 
 // The advertisement is asked for first, with the sound on or off.
 void MakeUpScene::Next_MakeUp(pf::Node*) {
     AdCall_Jni::showFullScreenAd();
     game::playEffect(kTapSound);
-    openScene(game::PlayScene::DressUp);
-}
-
-// Through the registry: a scene that is not in this build yet leaves the makeup table
-// where it is, with one line, as the section screen does.
-void MakeUpScene::openScene(game::PlayScene which) {
-    if (!game::playSceneBuilt(which)) {
-        pf::log("%s is not in this build yet", game::playSceneName(which));
-        return;
-    }
-    fadeTo(game::screenOf(which));
+    fadeTo(game::ScreenId::DressUp);
 }

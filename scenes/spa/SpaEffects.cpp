@@ -9,9 +9,6 @@
 #include "platform/core/ParticleEmitter.h"
 #include "scenes/spa/SpaPlacement.h"
 #include "scenes/spa/SpaScene.h"
-#include "screens/HelloWorld.h"
-#include "screens/Level_Screen.h"
-#include "screens/PlayScenes.h"
 
 namespace {
 
@@ -194,13 +191,9 @@ void SpaScene::restartgame(pf::Node*) {
 }
 
 // The advertisement first; the tap follows the change. While the makeup table is not in
-// the game the spa stays, and says so.
+// the game the spa stays, and says so (openScreen).
 void SpaScene::Next_MakeUp(pf::Node*) {
     AdCall_Jni::showFullScreenAd();
-    if (game::playSceneBuilt(game::PlayScene::MakeUp)) {
-        fadeTo(game::ScreenId::MakeUp);
-    } else {
-        pf::log("%s is not in this build yet", game::playSceneName(game::PlayScene::MakeUp));
-    }
+    fadeTo(game::ScreenId::MakeUp);
     game::playEffect("Tap_Sound.mp3");
 }

@@ -1,12 +1,14 @@
 // Image sizes are touch rectangles: fingers must fit them and neighbours must not share them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/AssetCatalog.h"
 #include "assets/Placement.h"
 #include "scenes/dressup/DressUpPlacement.h"
+#include "screens/ShellPlacement.h"
 
 namespace assets_test {
 namespace {
@@ -20,7 +22,7 @@ struct TouchTarget {
 };
 
 const TouchTarget kTouchTargets[] = {
-    // toolbar, menu, character and section screens
+    // the toolbar (the shell's buttons are read from its placements below)
     {"setting.png"},
     {"home.png"},
     {"music_on.png"},
@@ -29,16 +31,6 @@ const TouchTarget kTouchTargets[] = {
     {"camera.png"},
     {"back.png"},
     {"next.png"},
-    {"Main_PLAY_01.png"},
-    {"Main_PLAY_02.png"},
-    {"more_games.png", 1, 0.8},
-    {"rate.png", 1, 0.8},
-    {"dolly_btn.png"},
-    {"pinky_btn.png"},
-    {"sweety_btn.png"},
-    {"levelscreen_spasection.png"},
-    {"levelscreen_makeupsection.png"},
-    {"levelscreen_dressupsection.png"},
     // spa page buttons and tools
     {"next_btn.png"},
     {"prev_btn.png"},
@@ -90,8 +82,32 @@ void expectFingerSized(const std::string& file, double sx, double sy) {
     EXPECT_GE(box.height(), kFinger) << file;
 }
 
+// The shell's node of `p` at its final place, squeezed to `sy` of its height; a numbered
+// family by its frame `frame`.
+Placed shellNode(const game::Placement& p, double sy = 1, int frame = 1) {
+    char file[64];
+    std::snprintf(file, sizeof file, p.image, frame);
+    return {file, p.at.x, p.at.y, 1, sy};
+}
+
+// What a child touches on the shell's screens, squeezed as the menu squeezes its small
+// buttons; both frames of the play button.
+std::vector<Placed> shellButtons() {
+    namespace shell = game::shell;
+    std::vector<Placed> buttons;
+    for (int frame = 1; frame <= shell::kPlayButtonFrames; ++frame) {
+        buttons.push_back(shellNode(shell::kPlayButton, 1, frame));
+    }
+    buttons.push_back(shellNode(shell::kMoreGamesButton, shell::kSmallButtonSqueeze));
+    buttons.push_back(shellNode(shell::kRateButton, shell::kSmallButtonSqueeze));
+    for (const game::Placement& p : shell::kNameButtons) buttons.push_back(shellNode(p));
+    for (const game::Placement& p : shell::kSectionTiles) buttons.push_back(shellNode(p));
+    return buttons;
+}
+
 TEST(ImageSizes, EveryTouchTargetTakesAFinger) {
     for (const TouchTarget& t : kTouchTargets) expectFingerSized(t.file, t.sx, t.sy);
+    for (const Placed& button : shellButtons()) expectFingerSized(button.file, 1, button.sy);
     const std::vector<std::string> thumbs = makeupThumbnails();
     EXPECT_EQ(thumbs.size(), 90u);
     for (const std::string& t : thumbs) expectFingerSized(t, 1, 1);
@@ -109,16 +125,21 @@ void expectApart(const Placed& a, const Placed& b) {
 
 // Neighbours on the shell screens and in the play scenes' columns, at their final places.
 TEST(ImageSizes, ShellNeighboursDoNotShareTouchRectangles) {
+    namespace shell = game::shell;
+    const auto& [dollyButton, pinkyButton, sweetyButton] = shell::kNameButtons;
+    const auto& [spaTile, makeupTile, dressupTile] = shell::kSectionTiles;
+    const Placed swollenPlay = shellNode(shell::kPlayButton, 1, shell::kPlayButtonFrames);
+    const double squeeze = shell::kSmallButtonSqueeze;
     const std::vector<std::pair<Placed, Placed>> pairs = {
-        {{"dolly_btn.png", 158, 503}, {"pinky_btn.png", 378, 473}},
-        {{"pinky_btn.png", 378, 473}, {"sweety_btn.png", 606, 501}},
-        {{"back.png", 70, 865}, {"Chooose-Your-Character.png", 384, 865}},
-        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_makeupsection.png", 597, 557}},
-        {{"levelscreen_spasection.png", 193, 658}, {"levelscreen_dressupsection.png", 196, 246}},
-        {{"levelscreen_makeupsection.png", 597, 557}, {"levelscreen_dressupsection.png", 196, 246}},
-        {{"back.png", 70, 865}, {"levelscreen_spasection.png", 193, 658}},
-        {{"Main_PLAY_02.png", 380, 150}, {"more_games.png", 50, 70, 1, 0.8}},
-        {{"Main_PLAY_02.png", 380, 150}, {"rate.png", 530, 70, 1, 0.8}},
+        {shellNode(dollyButton), shellNode(pinkyButton)},
+        {shellNode(pinkyButton), shellNode(sweetyButton)},
+        {shellNode(shell::kBackButton), shellNode(shell::kCharactersTitle)},
+        {shellNode(spaTile), shellNode(makeupTile)},
+        {shellNode(spaTile), shellNode(dressupTile)},
+        {shellNode(makeupTile), shellNode(dressupTile)},
+        {shellNode(shell::kBackButton), shellNode(spaTile)},
+        {swollenPlay, shellNode(shell::kMoreGamesButton, squeeze)},
+        {swollenPlay, shellNode(shell::kRateButton, squeeze)},
     };
     for (const auto& [a, b] : pairs) expectApart(a, b);
 }
@@ -250,11 +271,14 @@ TEST(ImageSizes, DressUpPanelAndArrowsHaveThePlacementsSizes) {
 // The splash fill slides 400 units inside the clip shape: hidden at the start, covering
 // the whole shape at the end.
 TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
-    const Placed clip{"Splash_Bar_Clip.png", 384, 202};
+    namespace shell = game::shell;
+    const Placed clip = shellNode(shell::kBarClip);
+    const Placed end = shellNode(shell::kBarFill);
+    Placed start = end;
+    start.x -= shell::kBarFillTravel;
     const Picture* clipPicture = pictureOf(clip.file);
-    const Picture* fill = pictureOf("Splash_Bar_2.png");
+    const Picture* fill = pictureOf(end.file);
     ASSERT_TRUE(clipPicture && fill);
-    const Placed start{"Splash_Bar_2.png", -16, 198}, end{"Splash_Bar_2.png", 384, 198};
     double left = 1e9, right = -1e9;
     int shownAtStart = 0, uncoveredAtEnd = 0;
     for (int py = 0; py < clipPicture->height; ++py) {
@@ -268,14 +292,16 @@ TEST(ImageSizes, SplashBarFillStartsHiddenAndEndsFillingTheClipShape) {
             if (alphaAt(end, *fill, x, y) == 0) ++uncoveredAtEnd;
         }
     }
-    EXPECT_NEAR(right - left, 400, 12);
+    EXPECT_NEAR(right - left, shell::kBarFillTravel, 12);
     EXPECT_EQ(shownAtStart, 0);
     EXPECT_EQ(uncoveredAtEnd, 0);
 }
 
 TEST(ImageSizes, ImagesThatReplaceEachOtherHaveOneSize) {
+    const std::string play[] = {shellNode(game::shell::kPlayButton, 1, 1).file,
+                                shellNode(game::shell::kPlayButton, 1, 2).file};
     const std::pair<const char*, const char*> pairs[] = {
-        {"Main_PLAY_01.png", "Main_PLAY_02.png"},
+        {play[0].c_str(), play[1].c_str()},
         {"music_on.png", "music_off.png"},
     };
     for (const auto& [a, b] : pairs) {

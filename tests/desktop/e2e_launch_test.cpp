@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Pictures.h"
 #include "PngFile.h"
 #include "Sessions.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
@@ -47,52 +49,66 @@ void expectInOrder(const desktop_test::ProgramRun& run, const std::vector<std::s
 const std::string kTapSound = "playEffect Button Tap.wav loop=0 pitch=1.00 pan=0.00 gain=1.00";
 const std::string kButtonSound = "playEffect Button.mp3 loop=0 pitch=1.00 pan=0.00 gain=1.00";
 
-// Art that each shot must show where its node has come to rest: the share of the art's
-// opaque pixels seen in its own colours lies in [atLeast, atMost] (particles drift over
-// some, girls stand behind buttons). With `orArt`, the better of the two counts (the play
-// button's animation frames).
+// Art that each shot must show where its node has come to rest (the shell's placements):
+// the share of the art's opaque pixels seen in its own colours lies in [atLeast, atMost]
+// (particles drift over some, girls stand behind buttons). A numbered family (the play
+// button's animation frames) counts by the better of its first two.
 struct Expected {
     const char* shot;
-    const char* art;
-    float x, y;
+    game::Placement art;
     double atLeast;
     double atMost = 1.0;
-    const char* orArt = nullptr;
 };
+
+namespace shell = game::shell;
 
 const Expected kSettledArt[] = {
-    {"splash_1s.png", "SplashScreen.png", 384, 512, 0.9},
-    {"splash_1s.png", "Splash_Bar_2.png", 384, 198, 0.0, 0.2},  // the fill has just started
-    {"splash_7s.png", "SplashScreen.png", 384, 512, 0.9},
-    {"splash_7s.png", "Splash_Bar_2.png", 384, 198, 0.95},  // full
-    {"main_menu.png", "mainscreen_bg_1.png", 384, 512, 0.5},
-    {"main_menu.png", "tittle.png", 370, 777, 0.95},
-    {"main_menu.png", "girl_1.png", 171, 315, 0.95},
-    {"main_menu.png", "girl_2.png", 388, 320, 0.85},
-    {"main_menu.png", "girl_3.png", 594, 339, 0.95},
-    {"main_menu.png", "Main_PLAY_01.png", 380, 150, 0.95, 1.0, "Main_PLAY_02.png"},
-    {"characters.png", "Chooose-Your-Character.png", 384, 865, 0.9},
-    {"characters.png", "back.png", 70, 865, 0.75},
-    {"characters.png", "dolly.png", 144, 414, 0.7},
-    {"characters.png", "pinky.png", 405, 393, 0.7},
-    {"characters.png", "sweety.png", 620, 425, 0.7},
-    {"characters.png", "dolly_btn.png", 158, 503, 0.95},
-    {"characters.png", "pinky_btn.png", 378, 473, 0.95},
-    {"characters.png", "sweety_btn.png", 606, 501, 0.95},
-    {"sections.png", "levelscreen_bg.png", 384, 512, 0.5},
-    {"sections.png", "back.png", 70, 865, 0.9},
-    {"sections.png", "levelscreen_spasection.png", 193, 658, 0.95},
-    {"sections.png", "levelscreen_makeupsection.png", 597, 557, 0.95},
-    {"sections.png", "levelscreen_dressupsection.png", 196, 246, 0.95},
+    {"splash_1s.png", shell::kSplashPicture, 0.9},
+    {"splash_1s.png", shell::kBarFill, 0.0, 0.2},  // the fill has just started
+    {"splash_7s.png", shell::kSplashPicture, 0.9},
+    {"splash_7s.png", shell::kBarFill, 0.95},  // full
+    {"main_menu.png", shell::kMenuBackground, 0.5},
+    {"main_menu.png", shell::kMenuTitle, 0.95},
+    {"main_menu.png", shell::kMenuGirls[0], 0.95},
+    {"main_menu.png", shell::kMenuGirls[1], 0.85},
+    {"main_menu.png", shell::kMenuGirls[2], 0.95},
+    {"main_menu.png", shell::kPlayButton, 0.95},
+    {"characters.png", shell::kCharactersTitle, 0.9},
+    {"characters.png", shell::kBackButton, 0.75},
+    {"characters.png", shell::kFigures[0], 0.7},
+    {"characters.png", shell::kFigures[1], 0.7},
+    {"characters.png", shell::kFigures[2], 0.7},
+    {"characters.png", shell::kNameButtons[0], 0.95},
+    {"characters.png", shell::kNameButtons[1], 0.95},
+    {"characters.png", shell::kNameButtons[2], 0.95},
+    {"sections.png", shell::kSectionsBackground, 0.5},
+    {"sections.png", shell::kBackButton, 0.9},
+    {"sections.png", shell::kSectionTiles[0], 0.95},
+    {"sections.png", shell::kSectionTiles[1], 0.95},
+    {"sections.png", shell::kSectionTiles[2], 0.95},
 };
 
-double shownShare(const desktop_test::Session& s, const char* shotName, const char* art, float x,
-                  float y) {
+double shownShare(const desktop_test::Session& s, const char* shotName, const std::string& art,
+                  game::DesignPoint at) {
     const auto shot = readPng(s.file(shotName));
     const auto image = readResource(art);
     EXPECT_TRUE(shot && image) << shotName << " / " << art;
     if (!shot || !image) return -1;
-    return desktop_test::shownShare(*shot, Placed{&*image, x, y});
+    return desktop_test::shownShare(
+        *shot, Placed{&*image, static_cast<float>(at.x), static_cast<float>(at.y)});
+}
+
+// The better share of a numbered family's first two members, or the one file's share.
+double bestShare(const desktop_test::Session& s, const char* shotName, const game::Placement& art) {
+    const std::string pattern = art.image;
+    if (pattern.find('%') == std::string::npos) return shownShare(s, shotName, pattern, art.at);
+    double best = -1;
+    for (int frame = 1; frame <= 2; ++frame) {
+        char file[64];
+        std::snprintf(file, sizeof file, art.image, frame);
+        best = std::max(best, shownShare(s, shotName, file, art.at));
+    }
+    return best;
 }
 
 TEST(LaunchSessionTest, ReachesTheSectionScreenShowingEachScreenSettled) {
@@ -112,10 +128,9 @@ TEST(LaunchSessionTest, ReachesTheSectionScreenShowingEachScreenSettled) {
     expectShotsOfSize(*s, 768, 1024);
 
     for (const Expected& e : kSettledArt) {
-        double shown = shownShare(*s, e.shot, e.art, e.x, e.y);
-        if (e.orArt != nullptr) shown = std::max(shown, shownShare(*s, e.shot, e.orArt, e.x, e.y));
-        EXPECT_GE(shown, e.atLeast) << e.art << " in " << e.shot;
-        EXPECT_LE(shown, e.atMost) << e.art << " in " << e.shot;
+        const double shown = bestShare(*s, e.shot, e.art);
+        EXPECT_GE(shown, e.atLeast) << e.art.image << " in " << e.shot;
+        EXPECT_LE(shown, e.atMost) << e.art.image << " in " << e.shot;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "app/SharedState.h"
 #include "host/RecordingHost.h"
 #include "platform/core/Scene.h"
@@ -50,6 +51,14 @@ class ShellTest : public testing::Test {
     void tapNode(const std::string& name) {
         const pf::Rect box = node(name)->boundingBox();
         harness_->tap(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    }
+    // Where `placed` comes to rest on a 3:4 screen, whose view pixels are design units.
+    static pf::Vec2 restOf(const game::Placement& placed) {
+        return {static_cast<float>(placed.at.x), static_cast<float>(placed.at.y)};
+    }
+    // A tap where `placed` comes to rest.
+    void tapAt(const game::Placement& placed) {
+        harness_->tap(static_cast<float>(placed.at.x), static_cast<float>(placed.at.y));
     }
     std::size_t effects() const { return harness_->audioPlayer().count("playEffect"); }
     std::size_t effects(const std::string& file) const {

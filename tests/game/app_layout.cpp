@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "screens/Level_Screen.h"
 #include "screens/Select_Charcter.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ TEST_F(LayoutTest, FixedHeightStretchesTheDesignAcrossTheVisibleWidth) {
         boot(c.frameWidth, c.frameHeight);
         harness().run(Select_Charcter::createScene());
         EXPECT_EQ(harness().director().visibleSize(), pf::Size(c.visibleWidth, 1024));
-        pf::Node* title = node("title");  // at design (384, 865)
-        EXPECT_EQ(title->position(), pf::Vec2(c.centreX, 865));
+        pf::Node* title = node("title");  // at design x 384
+        EXPECT_EQ(title->position(), pf::Vec2(c.centreX, restOf(game::shell::kCharactersTitle).y));
         EXPECT_EQ(title->scaleX(), c.sx);
         EXPECT_EQ(title->scaleY(), 1.0f);
         EXPECT_EQ(node("bg")->position(), pf::Vec2(c.visibleWidth / 2, 512));

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "MakeUpFixture.h"
+#include "app/ScreenRegistry.h"
 #include "platform/core/ImageButton.h"
 #include "platform/core/Menu.h"
-#include "screens/PlayScenes.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(BuildTest, OnANarrowScreenTheParkedThumbnailsStayOffScreen) {
 // The preload reads the scene's own list: every image it names exists, and every image the
 // scene shows, before or after a choice, is in it.
 TEST_F(BuildTest, TheImageListCoversEveryImageAndNamesOnlyRealFiles) {
-    const std::vector<std::string> list = game::playSceneImages(game::PlayScene::MakeUp);
+    const std::vector<std::string> list = game::screenImages(game::ScreenId::MakeUp);
     const std::set<std::string> named(list.begin(), list.end());
     EXPECT_EQ(named.size(), list.size()) << "an image is listed twice";
     for (const std::string& image : list) {
@@ -148,7 +148,7 @@ TEST_F(BuildTest, TheImageListCoversEveryImageAndNamesOnlyRealFiles) {
 
 TEST_F(BuildTest, TheRegistryOpensIt) {
     harness();
-    EXPECT_NE(game::openPlayScene(game::PlayScene::MakeUp), nullptr);
+    EXPECT_NE(game::createScreen(game::ScreenId::MakeUp), nullptr);
 }
 
 TEST_F(BuildTest, TheToolbarHasPreviousAndNextWithSettingsOnTop) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "ShellFixture.h"
 #include "app/launch/Preload.h"
 
 namespace {
@@ -26,7 +27,11 @@ std::set<std::string> imagesOfScreens(const std::set<std::string>& screens) {
     return files;
 }
 
-TEST(PreloadList, CoversEveryImageOfTheScreensAfterTheSplashAndNothingElse) {
+class PreloadList : public ShellTest {};
+
+// The particles' textures come from their definition files, which the game reads.
+TEST_F(PreloadList, CoversEveryImageOfTheScreensAfterTheSplashAndNothingElse) {
+    boot();
     const std::set<std::string> wanted =
         imagesOfScreens({"menu", "character", "section", "toolbar", "spa", "dressup"});
     ASSERT_GT(wanted.size(), 200u);  // the list was read

@@ -10,6 +10,7 @@
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
 #include "screens/Select_Charcter.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(CharacterTest, ANameButtonChoosesItsGirlAndOpensTheSections) {
 TEST_F(CharacterTest, NothingChoosesBeforeTheGirlsAndNamesRise) {
     open();
     harness().advance(0.2);
-    harness().tap(158, 503);  // where dolly's button will land, over dolly herself
-    harness().tap(405, 393);  // where pinky will stand
+    tapAt(game::shell::kNameButtons[0]);  // where dolly's button will land, over dolly herself
+    tapAt(game::shell::kFigures[1]);      // where pinky will stand
     harness().advance(1.0);
     EXPECT_EQ(BRIDGE_CHAR_1 + BRIDGE_CHAR_2 + BRIDGE_CHAR_3, 0);
     EXPECT_EQ(effects(), 0u);

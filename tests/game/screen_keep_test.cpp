@@ -10,43 +10,21 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "app/ScreenRegistry.h"
 #include "app/SharedState.h"
 #include "app/launch/MakeoverApp.h"
 #include "app/launch/Preload.h"
 #include "platform/core/Director.h"
 #include "platform/render/TextureCache.h"
-#include "scenes/dressup/DressUpScene.h"
-#include "scenes/makeup/MakeUpScene.h"
-#include "scenes/spa/SpaScene.h"
-#include "screens/HelloWorld.h"
-#include "screens/Level_Screen.h"
-#include "screens/NextScreens.h"
-#include "screens/Select_Charcter.h"
-#include "screens/Spash_Screen.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
 using game::ScreenId;
-using Factory = std::unique_ptr<pf::Scene> (*)();
 
 std::set<std::string> asSet(const std::vector<std::string>& list) {
     return {list.begin(), list.end()};
 }
-
-struct ScreenCase {
-    ScreenId screen;
-    Factory create;
-};
-
-const ScreenCase kScreens[] = {
-    {ScreenId::Splash, &Spash_Screen::createScene},
-    {ScreenId::MainMenu, &HelloWorld::createScene},
-    {ScreenId::Characters, &Select_Charcter::createScene},
-    {ScreenId::Sections, &Level_Screen::createScene},
-    {ScreenId::Spa, &SpaScene::createScene},
-    {ScreenId::MakeUp, &MakeUpScene::createScene},
-    {ScreenId::DressUp, &DressUpScene::createScene},
-};
 
 class ScreenKeepTest : public ShellTest {
   protected:
@@ -64,18 +42,18 @@ class ScreenKeepTest : public ShellTest {
 // A screen that loads an image its opening list lacks would decode it on the frame that
 // opens it, and a screen out of the list's reach would find it released.
 TEST_F(ScreenKeepTest, EachScreenOpensWithOnlyItsOpeningImages) {
-    for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(static_cast<int>(c.screen));
+    for (const ScreenId screen : game::kAllScreens) {
+        SCOPED_TRACE(game::screenName(screen));
         test::Harness& h = boot();
         choosePinky();
-        h.run(c.create());
-        ASSERT_EQ(game::screenOf(*h.scene()), c.screen);
+        h.run(game::createScreen(screen));
+        ASSERT_EQ(game::screenOf(*h.scene()), screen);
         h.advance(3.0);  // the menu's play button pulses, the tiles land
-        const std::set<std::string> opening = asSet(game::openingImages(c.screen));
+        const std::set<std::string> opening = asSet(game::openingImages(screen));
         for (const std::string& file : h.director().textureCache().cachedFiles()) {
             EXPECT_TRUE(opening.contains(file)) << file;
         }
-        const std::set<std::string> own = asSet(game::screenImages(c.screen));
+        const std::set<std::string> own = asSet(game::screenImages(screen));
         for (const std::string& file : opening) EXPECT_TRUE(own.contains(file)) << file;
     }
 }
@@ -103,20 +81,20 @@ TEST_F(ScreenKeepTest, EachScreenKeepsItsOwnAndItsNextScreensOpeningImagesOnly) 
     settleOn(ScreenId::Splash);
     h.advance(8.0);
     settleOn(ScreenId::MainMenu);
-    h.director().replaceScene(Select_Charcter::createScene(), 0.5f);
+    h.director().replaceScene(game::createScreen(ScreenId::Characters), 0.5f);
     h.advance(1.0);
     settleOn(ScreenId::Characters);
-    EXPECT_FALSE(cache.contains("SplashScreen.png"));
-    h.director().replaceScene(Level_Screen::createScene(), 0.5f);
+    EXPECT_FALSE(cache.contains(game::shell::kSplashPicture.image));
+    h.director().replaceScene(game::createScreen(ScreenId::Sections), 0.5f);
     h.advance(1.0);
     settleOn(ScreenId::Sections);
     EXPECT_TRUE(cache.contains("makeup_bg.png")) << "an opening image of a next screen";
     EXPECT_FALSE(cache.contains("makeup_hair_05.png")) << "a choice made only in the makeup";
-    h.director().replaceScene(SpaScene::createScene(), 0.5f);
+    h.director().replaceScene(game::createScreen(ScreenId::Spa), 0.5f);
     h.advance(1.0);
     settleOn(ScreenId::Spa);
     EXPECT_FALSE(cache.contains("dressup_bg.png")) << "the wardrobe is two screens away";
-    EXPECT_FALSE(cache.contains("choose_character_bg.png"));
+    EXPECT_FALSE(cache.contains(game::shell::kCharactersBackground.image));
 }
 
 // The next screens of the navigation: a play scene reaches the sections and the main menu,

@@ -2,24 +2,26 @@
 #include "ShellFixture.h"
 #include "screens/HelloWorld.h"
 #include "screens/Select_Charcter.h"
+#include "screens/ShellPlacement.h"
 
 namespace {
 
 using MainMenuTest = ShellTest;
+using game::shell::kPlayButton;
 
 // The play button rises from below only 3 s after the menu was built.
 TEST_F(MainMenuTest, ThePlayButtonAnswersOnlyOnceItHasRisen) {
     boot();
     harness().run(HelloWorld::createScene());
     harness().advance(1.0);
-    harness().tap(380, 150);
+    tapAt(kPlayButton);
     harness().advance(2.5);
     EXPECT_EQ(effects(), 0u);
     EXPECT_NE(running<HelloWorld>(), nullptr);
 
     harness().advance(2.0);  // landed at 5 s
-    EXPECT_EQ(node("playBtn")->position(), pf::Vec2(380, 150));
-    harness().tap(380, 150);
+    EXPECT_EQ(node("playBtn")->position(), restOf(kPlayButton));
+    tapAt(kPlayButton);
     EXPECT_EQ(effects("Button Tap.wav"), 1u);
     harness().advance(2.0);
     EXPECT_NE(running<Select_Charcter>(), nullptr);
@@ -74,7 +76,7 @@ TEST_F(MainMenuTest, StartsTheTrackOnlyWithSoundOn) {
 TEST_F(MainMenuTest, SmallButtonsKeepAbsolutePlacesOnATallScreen) {
     boot(1080, 1920);
     harness().run(HelloWorld::createScene());
-    EXPECT_EQ(node("rateBtn")->position(), pf::Vec2(530, 70));
+    EXPECT_EQ(node("rateBtn")->position(), restOf(game::shell::kRateButton));
     EXPECT_EQ(node("rateBtn")->scaleX(), 0.75f);
     EXPECT_EQ(node("rateBtn")->scaleY(), static_cast<float>(0.8 * 1.0f));
     EXPECT_EQ(node("bg")->position(), pf::Vec2(288, 512));

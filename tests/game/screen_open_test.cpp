@@ -8,10 +8,9 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "app/ScreenRegistry.h"
 #include "app/launch/Library.h"
 #include "app/launch/MakeoverApp.h"
-#include "screens/NextScreens.h"
-#include "screens/Spash_Screen.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ class ScreenOpenTest : public ShellTest {
         auto app = std::make_unique<game::MakeoverApp>();
         app->setScreenReady([this](ScreenId screen) { return arrived.contains(screen); });
         game::installApplication(std::move(app));
-        boot().run(Spash_Screen::createScene());
+        boot().run(game::createScreen(ScreenId::Splash));
     }
     void TearDown() override {
         game::installApplication(nullptr);
@@ -62,6 +61,14 @@ TEST_F(ScreenOpenTest, ALaterRequestReplacesOneStillWaiting) {
     arrived.insert(ScreenId::Characters);
     harness().advance(1.0);
     EXPECT_EQ(runningScreen(), ScreenId::Sections) << "the replaced request opened after all";
+}
+
+// The registry knows the screens it built, and no other scene, whatever that scene holds.
+TEST_F(ScreenOpenTest, OnlyAScreenTheRegistryBuiltIsKnownAsOne) {
+    const std::unique_ptr<pf::Scene> built = game::createScreen(ScreenId::Sections);
+    EXPECT_EQ(game::screenOf(*built), ScreenId::Sections);
+    const std::unique_ptr<pf::Scene> bare = pf::Scene::create();
+    EXPECT_EQ(game::screenOf(*bare), std::nullopt);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Section selection: an advertisement on every visit, tiles that answer while they slide,
 // and tiles whose play scene is not in the game yet.
 #include "ShellFixture.h"
+#include "app/ScreenRegistry.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "screens/Level_Screen.h"
-#include "screens/PlayScenes.h"
 #include "screens/Select_Charcter.h"
 
 namespace {
@@ -34,15 +34,15 @@ TEST_F(SectionTest, AsksForAnAdvertisementOnEveryVisitIncludingBackFromAPlayScen
 TEST_F(SectionTest, ATileOpensItsSceneOrSaysItIsMissing) {
     const struct {
         const char* tile;
-        game::PlayScene scene;
+        game::ScreenId scene;
         bool inGame;  // false: may still be missing from this build
-    } cases[] = {{"spaTile", game::PlayScene::Spa, true},
-                 {"makeupTile", game::PlayScene::MakeUp, true},
-                 {"dressupTile", game::PlayScene::DressUp, true}};
+    } cases[] = {{"spaTile", game::ScreenId::Spa, true},
+                 {"makeupTile", game::ScreenId::MakeUp, true},
+                 {"dressupTile", game::ScreenId::DressUp, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tile);
         boot();
-        const bool built = game::openPlayScene(c.scene) != nullptr;
+        const bool built = game::screenBuilt(c.scene);
         if (c.inGame) {
             EXPECT_TRUE(built);
         }
@@ -55,7 +55,7 @@ TEST_F(SectionTest, ATileOpensItsSceneOrSaysItIsMissing) {
         EXPECT_EQ(effects("Button.mp3"), 1u);
         EXPECT_GT(tile->scaleX(), restingScale);  // the press pulse has begun
         const std::string missing =
-            std::string("game: ") + game::playSceneName(c.scene) + " is not in this build yet";
+            std::string("game: ") + game::screenName(c.scene) + " is not in this build yet";
         EXPECT_EQ(logged(missing), !built);
         harness().advance(0.6);
         EXPECT_EQ(running<Level_Screen>() != nullptr, !built);

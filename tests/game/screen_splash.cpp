@@ -3,6 +3,7 @@
 #include "app/launch/MakeoverApp.h"
 #include "platform/core/Sprite.h"
 #include "screens/HelloWorld.h"
+#include "screens/ShellPlacement.h"
 #include "screens/Spash_Screen.h"
 
 namespace {
@@ -29,13 +30,13 @@ TEST_F(SplashTest, TheFillSlidesFourHundredUnitsToTheCentreInSixSeconds) {
         EXPECT_TRUE(logged(c.sizeLog));
         pf::Sprite* fill = node<pf::Sprite>("barFill");
         ASSERT_NE(fill, nullptr);
-        EXPECT_EQ(fill->position(), pf::Vec2(c.startX, 198));
+        EXPECT_EQ(fill->position(), pf::Vec2(c.startX, restOf(game::shell::kBarFill).y));
         EXPECT_EQ(fill->scaleX(), c.sx);
         harness().advance(3.0);
         EXPECT_GT(fill->position().x, c.startX);
         EXPECT_LT(fill->position().x, c.endX);
         harness().advance(3.0);
-        EXPECT_EQ(fill->position(), pf::Vec2(c.endX, 198));
+        EXPECT_EQ(fill->position(), pf::Vec2(c.endX, restOf(game::shell::kBarFill).y));
     }
 }
 

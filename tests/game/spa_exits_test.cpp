@@ -4,7 +4,6 @@
 #include "scenes/makeup/MakeUpScene.h"
 #include "screens/HelloWorld.h"
 #include "screens/Level_Screen.h"
-#include "screens/PlayScenes.h"
 
 namespace {
 

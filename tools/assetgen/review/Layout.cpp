@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "dressup/WardrobeLooks.h"
+#include "shell/ShellLayouts.h"
 #include "spa/SpaLayouts.h"
 
 namespace assetgen::review {
@@ -61,7 +62,8 @@ std::vector<Layer> parseLayout(const std::string& text, std::vector<std::string>
 }
 
 std::vector<NamedLayout> composedLayouts() {
-    std::vector<NamedLayout> layouts = spa::spaLayouts();
+    std::vector<NamedLayout> layouts = shell::shellLayouts();
+    for (NamedLayout& layout : spa::spaLayouts()) layouts.push_back(std::move(layout));
     for (NamedLayout& layout : dressup::wardrobeReviewLayouts())
         layouts.push_back(std::move(layout));
     return layouts;

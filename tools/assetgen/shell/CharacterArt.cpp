@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Registry.h"
+#include "screens/ShellPlacement.h"
 #include "shell/Backdrop.h"
 #include "shell/Buttons.h"
 #include "shell/Image.h"
@@ -13,8 +14,8 @@
 namespace assetgen::shell {
 namespace {
 
-// Where each girl's feet land on the screen (pixel rows of the background), in girl order.
-constexpr double kSpotX[] = {144, 405, 620};
+// Where each girl's feet land on the screen (pixel rows of the background), in girl order,
+// under the middle of her figure.
 constexpr double kSpotY[] = {889, 910, 878};
 
 void writeBackground(const Output& out) {
@@ -34,11 +35,12 @@ void writeBackground(const Output& out) {
     }
     paintFloor(cr, 760, rgb(0xD9B8F2), rgb(0xEBD9FA));
     for (int i = 0; i < 3; ++i) {
-        paintSpot(cr, kSpotX[i], kSpotY[i], 105, 26, rgb(0xFFF6FB));
-        paintSpot(cr, kSpotX[i], kSpotY[i], 80, 17, rgb(0xC79AE8));
+        const double x = game::shell::kFigures[i].at.x;
+        paintSpot(cr, x, kSpotY[i], 105, 26, rgb(0xFFF6FB));
+        paintSpot(cr, x, kSpotY[i], 80, 17, rgb(0xC79AE8));
     }
     paintTwinkles(cr, 0, 0, kScreenWidth, 740, 40, 5, {1, 1, 1});
-    img.save(out, "choose_character_bg.png");
+    img.save(out, game::shell::kCharactersBackground.image);
 }
 
 // A ribbon banner (sits between the back button and the right edge).
@@ -62,26 +64,27 @@ void writeTitle(const Output& out) {
     const char* text = "Choose your character";
     const double size = std::min(40.0, 40.0 * (kW - 110) / textWidth(cr, text, 40));
     drawLabelText(cr, text, kW / 2.0, 51, size, darker(ribbon, 0.35));
-    img.save(out, "Chooose-Your-Character.png");
+    img.save(out, game::shell::kCharactersTitle.image);
 }
 
 // Name buttons are at most 200 wide: their centres are 220 to 228 units apart.
-void writeNameButton(const Output& out, const Girl& g, Rgb colour) {
+void writeNameButton(const Output& out, const Girl& g, const game::Placement& button, Rgb colour) {
     constexpr int kW = 190, kH = 90;
     Image img(kW, kH);
     drawPillButton(img.cr(), 2, 2, kW - 4, kH - 4, colour);
     std::string name = g.name;
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     drawLabelText(img.cr(), name.c_str(), kW / 2.0, kH / 2.0 - 4, 44, darker(colour, 0.35));
-    img.save(out, std::string(g.name) + "_btn.png");
+    img.save(out, button.image);
 }
 
 void writeCharacter(const Output& out) {
     writeBackground(out);
     writeTitle(out);
-    writeNameButton(out, kDolly, rgb(0x5FA3E6));
-    writeNameButton(out, kPinky, rgb(0xF0589A));
-    writeNameButton(out, kSweety, rgb(0xF6A93B));
+    const auto& [dolly, pinky, sweety] = game::shell::kNameButtons;
+    writeNameButton(out, kDolly, dolly, rgb(0x5FA3E6));
+    writeNameButton(out, kPinky, pinky, rgb(0xF0589A));
+    writeNameButton(out, kSweety, sweety, rgb(0xF6A93B));
 }
 
 AssetModule reg("shell_character", writeCharacter);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/Registry.h"
+#include "screens/ShellPlacement.h"
 #include "shell/GirlFigure.h"
 #include "shell/Image.h"
 
@@ -24,11 +25,10 @@ void writeGirls(const Output& out) {
     // the more-games and rate buttons in the bottom corners. (Even sizes keep the images on
     // whole pixels at their nodes.)
     for (int i = 0; i < 3; ++i) {
-        writeGirl(out, "girl_" + std::to_string(i + 1) + ".png", *kGirls[i], Pose::Waving, 0.875,
-                  99);
+        writeGirl(out, game::shell::kMenuGirls[i].image, *kGirls[i], Pose::Waving, 0.875, 99);
         // On the character screen they stand taller, under the title banner, lifted so that
         // their faces stay clear of the name buttons laid across them.
-        writeGirl(out, std::string(kGirls[i]->name) + ".png", *kGirls[i], Pose::Relaxed, 1.1, 40);
+        writeGirl(out, game::shell::kFigures[i].image, *kGirls[i], Pose::Relaxed, 1.1, 40);
     }
 }
 

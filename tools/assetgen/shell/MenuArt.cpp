@@ -2,8 +2,10 @@
 // buttons. The menu's girls are written with the other girls (GirlImages.cpp).
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "common/Registry.h"
+#include "screens/ShellPlacement.h"
 #include "shell/Backdrop.h"
 #include "shell/Buttons.h"
 #include "shell/Image.h"
@@ -58,13 +60,20 @@ void writeBackground(const Output& out) {
         heartPath(cr, 42 + i * 85.5, 1000, 34);
         fillOutlined(cr, rgb(0xFFF0F7), 2, 0.8);
     }
-    img.save(out, "mainscreen_bg_1.png");
+    img.save(out, game::shell::kMenuBackground.image);
 }
 
 void writeTitle(const Output& out) {
     Image img(620, 280);
     drawGameTitle(img.cr(), 310, 158, 500);
-    img.save(out, "tittle.png");
+    img.save(out, game::shell::kMenuTitle.image);
+}
+
+// The file of the play button's frame `frame`.
+std::string playFrame(int frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, game::shell::kPlayButton.image, frame);
+    return name;
 }
 
 // The play button pulses between a resting and a swollen frame of the same canvas size.
@@ -105,10 +114,10 @@ void writeMenu(const Output& out) {
     }
     writeBackground(out);
     writeTitle(out);
-    writePlayFrame(out, "Main_PLAY_01.png", 0.0, rgb(0x6FCF7F));
-    writePlayFrame(out, "Main_PLAY_02.png", 1.0, rgb(0x86DB8F));
-    writeSmallButton(out, "more_games.png", Icon::Grid, rgb(0x6FB4F5));
-    writeSmallButton(out, "rate.png", Icon::Star, rgb(0xFFC43D));
+    writePlayFrame(out, playFrame(1).c_str(), 0.0, rgb(0x6FCF7F));
+    writePlayFrame(out, playFrame(game::shell::kPlayButtonFrames).c_str(), 1.0, rgb(0x86DB8F));
+    writeSmallButton(out, game::shell::kMoreGamesButton.image, Icon::Grid, rgb(0x6FB4F5));
+    writeSmallButton(out, game::shell::kRateButton.image, Icon::Star, rgb(0xFFC43D));
 }
 
 AssetModule reg("shell_menu", writeMenu);

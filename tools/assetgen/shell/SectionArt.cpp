@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Registry.h"
+#include "screens/ShellPlacement.h"
 #include "shell/Backdrop.h"
 #include "shell/Image.h"
 #include "shell/Paint.h"
@@ -117,9 +118,9 @@ struct Tile {
 };
 
 const Tile kTiles[] = {
-    {"levelscreen_spasection.png", "Spa", rgb(0x7FD6E6), spaPicture},
-    {"levelscreen_makeupsection.png", "Makeup", rgb(0xFF9CCB), makeupPicture},
-    {"levelscreen_dressupsection.png", "Dress Up", rgb(0xB89AF0), dressPicture},
+    {game::shell::kSectionTiles[0].image, "Spa", rgb(0x7FD6E6), spaPicture},
+    {game::shell::kSectionTiles[1].image, "Makeup", rgb(0xFF9CCB), makeupPicture},
+    {game::shell::kSectionTiles[2].image, "Dress Up", rgb(0xB89AF0), dressPicture},
 };
 
 void writeTile(const Output& out, const Tile& t, int number) {
@@ -168,9 +169,11 @@ void writeBackground(const Output& out) {
         }
     }
     // A dotted trail from tile 1 to 2 to 3 (tile centres in pixel rows).
-    cairo_move_to(cr, 193, 1024 - 658);
-    cairo_curve_to(cr, 420, 260, 560, 330, 597, 1024 - 557);
-    cairo_curve_to(cr, 620, 720, 420, 760, 196, 1024 - 246);
+    const auto& [spa, makeup, dressup] = game::shell::kSectionTiles;
+    const auto row = [](const game::Placement& tile) { return game::kDesignHeight - tile.at.y; };
+    cairo_move_to(cr, spa.at.x, row(spa));
+    cairo_curve_to(cr, 420, 260, 560, 330, makeup.at.x, row(makeup));
+    cairo_curve_to(cr, 620, 720, 420, 760, dressup.at.x, row(dressup));
     cairo_set_line_width(cr, 14);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double dash[] = {0.1, 34};
@@ -179,7 +182,7 @@ void writeBackground(const Output& out) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     paintTwinkles(cr, 0, 0, kScreenWidth, kScreenHeight, 50, 9, {1, 1, 1});
-    img.save(out, "levelscreen_bg.png");
+    img.save(out, game::shell::kSectionsBackground.image);
 }
 
 void writeSection(const Output& out) {

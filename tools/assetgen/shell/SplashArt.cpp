@@ -3,6 +3,7 @@
 
 #include "common/NodeBox.h"
 #include "common/Registry.h"
+#include "screens/ShellPlacement.h"
 #include "shell/Backdrop.h"
 #include "shell/GirlFigure.h"
 #include "shell/Image.h"
@@ -15,6 +16,11 @@ namespace {
 
 // The inside of the bar in design units: the fill slides 400 units to end exactly under it.
 constexpr double kBarX = 384, kBarY = 201, kBarWidth = 400, kBarHeight = 34;
+
+// The image box of a node of the splash, as the screen places it.
+NodeBox boxOf(const game::Placement& p) {
+    return {{p.at.x, p.at.y}, p.size.width, p.size.height};
+}
 
 // The pixel row of a design height in the image of node f.
 double rowOf(const NodeBox& f, double designY) {
@@ -50,33 +56,33 @@ void writePicture(const Output& out) {
         cairo_restore(cr);
     }
     drawGameTitle(cr, 384, 170, 560);
-    img.save(out, "SplashScreen.png");
+    img.save(out, game::shell::kSplashPicture.image);
 }
 
 void writeBar(const Output& out) {
     {
         // The frame: a white pill holding an empty pink track where the fill will run.
-        const NodeBox f{{384, 200}, 440, 64};
+        const NodeBox f = boxOf(game::shell::kBarFrame);
         Image img(f.width, f.height);
         roundedRectPath(img.cr(), 3, 3, f.width - 6, f.height - 6, (f.height - 6) / 2.0);
         fillOutlined(img.cr(), {1, 1, 1}, 3);
         barInsidePath(img.cr(), f);
         fillOutlined(img.cr(), rgb(0xF6D3E6), 2);
-        img.save(out, "Splash_Bar_1.png");
+        img.save(out, game::shell::kBarFrame.image);
     }
     {
         // The clip shape: opaque exactly where the track is.
-        const NodeBox f{{384, 202}, 404, 40};
+        const NodeBox f = boxOf(game::shell::kBarClip);
         Image img(f.width, f.height);
         barInsidePath(img.cr(), f);
         cairo_set_source_rgb(img.cr(), 1, 1, 1);
         cairo_fill(img.cr());
-        img.save(out, "Splash_Bar_Clip.png");
+        img.save(out, game::shell::kBarClip.image);
     }
     {
         // The fill: candy stripes in the very shape of the track, so that at the end of its
         // slide it covers the track exactly; while it slides its rounded nose leads.
-        const NodeBox f{{384, 198}, 400, 44};
+        const NodeBox f = boxOf(game::shell::kBarFill);
         Image img(f.width, f.height);
         cairo_t* cr = img.cr();
         barInsidePath(cr, f);
@@ -97,7 +103,7 @@ void writeBar(const Output& out) {
         cairo_rectangle(cr, 0, rowOf(f, kBarY + kBarHeight / 2) + 4, f.width, 6);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_fill(cr);
-        img.save(out, "Splash_Bar_2.png");
+        img.save(out, game::shell::kBarFill.image);
     }
 }
 
