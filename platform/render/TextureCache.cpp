@@ -76,6 +76,7 @@ void TextureCache::rememberIfBroken(ImageFile image) {
 
 std::shared_ptr<Texture> TextureCache::insert(ImageFile& image) {
     auto texture = Texture::fromPremultiplied(std::move(image.image), image.name, image.outline);
+    if (pixelsDropped_) texture->takePixels();
     textures_.emplace(std::move(image.name), texture);
     return texture;
 }
@@ -117,7 +118,7 @@ bool TextureCache::kept(const std::string& file) const {
 
 // use_count is exact here: textures are shared only on the frame thread.
 void TextureCache::releaseUnused() {
-    if (!keepList_) return;
+    if (!keepList_ || pixelsDropped_) return;
     const std::size_t released = std::erase_if(textures_, [&](const auto& entry) {
         return entry.second.use_count() == 1 && !kept(entry.first);
     });
