@@ -101,6 +101,14 @@ BENCHMARK_CAPTURE(construct, DressUpScene, &DressUpScene::createScene)
     ->ArgName("uncached")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, SpaScene, &SpaScene::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(construct, MakeUpScene, &MakeUpScene::createScene)
+    ->ArgName("uncached")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 // --- the frames around a change ---
 

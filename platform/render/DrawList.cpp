@@ -72,10 +72,16 @@ void DrawList::addShape(const std::shared_ptr<Texture>& texture, BlendFunc blend
     command.tight = tight;
 }
 
+// Sized once and written in place: every sprite of every frame passes here.
 void DrawList::addFan(std::uint32_t base, std::uint32_t count, std::vector<std::uint32_t>& out) {
+    if (count < 3) return;
+    const std::size_t at = out.size();
+    out.resize(at + std::size_t{3} * (count - 2));
+    std::uint32_t* index = out.data() + at;
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
-        const std::uint32_t triangle[3] = {base, base + i, base + i + 1};
-        out.insert(out.end(), triangle, triangle + 3);
+        *index++ = base;
+        *index++ = base + i;
+        *index++ = base + i + 1;
     }
 }
 

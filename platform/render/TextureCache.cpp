@@ -1,9 +1,6 @@
 #include "platform/render/TextureCache.h"
 
 #include <cstdint>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <optional>
 #include <thread>
 #include <utility>
@@ -20,31 +17,18 @@ int defaultPreloadThreads() {
     return std::thread::hardware_concurrency() >= 4 ? 2 : 1;
 }
 
-// The C library keeps freed blocks of its heap for reuse rather than give them back to the
-// system, and once a big block has been freed it serves blocks up to that size from the
-// heap too. Images are the program's big blocks, megabytes that the next screen may not
-// need: each is mapped on its own (a fixed threshold) so that freeing it returns it, and
-// what the heap keeps is trimmed when a screen's images go.
-void mapBigBlocksApart() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-
-void returnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
+// Image memory is left to the C library's own policy, which keeps freed blocks for reuse:
+// the next screen's images then land in pages already mapped. Mapping each image apart (a
+// fixed mmap threshold) and trimming the heap when a screen's images go gave every decode
+// fresh pages, zeroed by the kernel one fault at a time and unmapped again on release: half
+// the time of a screen met with an empty cache (bench_scene_change), for 5 MB less at the
+// whole game's peak (bench/whole_game_memory.sh).
 TextureCache::TextureCache(const FileSystem& files, ImageReader reader)
     : files_(files),
       reader_(std::move(reader)),
-      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {
-    mapBigBlocksApart();
-}
+      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -76,6 +60,7 @@ void TextureCache::rememberIfBroken(ImageFile image) {
 
 std::shared_ptr<Texture> TextureCache::insert(ImageFile& image) {
     auto texture = Texture::fromPremultiplied(std::move(image.image), image.name, image.outline);
+    if (pixelsDropped_) texture->takePixels();
     textures_.emplace(std::move(image.name), texture);
     return texture;
 }
@@ -117,11 +102,10 @@ bool TextureCache::kept(const std::string& file) const {
 
 // use_count is exact here: textures are shared only on the frame thread.
 void TextureCache::releaseUnused() {
-    if (!keepList_) return;
-    const std::size_t released = std::erase_if(textures_, [&](const auto& entry) {
+    if (!keepList_ || pixelsDropped_) return;
+    std::erase_if(textures_, [&](const auto& entry) {
         return entry.second.use_count() == 1 && !kept(entry.first);
     });
-    if (released > 0) returnFreedMemory();
 }
 
 void TextureCache::preload(const std::vector<std::string>& files) {

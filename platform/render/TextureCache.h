@@ -44,6 +44,11 @@ class ImagePreloader;
 // removeAll() forgets the textures but not the list: it preloads again the kept images no
 // sprite shows, so that the screen's next presses still find them decoded. Until keepOnly() is
 // first called the cache keeps everything it loads.
+//
+// Without pixels (setPixelsDropped): for a renderer that draws nothing, every texture keeps
+// its size and outline and lets its pixels go as soon as it is made. Such textures hold next
+// to no memory, so the cache then keeps every one it loads, kept or not: a screen seen
+// again loads nothing. What loads and what fails to load, and the log, stay as they are.
 class TextureCache {
   public:
     // How a file becomes an image; tests put a counting or blocking one in. It may run on a
@@ -82,6 +87,8 @@ class TextureCache {
     // Worker threads for the preloads to come (the default: one, two on a machine with
     // four cores or more); 0 turns preloading off. Drops any preload under way.
     void setPreloadThreads(int threads);
+    // Textures made from now on drop their pixels (see above); off by default.
+    void setPixelsDropped(bool dropped) { pixelsDropped_ = dropped; }
 
   private:
     std::shared_ptr<Texture> insert(ImageFile& image);
@@ -94,6 +101,7 @@ class TextureCache {
     std::unordered_map<std::string, ImageFile> broken_;  // without pixels: why, for the log
     std::optional<std::vector<std::string>> keepList_;   // none: keep everything
     std::unordered_set<std::string> keep_;
+    bool pixelsDropped_ = false;
     std::unique_ptr<ImagePreloader> preloader_;  // last: its workers stop first
 };
 

@@ -330,6 +330,32 @@ TEST_F(PreloadTest, WithoutAKeepListNothingIsReleased) {
     EXPECT_TRUE(cache->contains(kBox));
 }
 
+// For a renderer that draws nothing: sizes and outlines without pixels, loaded once and kept
+// whatever the keep list says, since they hold no pixels; broken files fail as ever.
+TEST_F(PreloadTest, WithPixelsDroppedTexturesKeepTheirShapeAndStayCached) {
+    cache->setPixelsDropped(true);
+    pf::TextureCache plain(files);
+    const auto whole = plain.load(kButton);
+    auto button = cache->load(kButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->width(), whole->width());
+    EXPECT_EQ(button->height(), whole->height());
+    EXPECT_TRUE(button->pixels().empty());
+    EXPECT_EQ(button->outline().area(), whole->outline().area());
+
+    cache->preload({kBox});
+    finish();
+    EXPECT_TRUE(cache->load(kBox)->pixels().empty()) << "preloaded ones too";
+    button.reset();
+    cache->keepOnly({kPressed});
+    cache->releaseUnused();
+    EXPECT_TRUE(cache->contains(kButton));
+    EXPECT_TRUE(cache->contains(kBox));
+    cache->load(kButton);
+    EXPECT_EQ(reads.count(kButton), 1);
+    EXPECT_EQ(cache->load("broken.png"), nullptr);
+}
+
 TEST_F(PreloadTest, KeepOnlyPreloadsTheKeptFilesAndDropsQueuedOnesNoLongerWanted) {
     reads.hold(kBox);
     cache->preload({kBox, kButton, kPressed});

@@ -19,6 +19,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/ParticleBudget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/OffscreenGlContext.h"
 
@@ -71,6 +72,8 @@ class Game {
         files_.setWritableDirectory(writable_.path());
         game::onLibraryLoaded();
         director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer});
+        // Drawing nothing, the game needs its images' sizes and outlines, not their pixels.
+        if (!options.gl) director_->textureCache().setPixelsDropped(true);
         auto view = std::make_unique<pf::View>("monkey");
         view->setFrameSize(float(options.width), float(options.height));
         director_->setView(std::move(view));
