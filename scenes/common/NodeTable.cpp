@@ -46,6 +46,20 @@ NodeRow NodeRow::named(const char* n) const {
     return r;
 }
 
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p) {
+    return rowOf(slot, p, p.at);
+}
+
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p, int number) {
+    NodeRow row = rowOf(slot, p);
+    row.image = numbered(p.image, number);
+    return row;
+}
+
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p, DesignPoint at) {
+    return NodeRow{slot, p.image, at.x, at.y, p.z, p.shown};
+}
+
 pf::Vec2 placeAt(float sx, float sy, double x, double y) {
     return {static_cast<float>(static_cast<double>(sx) * x),
             static_cast<float>(static_cast<double>(sy) * y)};

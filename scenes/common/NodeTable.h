@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
 #include "platform/core/Vec2.h"
 
 namespace pf {
@@ -76,6 +77,13 @@ struct NodeRow {
 };
 
 using NodeTable = std::vector<NodeRow>;
+
+// The row of a placement from a scene's placement table (app/Placement.h): its image,
+// position, z and first visibility; `number` picks one image of a numbered family.
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p);
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p, int number);
+// The row of a placement built somewhere else than the table's own position.
+NodeRow rowOf(pf::Sprite*& slot, const Placement& p, DesignPoint at);
 
 // Where a design point lands with the scene's scale factors: the double product, rounded
 // to single precision.

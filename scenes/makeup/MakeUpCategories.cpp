@@ -3,6 +3,8 @@
 #include "app/SharedState.h"
 #include "scenes/makeup/MakeUpTables.h"
 
+namespace place = game::makeup;
+
 namespace makeup {
 namespace {
 
@@ -12,7 +14,7 @@ using Kind = MakeUpScene::Category::Kind;
 constexpr double kHighSendAway = 720;
 constexpr double kLowSendAway = 700;
 // Where thumbnail 9 waits on pages 1 and 2: with its place's height, except the lipstick's.
-constexpr double kThumb9Waits = 340;
+constexpr double kThumb9Waits = place::kSlotY[2];
 constexpr double kLipstickThumb9Waits = 450;
 
 constexpr Point kNoHop[2] = {{0, 0}, {0, 0}};
@@ -26,13 +28,13 @@ struct Chooser {
     std::array<Point, 2> hop;
     int sendsAway;
     RowField thumbs;
-    const char* thumbImage;
+    const game::Placement* thumbnails;
     PageField page;
     double sendAwayTopY;
     std::int32_t* shared;
     Field face;
-    const char* faceImage;
-    const char* firstImage;
+    const game::Placement* faceLayer;
+    int firstNumber;
     bool showsFace;
     bool stars;
 };
@@ -48,14 +50,14 @@ MakeUpScene::Category touchEnd(const Chooser& t) {
     c.hop = t.hop;
     c.sendsAway = {t.sendsAway, 0, 0};
     c.thumbs = t.thumbs;
-    c.thumbImage = t.thumbImage;
+    c.thumbnails = t.thumbnails;
     c.page = t.page;
     c.sendAwayTopY = t.sendAwayTopY;
     c.thumb9WaitY = kThumb9Waits;
     c.shared = t.shared;
     c.face = t.face;
-    c.faceImage = t.faceImage;
-    c.firstImage = t.firstImage;
+    c.faceLayer = t.faceLayer;
+    c.firstNumber = t.firstNumber;
     c.showsFace = t.showsFace;
     c.stars = t.stars;
     return c;
@@ -70,15 +72,15 @@ struct Brush {
     std::array<Point, 2> hop;
     std::array<int, 3> sendsAway;
     RowField thumbs;
-    const char* thumbImage;
+    const game::Placement* thumbnails;
     PageField page;
     std::int32_t* shared;
     RowField overlays;
-    const char* overlayImage;
+    const game::Placement* overlayLayers;
     Index choice;
     Field base;
     Field tool;
-    Point toolRest;
+    game::DesignPoint toolRest;
 };
 
 MakeUpScene::Category touchBegin(const Brush& b) {
@@ -92,13 +94,13 @@ MakeUpScene::Category touchBegin(const Brush& b) {
     c.hop = b.hop;
     c.sendsAway = b.sendsAway;
     c.thumbs = b.thumbs;
-    c.thumbImage = b.thumbImage;
+    c.thumbnails = b.thumbnails;
     c.page = b.page;
     c.sendAwayTopY = kLowSendAway;
     c.thumb9WaitY = b.page == &S::lipsPage ? kLipstickThumb9Waits : kThumb9Waits;
     c.shared = b.shared;
     c.overlays = b.overlays;
-    c.overlayImage = b.overlayImage;
+    c.overlayLayers = b.overlayLayers;
     c.choice = b.choice;
     c.base = b.base;
     c.writesOnEveryTouch = b.page == &S::eyelinerPage;
@@ -113,47 +115,47 @@ MakeUpScene::Category touchBegin(const Brush& b) {
 // clang-format off
 const std::array<MakeUpScene::Category, MakeUpScene::kCategories> kCategoryTable = {
     touchEnd({1, 0, &S::hairIcon, nullptr, {{{235, 90}, {235, 80}}}, 2,
-             &S::hairThumbs, "makeup_hair_thumb_%02d.png", &S::hairPage, kHighSendAway,
-             &BRIDGE_HAIR, &S::hair, "makeup_hair_%02d.png", nullptr, false, false}),
+             &S::hairThumbs, &place::kHairThumbs, &S::hairPage, kHighSendAway,
+             &BRIDGE_HAIR, &S::hair, &place::kHair, 1, false, false}),
     touchEnd({2, 0, &S::lensIcon, nullptr, {{{525, 130}, {525, 120}}}, 1,
-             &S::lensThumbs, "makeup_eye_thumb_%02d.png", &S::lensPage, kLowSendAway,
-             &BRIDGE_EYES, &S::eyes, "makeup_eyes_%02d.png", nullptr, false, true}),
+             &S::lensThumbs, &place::kLensThumbs, &S::lensPage, kLowSendAway,
+             &BRIDGE_EYES, &S::eyes, &place::kEyes, 1, false, true}),
     touchBegin({3, 1, {&S::eyelinerIcon, &S::eyelinerTool}, &S::eyelinerIcon,
                 {{{200, 120}, {200, 110}}}, {4, 0, 0},
-                &S::eyelinerThumbs, "makeup_eyeliner_thumb_%02d.png", &S::eyelinerPage,
-                &BRIDGE_EYELINER, &S::eyelinerLayers, "makeup_eyeliner_%02d.png",
-                &S::eyelinerChoice, nullptr, &S::eyelinerTool, {270, 120}}),
+                &S::eyelinerThumbs, &place::kEyelinerThumbs, &S::eyelinerPage,
+                &BRIDGE_EYELINER, &S::eyelinerLayers, &place::kEyelinerLayers,
+                &S::eyelinerChoice, nullptr, &S::eyelinerTool, place::kEyelinerTool.rest}),
     touchBegin({4, 1, {&S::eyeshadowIcon, &S::eyeshadowBrush}, &S::eyeshadowIcon,
                 {{{500, 110}, {500, 100}}}, {3, 0, 0},
-                &S::eyeshadowThumbs, "makeup_eyeshadow_thumb_%02d.png", &S::eyeshadowPage,
-                &BRIDGE_EYESHADOW, &S::eyeshadowLayers, "makeup_eye_shadow_%02d.png",
-                &S::eyeshadowChoice, nullptr, &S::eyeshadowBrush, {590, 120}}),
+                &S::eyeshadowThumbs, &place::kEyeShadowThumbs, &S::eyeshadowPage,
+                &BRIDGE_EYESHADOW, &S::eyeshadowLayers, &place::kEyeShadowLayers,
+                &S::eyeshadowChoice, nullptr, &S::eyeshadowBrush, place::kEyeshadowBrush.rest}),
     touchBegin({5, 2, {&S::eyelashIcon, &S::eyelashBrush}, &S::eyelashIcon,
                 {{{215, 130}, {215, 120}}}, {6, 0, 0},
-                &S::eyelashThumbs, "makeup_eyelash_thumb_%02d.png", &S::eyelashPage,
-                &BRIDGE_EYELESH, &S::eyelashLayers, "makeup_eyelash_%02d.png",
-                &S::eyelashChoice, nullptr, &S::eyelashBrush, {295, 115}}),
+                &S::eyelashThumbs, &place::kEyelashThumbs, &S::eyelashPage,
+                &BRIDGE_EYELESH, &S::eyelashLayers, &place::kEyelashLayers,
+                &S::eyelashChoice, nullptr, &S::eyelashBrush, place::kEyelashBrush.rest}),
     touchBegin({6, 2, {&S::eyebrowBrush, &S::eyebrowIcon}, nullptr,
                 {kNoHop[0], kNoHop[1]}, {5, 0, 0},
-                &S::eyebrowThumbs, "makeup_eyebrow_thumb_%02d.png", &S::eyebrowPage,
-                &BRIDGE_EYEBROW, &S::eyebrowLayers, "makeup_eyebrow_%02d.png",
-                &S::eyebrowChoice, &S::baseEyebrow, &S::eyebrowBrush, {560, 115}}),
+                &S::eyebrowThumbs, &place::kEyebrowThumbs, &S::eyebrowPage,
+                &BRIDGE_EYEBROW, &S::eyebrowLayers, &place::kEyebrowLayers,
+                &S::eyebrowChoice, &S::baseEyebrow, &S::eyebrowBrush, place::kEyebrowBrush.rest}),
     touchBegin({7, 3, {&S::blushIcon, &S::blushBrush}, &S::blushIcon,
                 {{{227, 100}, {227, 90}}}, {5, 6, 8},
-                &S::blushThumbs, "makeup_blusher_thumb_%02d.png", &S::blushPage,
-                &BRIDGE_BLUZER, &S::blushLayers, "makeup_blusher_%02d.png",
-                &S::blushChoice, nullptr, &S::blushBrush, {310, 100}}),
+                &S::blushThumbs, &place::kBlushThumbs, &S::blushPage,
+                &BRIDGE_BLUZER, &S::blushLayers, &place::kBlushLayers,
+                &S::blushChoice, nullptr, &S::blushBrush, place::kBlushBrush.rest}),
     touchBegin({8, 3, {&S::lipsIcon, nullptr}, nullptr,
                 {kNoHop[0], kNoHop[1]}, {7, 0, 0},
-                &S::lipsThumbs, "makeup_lipstik_thumb_%02d.png", &S::lipsPage,
-                &BRIDGE_LIPS, &S::lipsLayers, "makeup_lips_%02d.png",
-                &S::lipsChoice, &S::baseLips, &S::lipsIcon, {545, 125}}),
+                &S::lipsThumbs, &place::kLipsThumbs, &S::lipsPage,
+                &BRIDGE_LIPS, &S::lipsLayers, &place::kLipsLayers,
+                &S::lipsChoice, &S::baseLips, &S::lipsIcon, place::kLipsIcon.rest}),
     touchEnd({9, 4, &S::earringIcon, &S::intTools4, {{{384, 130}, {384, 120}}}, 10,
-             &S::earringThumbs, "makeup_earings_thumb_%02d.png", &S::earringPage, kHighSendAway,
-             &BRIDGE_EARINGS, &S::earrings, "makeup_earings_%02d.png", nullptr, true, false}),
+             &S::earringThumbs, &place::kEarringThumbs, &S::earringPage, kHighSendAway,
+             &BRIDGE_EARINGS, &S::earrings, &place::kEarrings, 1, true, false}),
     touchEnd({10, 4, &S::tattooIcon, &S::intTools4, {{{500, 130}, {500, 120}}}, 9,
-             &S::tattooThumbs, "makeup_tatto_thumb_%02d.png", &S::tattooPage, kHighSendAway,
-             &BRIDGE_TATTOO, &S::tattoo, "makeup_tatto_%02d.png", "makeup_tatto_10.png", true, true}),
+             &S::tattooThumbs, &place::kTattooThumbs, &S::tattooPage, kHighSendAway,
+             &BRIDGE_TATTOO, &S::tattoo, &place::kTattoo, place::kFirstTattooNumber, true, true}),
 };
 // clang-format on
 

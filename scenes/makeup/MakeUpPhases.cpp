@@ -5,6 +5,8 @@
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/makeup/MakeUpTables.h"
 
+namespace place = game::makeup;
+
 using makeup::Field;
 using makeup::Index;
 using makeup::S;
@@ -71,19 +73,17 @@ const MakeUpScene::PhaseMove kReturnPhase[4] = {
 // The desk and its arrows, in and out.
 struct DeskPlace {
     Field node;
-    makeup::Point in;
-    makeup::Point out;
+    const place::DeskPiece* piece;
 };
 const DeskPlace kDesk[] = {
-    {&S::sideDesk, {695.464355, 522}, {1200, 522}},
-    {&S::upArrow, {709.465027, 830.476929}, {1200, 808}},
-    {&S::downArrow, {709.465027, 212.491959}, {1200, 250}},
+    {&S::sideDesk, &place::kSideDesk},
+    {&S::upArrow, &place::kUpArrow},
+    {&S::downArrow, &place::kDownArrow},
 };
 constexpr std::uint8_t kUpArrowIn = 100;
 constexpr std::uint8_t kDownArrowIn = 255;
 
 // Star bursts at the two eyes.
-constexpr makeup::Point kStars[2] = {{296.199249, 547.87677}, {468.883087, 547.87677}};
 constexpr double kStarScale = 1.7;
 constexpr int kStarZ = 100;
 
@@ -130,7 +130,7 @@ void MakeUpScene::Return_Phase_4() {
 void MakeUpScene::moveDesk(bool in) {
     game::playEffect("Slide.mp3");
     for (const DeskPlace& d : kDesk) {
-        const makeup::Point p = in ? d.in : d.out;
+        const game::DesignPoint p = in ? d.piece->in : d.piece->out;
         (n_.*d.node)->runAction(pf::moveTo(kDeskSeconds, game::placeAt(sx, sy, p.x, p.y)));
     }
 }
@@ -150,8 +150,9 @@ void MakeUpScene::SideDeskOut() {
 void MakeUpScene::Particaleyes() {
     pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
     for (int eye = 0; eye < 2; ++eye) {
-        n_.*fields[eye] = game::addBurst(*this, "star_earring.plist",
-                                         game::placeAt(sx, sy, kStars[eye].x, kStars[eye].y),
-                                         static_cast<float>(kStarScale * sy), kStarZ);
+        n_.*fields[eye] =
+            game::addBurst(*this, "star_earring.plist",
+                           game::placeAt(sx, sy, place::kEyeStars[eye].x, place::kEyeStars[eye].y),
+                           static_cast<float>(kStarScale * sy), kStarZ);
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/makeup/MakeUpScene.h"
 
 namespace makeup {
@@ -41,7 +42,7 @@ struct MakeUpScene::Category {
 
     // The tray.
     makeup::RowField thumbs;
-    const char* thumbImage;  // "..._%02d.png"
+    const game::Placement* thumbnails;
     makeup::PageField page;
     double sendAwayTopY;  // Y of thumbnails 1, 4, 7 when sent away
     double thumb9WaitY;   // Y where thumbnail 9 waits on pages 1 and 2
@@ -50,22 +51,23 @@ struct MakeUpScene::Category {
 
     // Touch-begin (brush) categories.
     makeup::RowField overlays;
-    const char* overlayImage;
+    const game::Placement* overlayLayers;
     makeup::Index choice;
     makeup::Field base;       // the base sprite a choice hides; may be null
     bool writesOnEveryTouch;  // the shared value follows the choice at every touch
     makeup::Field tool;       // put back where it rests at touch end
-    makeup::Point toolRest;
+    game::DesignPoint toolRest;
     bool toolScalesBack;  // settles to its resting scale instead of rotation 0
 
     // Touch-end categories.
     makeup::Field face;
-    const char* faceImage;   // "..._%02d.png"
-    const char* firstImage;  // variant 1's image when it breaks the pattern; may be null
-    bool showsFace;          // the face sprite starts hidden
-    bool stars;              // a choice sets off `Particaleyes`
+    const game::Placement* faceLayer;
+    int firstNumber;  // the number in variant 1's image name (the tattoo's is 10)
+    bool showsFace;   // the face sprite starts hidden
+    bool stars;       // a choice sets off `Particaleyes`
 
     int activeTool() const { return itemStep - 2; }
+    int imageNumber(int variant) const { return variant == 1 ? firstNumber : variant; }
 };
 
 namespace makeup {

@@ -231,8 +231,7 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
     for (int k = 1; k <= kVariants; ++k) {
         if (!hits(thumb(n_, c, k))) continue;
         if (c.showsFace) face->setVisible(true);
-        face->setTexture(k == 1 && c.firstImage != nullptr ? std::string(c.firstImage)
-                                                           : game::numbered(c.faceImage, k));
+        face->setTexture(game::numbered(c.faceLayer->image, c.imageNumber(k)));
         if (c.stars) Particaleyes();
         game::playEffect(kItemSound);
         *c.shared = k;

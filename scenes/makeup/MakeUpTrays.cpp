@@ -5,26 +5,19 @@
 #include "platform/core/Actions.h"
 #include "scenes/makeup/MakeUpTables.h"
 
+namespace place = game::makeup;
+
 using makeup::Point;
 using Category = MakeUpScene::Category;
 
 namespace {
 
 constexpr double kTrayMoveSeconds = 0.2;
-constexpr double kWaitX = 1200;
 
-// Targets of thumbnails 1 to 9 for each page. A thumbnail off its page waits at X 1200 at
-// the height of its place, except thumbnail 1 on page 2, which waits a little higher.
-// Thumbnail 9 on pages 1 and 2 takes the category's own waiting height (lipstick: 450).
-// clang-format off
-constexpr Point kPageTargets[3][9] = {
-    {{710, 700}, {710, 525}, {710, 340}, {1200, 700}, {1200, 525}, {1200, 340},
-     {1200, 700}, {1200, 525}, {1200, 340}},
-    {{1200, 720}, {1200, 525}, {1200, 340}, {710, 700}, {710, 525}, {710, 340},
-     {1200, 700}, {1200, 525}, {1200, 340}},
-    {{1200, 700}, {1200, 525}, {1200, 340}, {1200, 700}, {1200, 525}, {1200, 340},
-     {710, 700}, {710, 525}, {710, 340}},
-};
+// Off its page a thumbnail waits off screen at the height of its place, with two
+// exceptions: thumbnail 1 waits a little higher on page 2, and thumbnail 9 on pages 1 and 2
+// takes the category's own waiting height (lipstick: 450).
+constexpr double kPage2Thumb1WaitY = 720;
 // The order the moves start in: the page brought in first. Send-away: 1 to 9.
 constexpr int kStartOrder[4][9] = {
     {1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -32,20 +25,21 @@ constexpr int kStartOrder[4][9] = {
     {4, 5, 6, 7, 8, 9, 1, 2, 3},
     {7, 8, 9, 4, 5, 6, 1, 2, 3},
 };
-// clang-format on
 // Heights of places 1 and 2 after a send-away; place 0's is the category's own.
 constexpr double kSendAwayY[3] = {0, 585, 450};
 constexpr int kLastThumb = 9;
 
 Point target(const Category& c, MakeUpScene::Tray op, int k) {
-    const int place = (k - 1) % 3;
+    const int slot = (k - 1) % 3;
     if (op == MakeUpScene::Tray::SendAway) {
-        return {kWaitX, place == 0 ? c.sendAwayTopY : kSendAwayY[place]};
+        return {place::kOffScreenX, slot == 0 ? c.sendAwayTopY : kSendAwayY[slot]};
     }
     const int page = static_cast<int>(op);
-    Point p = kPageTargets[page - 1][k - 1];
-    if (k == kLastThumb && page != 3) p.y = c.thumb9WaitY;
-    return p;
+    if ((k - 1) / 3 + 1 == page) return {place::kSlotX, place::kSlotY[slot]};
+    double waitY = place::kSlotY[slot];
+    if (k == 1 && page == 2) waitY = kPage2Thumb1WaitY;
+    if (k == kLastThumb && page != 3) waitY = c.thumb9WaitY;
+    return {place::kOffScreenX, waitY};
 }
 
 }  // namespace

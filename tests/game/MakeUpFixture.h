@@ -12,6 +12,7 @@
 #include "host/RecordingHost.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/makeup/MakeUpTables.h"
 #include "support/Harness.h"
@@ -23,6 +24,10 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     using S = MakeUpScene::State;
 
     const S& st() { return scene().state(); }
+    // Where a design point of the scene's placement table lands at 3:4.
+    static pf::Vec2 at(game::DesignPoint p) {
+        return {static_cast<float>(p.x), static_cast<float>(p.y)};
+    }
 
     void next() { tapNode(st().nextButton); }
     void previous() { tapNode(st().prevButton); }

@@ -20,7 +20,7 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     EXPECT_EQ(n.intTools1 + n.intTools2 + n.intTools3 + n.intTools4, 0);
     EXPECT_EQ(n.prevButton->opacity(), 50);
     EXPECT_EQ(n.nextButton->opacity(), 255);
-    EXPECT_EQ(n.sideDesk->position(), pf::Vec2(1200, 531.883484f));
+    EXPECT_EQ(n.sideDesk->position(), at(game::makeup::kSideDesk.start.at));
     EXPECT_EQ(n.upArrow->position(), pf::Vec2(1200, 808));
     EXPECT_EQ(n.upArrow->opacity(), 100);
     EXPECT_EQ(n.downArrow->opacity(), 255);
@@ -34,11 +34,11 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     EXPECT_EQ(n.tattoo->file(), "makeup_tatto_10.png");
     EXPECT_EQ(n.eyes->localZOrder(), 0);
     EXPECT_EQ(n.girl->localZOrder(), 2);
-    const float placeY[3] = {700, 525, 340};
     for (int step = 1; step <= MakeUpScene::kCategories; ++step) {
         EXPECT_EQ(page(step), 0) << step;
         for (int k = 1; k <= 9; ++k) {
-            EXPECT_EQ(thumb(step, k)->position(), pf::Vec2(1200, placeY[(k - 1) % 3]));
+            EXPECT_EQ(thumb(step, k)->position(),
+                      at({game::makeup::kOffScreenX, game::makeup::kSlotY[(k - 1) % 3]}));
             EXPECT_EQ(thumb(step, k)->localZOrder(), step >= 9 ? 10 : 9);
             if (cat(step).overlays != nullptr) {
                 EXPECT_FALSE(overlay(step, k)->isVisible());

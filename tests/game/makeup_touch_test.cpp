@@ -126,7 +126,7 @@ TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
     EXPECT_EQ(effects("Slide.mp3"), 1u);
     harness().advance(0.3);
     EXPECT_EQ(st().lensIcon->position(), pf::Vec2(525, 120));  // stays 10 below its rest
-    EXPECT_EQ(st().sideDesk->position(), pf::Vec2(695.464355f, 522));
+    EXPECT_EQ(st().sideDesk->position(), at(game::makeup::kSideDesk.in));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 710.0f);
     for (int k = 4; k <= 9; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
     // Opening hair sends the lens tray away.

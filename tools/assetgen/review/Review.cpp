@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "makeup/ReviewLayouts.h"
 #include "review/AssetList.h"
 #include "review/GirlSheets.h"
 #include "review/Layout.h"
@@ -74,7 +75,14 @@ int composites(const std::string& resourceDir, const std::string& outDir,
         report("layout " + name,
                renderComposite(resourceDir, layers, outDir + "/layout_" + name + ".png"), missing);
     }
-    std::printf("review: %zu layouts\n", layouts.size());
+    // Scenes whose layouts are composed from their placement tables.
+    const std::vector<makeup::ReviewLayout> composed = makeup::reviewLayouts();
+    for (const makeup::ReviewLayout& l : composed) {
+        report("layout " + l.name,
+               renderComposite(resourceDir, l.layers, outDir + "/layout_" + l.name + ".png"),
+               missing);
+    }
+    std::printf("review: %zu layouts\n", layouts.size() + composed.size());
     return missing;
 }
 
