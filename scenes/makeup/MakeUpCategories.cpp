@@ -8,155 +8,83 @@ namespace place = game::makeup;
 namespace makeup {
 namespace {
 
-using Kind = MakeUpScene::Category::Kind;
+using Category = MakeUpScene::Category;
 
 // Waiting heights of thumbnails 1, 4, 7 after a send-away.
 constexpr double kHighSendAway = 720;
 constexpr double kLowSendAway = 700;
-// Where thumbnail 9 waits on pages 1 and 2: with its place's height, except the lipstick's.
+// Where thumbnail 9 waits on pages 1 and 2: at its place's height, except the lipstick's.
 constexpr double kThumb9Waits = place::kSlotY[2];
 constexpr double kLipstickThumb9Waits = 450;
 
-constexpr Point kNoHop[2] = {{0, 0}, {0, 0}};
+constexpr std::array<game::DesignPoint, 2> kNoHop = {};
 
-// A category chosen where the touch ends: its one face sprite takes the thumbnail's image.
-struct Chooser {
-    int step;
-    int toolSet;
-    Field icon;
-    Index gate;
-    std::array<Point, 2> hop;
-    int sendsAway;
-    RowField thumbs;
-    const game::Placement* thumbnails;
-    PageField page;
-    double sendAwayTopY;
-    std::int32_t* shared;
-    Field face;
-    const game::Placement* faceLayer;
-    int firstNumber;
-    bool showsFace;
-    bool stars;
+// The brush categories, 3 to 8 (by `activeTool`, 1 to 6). The eyeliner alone writes its
+// shared value at every touch; the eye-shadow brush alone settles back by scale.
+// clang-format off
+const Category::Brush kBrushes[6] = {
+    {&S::eyelinerLayers, &place::kEyelinerLayers, &S::eyelinerChoice, nullptr, true,
+     &S::eyelinerTool, place::kEyelinerTool.rest, false},
+    {&S::eyeshadowLayers, &place::kEyeShadowLayers, &S::eyeshadowChoice, nullptr, false,
+     &S::eyeshadowBrush, place::kEyeshadowBrush.rest, true},
+    {&S::eyelashLayers, &place::kEyelashLayers, &S::eyelashChoice, nullptr, false,
+     &S::eyelashBrush, place::kEyelashBrush.rest, false},
+    {&S::eyebrowLayers, &place::kEyebrowLayers, &S::eyebrowChoice, &S::baseEyebrow, false,
+     &S::eyebrowBrush, place::kEyebrowBrush.rest, false},
+    {&S::blushLayers, &place::kBlushLayers, &S::blushChoice, nullptr, false,
+     &S::blushBrush, place::kBlushBrush.rest, false},
+    {&S::lipsLayers, &place::kLipsLayers, &S::lipsChoice, &S::baseLips, false,
+     &S::lipsIcon, place::kLipsIcon.rest, false},
 };
 
-MakeUpScene::Category touchEnd(const Chooser& t) {
-    MakeUpScene::Category c{};
-    c.itemStep = t.step;
-    c.toolSet = t.toolSet;
-    c.kind = Kind::TouchEnd;
-    c.targets = {t.icon, nullptr};
-    c.gate = t.gate;
-    c.hopper = t.icon;
-    c.hop = t.hop;
-    c.sendsAway = {t.sendsAway, 0, 0};
-    c.thumbs = t.thumbs;
-    c.thumbnails = t.thumbnails;
-    c.page = t.page;
-    c.sendAwayTopY = t.sendAwayTopY;
-    c.thumb9WaitY = kThumb9Waits;
-    c.shared = t.shared;
-    c.face = t.face;
-    c.faceLayer = t.faceLayer;
-    c.firstNumber = t.firstNumber;
-    c.showsFace = t.showsFace;
-    c.stars = t.stars;
-    return c;
-}
-
-// A brush category, chosen where the touch begins: nine overlays, one shown.
-struct Brush {
-    int step;
-    int toolSet;
-    std::array<Field, 2> targets;
-    Field hopper;
-    std::array<Point, 2> hop;
-    std::array<int, 3> sendsAway;
-    RowField thumbs;
-    const game::Placement* thumbnails;
-    PageField page;
-    std::int32_t* shared;
-    RowField overlays;
-    const game::Placement* overlayLayers;
-    Index choice;
-    Field base;
-    Field tool;
-    game::DesignPoint toolRest;
-};
-
-MakeUpScene::Category touchBegin(const Brush& b) {
-    MakeUpScene::Category c{};
-    c.itemStep = b.step;
-    c.toolSet = b.toolSet;
-    c.kind = Kind::TouchBegin;
-    c.targets = b.targets;
-    c.gate = b.toolSet == 1 ? &S::intTools1 : b.toolSet == 2 ? &S::intTools2 : &S::intTools3;
-    c.hopper = b.hopper;
-    c.hop = b.hop;
-    c.sendsAway = b.sendsAway;
-    c.thumbs = b.thumbs;
-    c.thumbnails = b.thumbnails;
-    c.page = b.page;
-    c.sendAwayTopY = kLowSendAway;
-    c.thumb9WaitY = b.page == &S::lipsPage ? kLipstickThumb9Waits : kThumb9Waits;
-    c.shared = b.shared;
-    c.overlays = b.overlays;
-    c.overlayLayers = b.overlayLayers;
-    c.choice = b.choice;
-    c.base = b.base;
-    c.writesOnEveryTouch = b.page == &S::eyelinerPage;
-    c.tool = b.tool;
-    c.toolRest = b.toolRest;
-    c.toolScalesBack = b.tool == &S::eyeshadowBrush;
-    return c;
-}
+// The face sprites chosen where a touch ends: hair, lenses, earrings, tattoo.
+const Category::Face kHairFace{&S::hair, &place::kHair, 1, false, false};
+const Category::Face kLensFace{&S::eyes, &place::kEyes, 1, false, true};
+const Category::Face kEarringFace{&S::earrings, &place::kEarrings, 1, true, false};
+const Category::Face kTattooFace{&S::tattoo, &place::kTattoo, place::kFirstTattooNumber, true, true};
 
 }  // namespace
 
-// clang-format off
-const std::array<MakeUpScene::Category, MakeUpScene::kCategories> kCategoryTable = {
-    touchEnd({1, 0, &S::hairIcon, nullptr, {{{235, 90}, {235, 80}}}, 2,
-             &S::hairThumbs, &place::kHairThumbs, &S::hairPage, kHighSendAway,
-             &BRIDGE_HAIR, &S::hair, &place::kHair, 1, false, false}),
-    touchEnd({2, 0, &S::lensIcon, nullptr, {{{525, 130}, {525, 120}}}, 1,
-             &S::lensThumbs, &place::kLensThumbs, &S::lensPage, kLowSendAway,
-             &BRIDGE_EYES, &S::eyes, &place::kEyes, 1, false, true}),
-    touchBegin({3, 1, {&S::eyelinerIcon, &S::eyelinerTool}, &S::eyelinerIcon,
-                {{{200, 120}, {200, 110}}}, {4, 0, 0},
-                &S::eyelinerThumbs, &place::kEyelinerThumbs, &S::eyelinerPage,
-                &BRIDGE_EYELINER, &S::eyelinerLayers, &place::kEyelinerLayers,
-                &S::eyelinerChoice, nullptr, &S::eyelinerTool, place::kEyelinerTool.rest}),
-    touchBegin({4, 1, {&S::eyeshadowIcon, &S::eyeshadowBrush}, &S::eyeshadowIcon,
-                {{{500, 110}, {500, 100}}}, {3, 0, 0},
-                &S::eyeshadowThumbs, &place::kEyeShadowThumbs, &S::eyeshadowPage,
-                &BRIDGE_EYESHADOW, &S::eyeshadowLayers, &place::kEyeShadowLayers,
-                &S::eyeshadowChoice, nullptr, &S::eyeshadowBrush, place::kEyeshadowBrush.rest}),
-    touchBegin({5, 2, {&S::eyelashIcon, &S::eyelashBrush}, &S::eyelashIcon,
-                {{{215, 130}, {215, 120}}}, {6, 0, 0},
-                &S::eyelashThumbs, &place::kEyelashThumbs, &S::eyelashPage,
-                &BRIDGE_EYELESH, &S::eyelashLayers, &place::kEyelashLayers,
-                &S::eyelashChoice, nullptr, &S::eyelashBrush, place::kEyelashBrush.rest}),
-    touchBegin({6, 2, {&S::eyebrowBrush, &S::eyebrowIcon}, nullptr,
-                {kNoHop[0], kNoHop[1]}, {5, 0, 0},
-                &S::eyebrowThumbs, &place::kEyebrowThumbs, &S::eyebrowPage,
-                &BRIDGE_EYEBROW, &S::eyebrowLayers, &place::kEyebrowLayers,
-                &S::eyebrowChoice, &S::baseEyebrow, &S::eyebrowBrush, place::kEyebrowBrush.rest}),
-    touchBegin({7, 3, {&S::blushIcon, &S::blushBrush}, &S::blushIcon,
-                {{{227, 100}, {227, 90}}}, {5, 6, 8},
-                &S::blushThumbs, &place::kBlushThumbs, &S::blushPage,
-                &BRIDGE_BLUZER, &S::blushLayers, &place::kBlushLayers,
-                &S::blushChoice, nullptr, &S::blushBrush, place::kBlushBrush.rest}),
-    touchBegin({8, 3, {&S::lipsIcon, nullptr}, nullptr,
-                {kNoHop[0], kNoHop[1]}, {7, 0, 0},
-                &S::lipsThumbs, &place::kLipsThumbs, &S::lipsPage,
-                &BRIDGE_LIPS, &S::lipsLayers, &place::kLipsLayers,
-                &S::lipsChoice, &S::baseLips, &S::lipsIcon, place::kLipsIcon.rest}),
-    touchEnd({9, 4, &S::earringIcon, &S::intTools4, {{{384, 130}, {384, 120}}}, 10,
-             &S::earringThumbs, &place::kEarringThumbs, &S::earringPage, kHighSendAway,
-             &BRIDGE_EARINGS, &S::earrings, &place::kEarrings, 1, true, false}),
-    touchEnd({10, 4, &S::tattooIcon, &S::intTools4, {{{500, 130}, {500, 120}}}, 9,
-             &S::tattooThumbs, &place::kTattooThumbs, &S::tattooPage, kHighSendAway,
-             &BRIDGE_TATTOO, &S::tattoo, &place::kTattoo, place::kFirstTattooNumber, true, true}),
-};
+// Columns: itemStep, tool set; opening (targets, gate, hopper, hop, trays sent away); thumbnails
+// (sprites, images, page, send-away Y, thumbnail 9's waiting Y); shared variable; choice.
+const std::array<Category, MakeUpScene::kCategories> kCategoryTable = {{
+    {1, 0, {{&S::hairIcon, nullptr}, nullptr, &S::hairIcon, {{{235, 90}, {235, 80}}}, {2, 0, 0}},
+     {&S::hairThumbs, &place::kHairThumbs, &S::hairPage, kHighSendAway, kThumb9Waits},
+     &BRIDGE_HAIR, nullptr, &kHairFace},
+    {2, 0, {{&S::lensIcon, nullptr}, nullptr, &S::lensIcon, {{{525, 130}, {525, 120}}}, {1, 0, 0}},
+     {&S::lensThumbs, &place::kLensThumbs, &S::lensPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_EYES, nullptr, &kLensFace},
+    {3, 1, {{&S::eyelinerIcon, &S::eyelinerTool}, &S::intTools1, &S::eyelinerIcon,
+            {{{200, 120}, {200, 110}}}, {4, 0, 0}},
+     {&S::eyelinerThumbs, &place::kEyelinerThumbs, &S::eyelinerPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_EYELINER, &kBrushes[0], nullptr},
+    {4, 1, {{&S::eyeshadowIcon, &S::eyeshadowBrush}, &S::intTools1, &S::eyeshadowIcon,
+            {{{500, 110}, {500, 100}}}, {3, 0, 0}},
+     {&S::eyeshadowThumbs, &place::kEyeShadowThumbs, &S::eyeshadowPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_EYESHADOW, &kBrushes[1], nullptr},
+    {5, 2, {{&S::eyelashIcon, &S::eyelashBrush}, &S::intTools2, &S::eyelashIcon,
+            {{{215, 130}, {215, 120}}}, {6, 0, 0}},
+     {&S::eyelashThumbs, &place::kEyelashThumbs, &S::eyelashPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_EYELESH, &kBrushes[2], nullptr},
+    {6, 2, {{&S::eyebrowBrush, &S::eyebrowIcon}, &S::intTools2, nullptr, kNoHop, {5, 0, 0}},
+     {&S::eyebrowThumbs, &place::kEyebrowThumbs, &S::eyebrowPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_EYEBROW, &kBrushes[3], nullptr},
+    {7, 3, {{&S::blushIcon, &S::blushBrush}, &S::intTools3, &S::blushIcon,
+            {{{227, 100}, {227, 90}}}, {5, 6, 8}},
+     {&S::blushThumbs, &place::kBlushThumbs, &S::blushPage, kLowSendAway, kThumb9Waits},
+     &BRIDGE_BLUZER, &kBrushes[4], nullptr},
+    {8, 3, {{&S::lipsIcon, nullptr}, &S::intTools3, nullptr, kNoHop, {7, 0, 0}},
+     {&S::lipsThumbs, &place::kLipsThumbs, &S::lipsPage, kLowSendAway, kLipstickThumb9Waits},
+     &BRIDGE_LIPS, &kBrushes[5], nullptr},
+    {9, 4, {{&S::earringIcon, nullptr}, &S::intTools4, &S::earringIcon,
+            {{{384, 130}, {384, 120}}}, {10, 0, 0}},
+     {&S::earringThumbs, &place::kEarringThumbs, &S::earringPage, kHighSendAway, kThumb9Waits},
+     &BRIDGE_EARINGS, nullptr, &kEarringFace},
+    {10, 4, {{&S::tattooIcon, nullptr}, &S::intTools4, &S::tattooIcon,
+             {{{500, 130}, {500, 120}}}, {9, 0, 0}},
+     {&S::tattooThumbs, &place::kTattooThumbs, &S::tattooPage, kHighSendAway, kThumb9Waits},
+     &BRIDGE_TATTOO, nullptr, &kTattooFace},
+}};
 // clang-format on
 
 }  // namespace makeup

@@ -27,9 +27,9 @@ const Category& categoryAt(int itemStep) {
 // Thumbnails wait off screen to the right until a tray brings their page in, at the height
 // of their place on the desk.
 void addThumbs(game::NodeTable& rows, S& n, const Category& c) {
-    const game::Placement& thumbs = *c.thumbnails;
+    const game::Placement& thumbs = *c.thumbs.placement;
     for (int k = 1; k <= MakeUpScene::kVariants; ++k) {
-        rows.push_back(game::rowOf((n.*c.thumbs)[static_cast<std::size_t>(k)], thumbs,
+        rows.push_back(game::rowOf((n.*c.thumbs.sprites)[static_cast<std::size_t>(k)], thumbs,
                                    {thumbs.at.x, place::kSlotY[(k - 1) % 3]}));
         rows.back().image = game::numbered(thumbs.image, k);
     }
@@ -37,8 +37,8 @@ void addThumbs(game::NodeTable& rows, S& n, const Category& c) {
 
 void addOverlays(game::NodeTable& rows, S& n, const Category& c) {
     for (int k = 1; k <= MakeUpScene::kVariants; ++k) {
-        rows.push_back(
-            game::rowOf((n.*c.overlays)[static_cast<std::size_t>(k)], *c.overlayLayers, k));
+        rows.push_back(game::rowOf((n.*c.brush->overlays)[static_cast<std::size_t>(k)],
+                                   *c.brush->placement, k));
     }
 }
 
@@ -139,7 +139,7 @@ void MakeUpScene::buildPagers() {
                             .dimmed = 100,
                             .full = 255});
     for (const Category& c : kCategoryTable) {
-        game::Pager& page = n_.*c.page;
+        game::Pager& page = n_.*c.thumbs.page;
         page = game::Pager({.first = 1,
                             .last = 3,
                             .start = 0,
@@ -158,9 +158,9 @@ std::vector<std::string> MakeUpScene::images() {
     game::addImages(list, game::imagesOf(girlRows(n, true)));
     game::addImages(list, game::imagesOf(sceneRows(n)));
     for (const Category& c : kCategoryTable) {
-        if (c.kind != Category::Kind::TouchEnd) continue;
+        if (c.face == nullptr) continue;
         for (int k = 1; k <= kVariants; ++k) {
-            game::addImages(list, {game::numbered(c.faceLayer->image, c.imageNumber(k))});
+            game::addImages(list, {game::numbered(c.face->placement->image, c.imageNumber(k))});
         }
     }
     game::addImages(list, {"particle_sparkle.png"});  // the texture of star_earring.plist

@@ -60,7 +60,7 @@ bool inPage(int page) {
 }
 
 pf::Sprite* thumb(S& n, const Category& c, int k) {
-    return (n.*c.thumbs)[static_cast<std::size_t>(k)];
+    return (n.*c.thumbs.sprites)[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
@@ -72,13 +72,13 @@ bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
     if (hits(n_.nextButton)) pressNext();
     if (hits(n_.prevButton)) pressPrevious();
     for (const Category& c : kCategoryTable) {
-        if (c.gate != nullptr && n_.*c.gate != 1) continue;
+        if (c.opening.gate != nullptr && n_.*c.opening.gate != 1) continue;
         bool touched = false;
-        for (makeup::Field target : c.targets) {
+        for (makeup::Field target : c.opening.targets) {
             if (target != nullptr && hits(n_.*target)) touched = true;
         }
         if (touched) openCategory(c);
-        if (c.kind == Category::Kind::TouchBegin) brushBlock(c);
+        if (c.brush != nullptr) brushBlock(c);
     }
     if (hits(n_.downArrow)) pageForward();
     if (hits(n_.upArrow)) pageBack();
@@ -155,7 +155,7 @@ void MakeUpScene::setToolFlags(int phase) {
 }
 
 void MakeUpScene::resetPages() {
-    for (const Category& c : kCategoryTable) (n_.*c.page).setIndex(0);
+    for (const Category& c : kCategoryTable) (n_.*c.thumbs.page).setIndex(0);
 }
 
 void MakeUpScene::buttonPulse(pf::Node* button) const {
@@ -169,20 +169,20 @@ void MakeUpScene::openCategory(const Category& c) {
     game::playEffect(kTapSound);
     resetPages();
     n_.itemStep = c.itemStep;
-    (n_.*c.page).setIndex(1);
+    (n_.*c.thumbs.page).setIndex(1);
     SideDeskIn();
     moveTray(c, Tray::Page1);
-    for (int away : c.sendsAway) {
+    for (int away : c.opening.sendsAway) {
         if (away != 0) moveTray(category(away), Tray::SendAway);
     }
 }
 
 void MakeUpScene::hop(const Category& c) {
-    if (c.hopper == nullptr) return;
-    const auto to = [this](makeup::Point p) {
+    if (c.opening.hopper == nullptr) return;
+    const auto to = [this](game::DesignPoint p) {
         return pf::moveTo(kHopSeconds, game::placeAt(sx, sy, p.x, p.y));
     };
-    (n_.*c.hopper)->runAction(pf::sequence(to(c.hop[0]), to(c.hop[1])));
+    (n_.*c.opening.hopper)->runAction(pf::sequence(to(c.opening.hop[0]), to(c.opening.hop[1])));
 }
 
 // While a brush category is open, every touch takes up its tool and re-asserts its chosen
@@ -190,18 +190,19 @@ void MakeUpScene::hop(const Category& c) {
 void MakeUpScene::brushBlock(const Category& c) {
     if (n_.itemStep != c.itemStep) return;
     n_.activeTool = c.activeTool();
-    std::int32_t& choice = n_.*c.choice;
+    const Category::Brush& brush = *c.brush;
+    std::int32_t& choice = n_.*brush.choice;
     for (int k = 1; k <= kVariants; ++k) {
         if (!hits(thumb(n_, c, k))) continue;
         choice = k;
         game::playEffect(kItemSound);
-        if (!c.writesOnEveryTouch) *c.shared = k;
+        if (!brush.writesOnEveryTouch) *c.shared = k;
     }
     if (choice < 1 || choice > kVariants) return;
-    if (c.writesOnEveryTouch) *c.shared = choice;
-    if (c.base != nullptr) (n_.*c.base)->setVisible(false);
+    if (brush.writesOnEveryTouch) *c.shared = choice;
+    if (brush.base != nullptr) (n_.*brush.base)->setVisible(false);
     for (int k = 1; k <= kVariants; ++k)
-        (n_.*c.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
+        (n_.*brush.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
 }
 
 // --- the desk's arrows ---
@@ -209,7 +210,7 @@ void MakeUpScene::brushBlock(const Category& c) {
 void MakeUpScene::pageForward() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
-    game::Pager& page = n_.*category(n_.itemStep).page;
+    game::Pager& page = n_.*category(n_.itemStep).thumbs.page;
     page.forward();
     page.showEnds();
 }
@@ -218,7 +219,7 @@ void MakeUpScene::pageBack() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
     if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
-    game::Pager& page = n_.*category(n_.itemStep).page;
+    game::Pager& page = n_.*category(n_.itemStep).thumbs.page;
     page.back();
     page.showEnds();
 }
@@ -226,13 +227,14 @@ void MakeUpScene::pageBack() {
 // --- touch end ---
 
 void MakeUpScene::chooseAtTouchEnd(const Category& c) {
-    if (!inPage((n_.*c.page).index())) return;
-    pf::Sprite* face = n_.*c.face;
+    if (!inPage((n_.*c.thumbs.page).index())) return;
+    const Category::Face& chosen = *c.face;
+    pf::Sprite* face = n_.*chosen.sprite;
     for (int k = 1; k <= kVariants; ++k) {
         if (!hits(thumb(n_, c, k))) continue;
-        if (c.showsFace) face->setVisible(true);
-        face->setTexture(game::numbered(c.faceLayer->image, c.imageNumber(k)));
-        if (c.stars) Particaleyes();
+        if (chosen.startsHidden) face->setVisible(true);
+        face->setTexture(game::numbered(chosen.placement->image, c.imageNumber(k)));
+        if (chosen.stars) Particaleyes();
         game::playEffect(kItemSound);
         *c.shared = k;
     }
@@ -242,11 +244,11 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
 // resting scale (sx, sy) instead of being set upright.
 void MakeUpScene::putToolBack() {
     if (n_.activeTool < 1 || n_.activeTool > 6) return;
-    const Category& c = category(n_.activeTool + 2);
-    pf::Sprite* tool = n_.*c.tool;
+    const Category::Brush& brush = *category(n_.activeTool + 2).brush;
+    pf::Sprite* tool = n_.*brush.tool;
     tool->runAction(pf::easeSineIn(
-        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, c.toolRest.x, c.toolRest.y))));
-    if (c.toolScalesBack) {
+        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, brush.toolRest.x, brush.toolRest.y))));
+    if (brush.toolScalesBack) {
         tool->runAction(pf::scaleTo(kBrushSettleSeconds, sx, sy));
     } else {
         tool->setRotation(0);

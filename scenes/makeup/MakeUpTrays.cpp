@@ -32,13 +32,13 @@ constexpr int kLastThumb = 9;
 Point target(const Category& c, MakeUpScene::Tray op, int k) {
     const int slot = (k - 1) % 3;
     if (op == MakeUpScene::Tray::SendAway) {
-        return {place::kOffScreenX, slot == 0 ? c.sendAwayTopY : kSendAwayY[slot]};
+        return {place::kOffScreenX, slot == 0 ? c.thumbs.sendAwayTopY : kSendAwayY[slot]};
     }
     const int page = static_cast<int>(op);
     if ((k - 1) / 3 + 1 == page) return {place::kSlotX, place::kSlotY[slot]};
     double waitY = place::kSlotY[slot];
     if (k == 1 && page == 2) waitY = kPage2Thumb1WaitY;
-    if (k == kLastThumb && page != 3) waitY = c.thumb9WaitY;
+    if (k == kLastThumb && page != 3) waitY = c.thumbs.thumb9WaitY;
     return {place::kOffScreenX, waitY};
 }
 
@@ -47,7 +47,7 @@ Point target(const Category& c, MakeUpScene::Tray op, int k) {
 void MakeUpScene::moveTray(const Category& c, Tray op) {
     for (int k : kStartOrder[static_cast<int>(op)]) {
         const Point p = target(c, op, k);
-        (n_.*c.thumbs)[static_cast<std::size_t>(k)]->runAction(
+        (n_.*c.thumbs.sprites)[static_cast<std::size_t>(k)]->runAction(
             pf::moveTo(kTrayMoveSeconds, game::placeAt(sx, sy, p.x, p.y)));
     }
 }

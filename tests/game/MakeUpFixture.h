@@ -33,9 +33,9 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     void previous() { tapNode(st().prevButton); }
 
     static const MakeUpScene::Category& cat(int step) { return MakeUpScene::category(step); }
-    pf::Sprite* thumb(int step, int k) { return (st().*cat(step).thumbs)[k]; }
-    pf::Sprite* overlay(int step, int k) { return (st().*cat(step).overlays)[k]; }
-    int page(int step) { return (st().*cat(step).page).index(); }
+    pf::Sprite* thumb(int step, int k) { return (st().*cat(step).thumbs.sprites)[k]; }
+    pf::Sprite* overlay(int step, int k) { return (st().*cat(step).brush->overlays)[k]; }
+    int page(int step) { return (st().*cat(step).thumbs.page).index(); }
 
     // Steps the phases to the category's tool set, taps its first touch target and lets
     // the desk and the first page slide in. The tattoo icon never enters the screen: it is
@@ -44,7 +44,7 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
         while (st().phase.index() < cat(step).toolSet) next();
         while (st().phase.index() > cat(step).toolSet) previous();
         harness().advance(0.2);
-        pf::Sprite* target = st().*cat(step).targets[0];
+        pf::Sprite* target = st().*cat(step).opening.targets[0];
         if (step == 10) target->setPosition(500, 300);
         tapNode(target);
         harness().advance(0.3);

@@ -40,7 +40,7 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
             EXPECT_EQ(thumb(step, k)->position(),
                       at({game::makeup::kOffScreenX, game::makeup::kSlotY[(k - 1) % 3]}));
             EXPECT_EQ(thumb(step, k)->localZOrder(), step >= 9 ? 10 : 9);
-            if (cat(step).overlays != nullptr) {
+            if (cat(step).brush != nullptr) {
                 EXPECT_FALSE(overlay(step, k)->isVisible());
                 EXPECT_EQ(overlay(step, k)->localZOrder(), 2);
             }

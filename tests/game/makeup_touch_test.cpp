@@ -264,7 +264,7 @@ TEST_F(TouchTest, EachChoiceWritesOnlyItsOwnSharedValue) {
         const pf::Vec2 at = middle(thumb(step, 5));
         harness().down(at.x, at.y);
         harness().step();
-        const bool atBegin = cat(step).kind == MakeUpScene::Category::Kind::TouchBegin;
+        const bool atBegin = cat(step).brush != nullptr;
         EXPECT_EQ(*cat(step).shared, atBegin ? 5 : 0);
         harness().up(at.x, at.y);
         harness().step();
