@@ -31,57 +31,103 @@ struct MakeUpScene::PhaseMove {
 namespace {
 
 using Move = MakeUpScene::PhaseMove::Move;
+
+// A move to where the node rests while its tool set is on the panel.
+Move toRest(Field node, const place::PanelPiece& piece) {
+    return {node, piece.rest.x, piece.rest.y};
+}
 constexpr float kFar = 1000;
 constexpr double kPhaseMoveSeconds = 0.1;
-constexpr double kDeskSeconds = 0.2;
+constexpr const char* kSlideSound = "Slide.mp3";
 
-// clang-format off
 const MakeUpScene::PhaseMove kRemovePhase[4] = {
-    {&S::intTools1, 1, false, false, {{
-        {&S::hairIcon, -780, 90}, {&S::lensIcon, -480, 130}, {&S::eyelinerIcon, 200, 120},
-        {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100}, {&S::eyeshadowBrush, 590, 120}}}},
-    {&S::intTools2, 1, false, false, {{
-        {&S::eyelinerIcon, -820, 135}, {&S::eyelinerTool, -721, 120}, {&S::eyeshadowIcon, -510, 125},
-        {&S::eyeshadowBrush, -405, 135}, {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115},
-        {&S::eyebrowIcon, 490, 115}, {&S::eyebrowBrush, 560, 115}}}},
-    {&S::intTools3, 1, false, true, {{
-        {&S::eyelashIcon, -810, 140}, {&S::eyelashBrush, -705, 145}, {&S::eyebrowIcon, -510, 115},
-        {&S::eyebrowBrush, -455, 115}, {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100},
-        {&S::lipsIcon, 545, 125}}}},
-    {&S::intTools4, 1, false, true, {{
-        {&S::blushIcon, 227, 80, -kFar}, {&S::blushBrush, 310, 100, -kFar},
-        {&S::lipsIcon, 545, 125, -kFar}, {&S::earringIcon, 384, 120}, {&S::tattooIcon, 500, 1500}}}},
+    {&S::intTools1,
+     1,
+     false,
+     false,
+     {{{&S::hairIcon, -780, 90},
+       {&S::lensIcon, -480, 130},
+       toRest(&S::eyelinerIcon, place::kEyelinerIcon),
+       toRest(&S::eyelinerTool, place::kEyelinerTool),
+       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
+       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush)}}},
+    {&S::intTools2,
+     1,
+     false,
+     false,
+     {{{&S::eyelinerIcon, -820, 135},
+       {&S::eyelinerTool, -721, 120},
+       {&S::eyeshadowIcon, -510, 125},
+       {&S::eyeshadowBrush, -405, 135},
+       toRest(&S::eyelashIcon, place::kEyelashIcon),
+       toRest(&S::eyelashBrush, place::kEyelashBrush),
+       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
+       toRest(&S::eyebrowBrush, place::kEyebrowBrush)}}},
+    {&S::intTools3,
+     1,
+     false,
+     true,
+     {{{&S::eyelashIcon, -810, 140},
+       {&S::eyelashBrush, -705, 145},
+       {&S::eyebrowIcon, -510, 115},
+       {&S::eyebrowBrush, -455, 115},
+       toRest(&S::blushIcon, place::kBlushIcon),
+       toRest(&S::blushBrush, place::kBlushBrush),
+       toRest(&S::lipsIcon, place::kLipsIcon)}}},
+    {&S::intTools4,
+     1,
+     false,
+     true,
+     {{{&S::blushIcon, 227, 80, -kFar},
+       {&S::blushBrush, 310, 100, -kFar},
+       {&S::lipsIcon, 545, 125, -kFar},
+       toRest(&S::earringIcon, place::kEarringIcon),
+       toRest(&S::tattooIcon, place::kTattooIcon)}}},
 };
 const MakeUpScene::PhaseMove kReturnPhase[4] = {
-    {&S::intTools1, 0, true, false, {{
-        {&S::hairIcon, 235, 90}, {&S::lensIcon, 525, 130}, {&S::eyelinerIcon, 1200, 120},
-        {&S::eyelinerTool, 1200, 120}, {&S::eyeshadowIcon, 1200, 125}, {&S::eyeshadowBrush, 1200, 135}}}},
-    {&S::intTools1, 1, true, false, {{
-        {&S::eyelinerIcon, 200, 120}, {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100},
-        {&S::eyeshadowBrush, 590, 120}, {&S::eyelashIcon, 1200, 140}, {&S::eyelashBrush, 1200, 145},
-        {&S::eyebrowIcon, 1200, 115}, {&S::eyebrowBrush, 1200, 115}}}},
-    {&S::intTools2, 1, true, false, {{
-        {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115}, {&S::eyebrowIcon, 490, 115},
-        {&S::eyebrowBrush, 560, 115}, {&S::blushIcon, 1200, 75}, {&S::blushBrush, 1200, 85},
-        {&S::lipsIcon, 1200, 125}}}},
-    {&S::intTools3, 1, false, false, {{
-        {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100}, {&S::lipsIcon, 545, 125},
-        {&S::earringIcon, 384, 148, kFar}, {&S::tattooIcon, 500, 1548, kFar}}}},
+    {&S::intTools1,
+     0,
+     true,
+     false,
+     {{toRest(&S::hairIcon, place::kHairIcon),
+       toRest(&S::lensIcon, place::kLensIcon),
+       {&S::eyelinerIcon, 1200, 120},
+       {&S::eyelinerTool, 1200, 120},
+       {&S::eyeshadowIcon, 1200, 125},
+       {&S::eyeshadowBrush, 1200, 135}}}},
+    {&S::intTools1,
+     1,
+     true,
+     false,
+     {{toRest(&S::eyelinerIcon, place::kEyelinerIcon),
+       toRest(&S::eyelinerTool, place::kEyelinerTool),
+       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
+       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush),
+       {&S::eyelashIcon, 1200, 140},
+       {&S::eyelashBrush, 1200, 145},
+       {&S::eyebrowIcon, 1200, 115},
+       {&S::eyebrowBrush, 1200, 115}}}},
+    {&S::intTools2,
+     1,
+     true,
+     false,
+     {{toRest(&S::eyelashIcon, place::kEyelashIcon),
+       toRest(&S::eyelashBrush, place::kEyelashBrush),
+       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
+       toRest(&S::eyebrowBrush, place::kEyebrowBrush),
+       {&S::blushIcon, 1200, 75},
+       {&S::blushBrush, 1200, 85},
+       {&S::lipsIcon, 1200, 125}}}},
+    {&S::intTools3,
+     1,
+     false,
+     false,
+     {{toRest(&S::blushIcon, place::kBlushIcon),
+       toRest(&S::blushBrush, place::kBlushBrush),
+       toRest(&S::lipsIcon, place::kLipsIcon),
+       {&S::earringIcon, 384, 148, kFar},
+       {&S::tattooIcon, 500, 1548, kFar}}}},
 };
-// clang-format on
-
-// The desk and its arrows, in and out.
-struct DeskPlace {
-    Field node;
-    const place::DeskPiece* piece;
-};
-const DeskPlace kDesk[] = {
-    {&S::sideDesk, &place::kSideDesk},
-    {&S::upArrow, &place::kUpArrow},
-    {&S::downArrow, &place::kDownArrow},
-};
-constexpr std::uint8_t kUpArrowIn = 100;
-constexpr std::uint8_t kDownArrowIn = 255;
 
 // Star bursts at the two eyes.
 constexpr double kStarScale = 1.7;
@@ -127,23 +173,14 @@ void MakeUpScene::Return_Phase_4() {
 }
 
 // Each call plays the slide and starts new moves, wherever the desk is.
-void MakeUpScene::moveDesk(bool in) {
-    game::playEffect("Slide.mp3");
-    for (const DeskPlace& d : kDesk) {
-        const game::DesignPoint p = in ? d.piece->in : d.piece->out;
-        (n_.*d.node)->runAction(pf::moveTo(kDeskSeconds, game::placeAt(sx, sy, p.x, p.y)));
-    }
-}
-
 void MakeUpScene::SideDeskIn() {
-    moveDesk(true);
-    n_.upArrow->setOpacity(kUpArrowIn);
-    n_.downArrow->setOpacity(kDownArrowIn);
+    game::playEffect(kSlideSound);
+    desk_.slideIn(sx, sy);
 }
 
-// Opacities stay as they are.
 void MakeUpScene::SideDeskOut() {
-    moveDesk(false);
+    game::playEffect(kSlideSound);
+    desk_.slideOut(sx, sy);
 }
 
 // Two new emitters each time; the earlier ones stay in the scene until it is left.

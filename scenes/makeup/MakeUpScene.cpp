@@ -59,7 +59,7 @@ game::NodeTable MakeUpScene::girlRows(State& n, bool everyGirl) {
 }
 
 // Everything after the girl, in the order it is added.
-game::NodeTable MakeUpScene::sceneRows(State& n) {
+game::NodeTable MakeUpScene::sceneRows(State& n, MakeUpDesk& desk) {
     game::NodeTable rows = {
         // The face.
         game::rowOf(n.backEye, place::kBackEye),
@@ -72,10 +72,8 @@ game::NodeTable MakeUpScene::sceneRows(State& n) {
         game::rowOf(n.tattoo, place::kTattoo, place::kFirstTattooNumber),
         // The panel, and the side desk with its arrows off screen.
         game::rowOf(n.toolPanel, place::kToolPanel),
-        game::rowOf(n.sideDesk, place::kSideDesk.start),
-        game::rowOf(n.upArrow, place::kUpArrow.start).withOpacity(100),
-        game::rowOf(n.downArrow, place::kDownArrow.start),
     };
+    desk.addRows(rows);
     for (int group : kGroupOrder) {
         if (group > 0) {
             addThumbs(rows, n, categoryAt(group));
@@ -115,12 +113,13 @@ bool MakeUpScene::init() {
     if (!pf::Layer::init()) return false;
     listenForBackKey();
     n_ = State{};
+    desk_ = MakeUpDesk{};
     readVisibleArea();
     const pf::Vec2 middle = centre();
     game::buildNode(*this, sx, sy,
                     game::rowOf(n_.background, place::kBackground, {middle.x, middle.y}).atRaw());
     game::buildNodes(*this, sx, sy, girlRows(n_, false));
-    game::buildNodes(*this, sx, sy, sceneRows(n_));
+    game::buildNodes(*this, sx, sy, sceneRows(n_, desk_));
     buildPagers();
     buildToolbar();
     listenForTouches();
@@ -143,8 +142,8 @@ void MakeUpScene::buildPagers() {
         page = game::Pager({.first = 1,
                             .last = 3,
                             .start = 0,
-                            .back = n_.upArrow,
-                            .forward = n_.downArrow,
+                            .back = desk_.upArrow(),
+                            .forward = desk_.downArrow(),
                             .dimmed = 100,
                             .full = 255});
         page.onChange = [this, &c](int, int to) { moveTray(c, static_cast<Tray>(to)); };
@@ -153,10 +152,11 @@ void MakeUpScene::buildPagers() {
 
 std::vector<std::string> MakeUpScene::images() {
     State n;
+    MakeUpDesk desk;
     std::vector<std::string> list;
     game::addImages(list, {place::kBackground.image});
     game::addImages(list, game::imagesOf(girlRows(n, true)));
-    game::addImages(list, game::imagesOf(sceneRows(n)));
+    game::addImages(list, game::imagesOf(sceneRows(n, desk)));
     for (const Category& c : kCategoryTable) {
         if (c.face == nullptr) continue;
         for (int k = 1; k <= kVariants; ++k) {
@@ -170,9 +170,10 @@ std::vector<std::string> MakeUpScene::images() {
 
 std::vector<std::string> MakeUpScene::openingImages() {
     State n;
+    MakeUpDesk desk;
     std::vector<std::string> list = {place::kBackground.image};
     game::addImages(list, game::imagesOf(girlRows(n, false)));
-    game::addImages(list, game::imagesOf(sceneRows(n)));
+    game::addImages(list, game::imagesOf(sceneRows(n, desk)));
     game::addImages(list, game::toolbarImages(game::kMakeUpToolbar));
     return list;
 }

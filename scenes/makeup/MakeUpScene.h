@@ -9,6 +9,7 @@
 #include "scenes/common/NodeTable.h"
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
+#include "scenes/makeup/MakeUpDesk.h"
 
 namespace game {
 class WayOnHint;
@@ -129,13 +130,10 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
         pf::Sprite* eyes = nullptr;
         pf::Sprite* backEye = nullptr;
         pf::Sprite* hair = nullptr;
-        pf::Sprite* sideDesk = nullptr;
         pf::Sprite* earrings = nullptr;
         pf::Sprite* tattoo = nullptr;
         pf::Sprite* nextButton = nullptr;
         pf::Sprite* prevButton = nullptr;
-        pf::Sprite* upArrow = nullptr;
-        pf::Sprite* downArrow = nullptr;
         Row hairThumbs{};
         Row lensThumbs{};
         Row eyelinerThumbs{};
@@ -194,13 +192,14 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
         pf::ParticleEmitter* rightEyeStars = nullptr;
     };
     const State& state() const { return n_; }
+    const MakeUpDesk& desk() const { return desk_; }
     // The category whose `itemStep` is `step` (1 to 10), for tests and tools.
     static const Category& category(int step);
 
   private:
     // Construction (MakeUpScene.cpp).
     static game::NodeTable girlRows(State& n, bool everyGirl);
-    static game::NodeTable sceneRows(State& n);
+    static game::NodeTable sceneRows(State& n, MakeUpDesk& desk);
     void buildPagers();
     void buildToolbar();
 
@@ -225,9 +224,9 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
     // Phases and desk (MakeUpPhases.cpp).
     void changePhase(const PhaseMove& move);
-    void moveDesk(bool in);
 
     State n_;
+    MakeUpDesk desk_;
     game::Toolbar toolbar_;
     game::WayOnHint* hint_ = nullptr;
 };

@@ -80,8 +80,8 @@ bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
         if (touched) openCategory(c);
         if (c.brush != nullptr) brushBlock(c);
     }
-    if (hits(n_.downArrow)) pageForward();
-    if (hits(n_.upArrow)) pageBack();
+    if (hits(desk_.downArrow())) pageForward();
+    if (hits(desk_.upArrow())) pageBack();
     return true;
 }
 

@@ -24,6 +24,7 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     using S = MakeUpScene::State;
 
     const S& st() { return scene().state(); }
+    const MakeUpDesk& desk() { return scene().desk(); }
     // Where a design point of the scene's placement table lands at 3:4.
     static pf::Vec2 at(game::DesignPoint p) {
         return {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -52,8 +53,8 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     // Pages the open tray to thumbnail k's page and taps it.
     void choose(int step, int k) {
         const int wanted = (k - 1) / 3 + 1;
-        while (page(step) < wanted) tapNode(st().downArrow);
-        while (page(step) > wanted) tapNode(st().upArrow);
+        while (page(step) < wanted) tapNode(desk().downArrow());
+        while (page(step) > wanted) tapNode(desk().upArrow());
         harness().advance(0.3);
         tapNode(thumb(step, k));
     }

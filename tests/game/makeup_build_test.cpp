@@ -20,10 +20,10 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     EXPECT_EQ(n.intTools1 + n.intTools2 + n.intTools3 + n.intTools4, 0);
     EXPECT_EQ(n.prevButton->opacity(), 50);
     EXPECT_EQ(n.nextButton->opacity(), 255);
-    EXPECT_EQ(n.sideDesk->position(), at(game::makeup::kSideDesk.start.at));
-    EXPECT_EQ(n.upArrow->position(), pf::Vec2(1200, 808));
-    EXPECT_EQ(n.upArrow->opacity(), 100);
-    EXPECT_EQ(n.downArrow->opacity(), 255);
+    EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.start.at));
+    EXPECT_EQ(desk().upArrow()->position(), pf::Vec2(1200, 808));
+    EXPECT_EQ(desk().upArrow()->opacity(), 100);
+    EXPECT_EQ(desk().downArrow()->opacity(), 255);
     EXPECT_EQ(n.girl->file(), "makeup_dolly.png");
     EXPECT_EQ(n.hair->file(), "makeup_hair_01.png");
     EXPECT_EQ(n.eyes->file(), "makeup_eyes_01.png");
@@ -70,8 +70,8 @@ TEST_F(BuildTest, NodesOfOneLayerAreDrawnInTheOrderTheyWereAdded) {
     EXPECT_TRUE(before(n.eyeshadowLayers[9], n.eyelinerLayers[1]));
     EXPECT_TRUE(before(n.eyelinerLayers[9], n.eyelashLayers[1]));
     EXPECT_TRUE(before(n.blushLayers[9], n.lipsLayers[1]));
-    EXPECT_TRUE(before(n.hair, n.sideDesk));
-    EXPECT_TRUE(before(n.sideDesk, n.hairThumbs[1]));
+    EXPECT_TRUE(before(n.hair, s.desk().sideDesk()));
+    EXPECT_TRUE(before(s.desk().sideDesk(), n.hairThumbs[1]));
     EXPECT_TRUE(before(n.hairThumbs[9], n.lensThumbs[1]));
     EXPECT_TRUE(before(n.lensThumbs[9], n.eyelinerThumbs[1]));
     EXPECT_TRUE(before(n.eyeshadowThumbs[9], n.eyelashThumbs[1]));

@@ -88,7 +88,7 @@ TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
         EXPECT_EQ(st().nextButton->opacity(), c.next);
         EXPECT_EQ(st().earringIcon->position(), tool);  // no tool set moves
         EXPECT_EQ(st().hairIcon->position(), hair);
-        EXPECT_GE(st().sideDesk->position().x, 768.0f);
+        EXPECT_GE(desk().sideDesk()->position().x, 768.0f);
         for (int k = 1; k <= 9; ++k) EXPECT_GE(thumb(c.category, k)->position().x, 768.0f) << k;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
     EXPECT_EQ(effects("Slide.mp3"), 1u);
     harness().advance(0.3);
     EXPECT_EQ(st().lensIcon->position(), pf::Vec2(525, 120));  // stays 10 below its rest
-    EXPECT_EQ(st().sideDesk->position(), at(game::makeup::kSideDesk.in));
+    EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.in));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 710.0f);
     for (int k = 4; k <= 9; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
     // Opening hair sends the lens tray away.
@@ -154,7 +154,7 @@ TEST_F(TouchTest, ATouchFromTheIconToASlidInThumbnailChoosesIt) {
 TEST_F(TouchTest, ALipstickChosenAtTouchBeginHoldsWhenTheTouchEndsElsewhere) {
     open();
     openCategory(8);
-    while (page(8) < 2) tapNode(st().downArrow);
+    while (page(8) < 2) tapNode(desk().downArrow());
     harness().advance(0.3);
     const pf::Vec2 fifth = middle(thumb(8, 5));
     harness().down(fifth.x, fifth.y);
@@ -221,15 +221,15 @@ TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
     } presses[] = {{true, 2, 255, 255},  {true, 3, 255, 100},  {true, 3, 255, 100},
                    {false, 2, 255, 255}, {false, 1, 100, 255}, {false, 1, 100, 255}};
     for (const auto& p : presses) {
-        tapNode(p.forward ? st().downArrow : st().upArrow);
+        tapNode(p.forward ? desk().downArrow() : desk().upArrow());
         EXPECT_EQ(page(4), p.page);
-        EXPECT_EQ(st().upArrow->opacity(), p.up);
-        EXPECT_EQ(st().downArrow->opacity(), p.down);
+        EXPECT_EQ(desk().upArrow()->opacity(), p.up);
+        EXPECT_EQ(desk().downArrow()->opacity(), p.down);
     }
     EXPECT_EQ(logged("ITEM_STEP = 4"), 3u);
     // Hair logs nothing when paged back; with nothing open the arrows only click.
     openCategory(1);
-    tapNode(st().upArrow);
+    tapNode(desk().upArrow());
     EXPECT_FALSE(logged("ITEM_STEP = 1"));
 }
 
@@ -257,7 +257,7 @@ TEST_F(TouchTest, EachChoiceWritesOnlyItsOwnSharedValue) {
         BRIDGE_CHAR_1 = 1;
         open();
         openCategory(step);
-        tapNode(st().downArrow);
+        tapNode(desk().downArrow());
         tapNode(st().girl);
         EXPECT_EQ(sharedValues(), std::vector<std::int32_t>(10, 0));
         harness().advance(0.3);
@@ -300,8 +300,8 @@ TEST_F(TouchTest, WithSoundOffEverythingRunsTheSameInSilence) {
     openCategory(4);
     choose(4, 3);
     previous();
-    tapNode(st().downArrow);
-    tapNode(st().upArrow);
+    tapNode(desk().downArrow());
+    tapNode(desk().upArrow());
     EXPECT_EQ(BRIDGE_HAIR, 8);
     EXPECT_EQ(BRIDGE_EYESHADOW, 3);
     EXPECT_EQ(effects(), 0u);
@@ -311,7 +311,7 @@ TEST_F(TouchTest, FastTapsAndDragsOffTheScreenBreakNothing) {
     open();
     for (int i = 0; i < 12; ++i) {
         next();
-        tapNode(st().downArrow);
+        tapNode(desk().downArrow());
         previous();
     }
     openCategory(7);
