@@ -26,13 +26,8 @@ const Category& categoryAt(int itemStep) {
 
 // Thumbnails wait off screen to the right until a tray brings their page in, at the height
 // of their place on the desk.
-void addThumbs(game::NodeTable& rows, S& n, const Category& c) {
-    const game::Placement& thumbs = *c.thumbs.placement;
-    for (int k = 1; k <= MakeUpScene::kVariants; ++k) {
-        rows.push_back(game::rowOf((n.*c.thumbs.sprites)[static_cast<std::size_t>(k)], thumbs,
-                                   {thumbs.at.x, place::kSlotY[(k - 1) % 3]}));
-        rows.back().image = game::numbered(thumbs.image, k);
-    }
+void addThumbs(game::NodeTable& rows, MakeUpScene::Trays& trays, const Category& c) {
+    trays[static_cast<std::size_t>(c.itemStep - 1)].addRows(rows, *c.thumbs.placement);
 }
 
 void addOverlays(game::NodeTable& rows, S& n, const Category& c) {
@@ -59,7 +54,7 @@ game::NodeTable MakeUpScene::girlRows(State& n, bool everyGirl) {
 }
 
 // Everything after the girl, in the order it is added.
-game::NodeTable MakeUpScene::sceneRows(State& n, MakeUpDesk& desk) {
+game::NodeTable MakeUpScene::sceneRows(State& n, MakeUpDesk& desk, Trays& trays) {
     game::NodeTable rows = {
         // The face.
         game::rowOf(n.backEye, place::kBackEye),
@@ -76,7 +71,7 @@ game::NodeTable MakeUpScene::sceneRows(State& n, MakeUpDesk& desk) {
     desk.addRows(rows);
     for (int group : kGroupOrder) {
         if (group > 0) {
-            addThumbs(rows, n, categoryAt(group));
+            addThumbs(rows, trays, categoryAt(group));
         } else {
             addOverlays(rows, n, categoryAt(-group));
         }
@@ -114,12 +109,13 @@ bool MakeUpScene::init() {
     listenForBackKey();
     n_ = State{};
     desk_ = MakeUpDesk{};
+    trays_ = Trays{};
     readVisibleArea();
     const pf::Vec2 middle = centre();
     game::buildNode(*this, sx, sy,
                     game::rowOf(n_.background, place::kBackground, {middle.x, middle.y}).atRaw());
     game::buildNodes(*this, sx, sy, girlRows(n_, false));
-    game::buildNodes(*this, sx, sy, sceneRows(n_, desk_));
+    game::buildNodes(*this, sx, sy, sceneRows(n_, desk_, trays_));
     buildPagers();
     buildToolbar();
     listenForTouches();
@@ -138,7 +134,7 @@ void MakeUpScene::buildPagers() {
                             .dimmed = 100,
                             .full = 255});
     for (const Category& c : kCategoryTable) {
-        game::Pager& page = n_.*c.thumbs.page;
+        game::Pager& page = trayOf(c).page();
         page = game::Pager({.first = 1,
                             .last = 3,
                             .start = 0,
@@ -153,10 +149,11 @@ void MakeUpScene::buildPagers() {
 std::vector<std::string> MakeUpScene::images() {
     State n;
     MakeUpDesk desk;
+    Trays trays;
     std::vector<std::string> list;
     game::addImages(list, {place::kBackground.image});
     game::addImages(list, game::imagesOf(girlRows(n, true)));
-    game::addImages(list, game::imagesOf(sceneRows(n, desk)));
+    game::addImages(list, game::imagesOf(sceneRows(n, desk, trays)));
     for (const Category& c : kCategoryTable) {
         if (c.face == nullptr) continue;
         for (int k = 1; k <= kVariants; ++k) {
@@ -171,9 +168,10 @@ std::vector<std::string> MakeUpScene::images() {
 std::vector<std::string> MakeUpScene::openingImages() {
     State n;
     MakeUpDesk desk;
+    Trays trays;
     std::vector<std::string> list = {place::kBackground.image};
     game::addImages(list, game::imagesOf(girlRows(n, false)));
-    game::addImages(list, game::imagesOf(sceneRows(n, desk)));
+    game::addImages(list, game::imagesOf(sceneRows(n, desk, trays)));
     game::addImages(list, game::toolbarImages(game::kMakeUpToolbar));
     return list;
 }

@@ -14,7 +14,6 @@ using S = MakeUpScene::State;
 using Field = pf::Sprite* S::*;
 using RowField = MakeUpScene::Row S::*;
 using Index = std::int32_t S::*;
-using PageField = game::Pager S::*;
 
 struct Point {
     double x;
@@ -36,13 +35,10 @@ struct MakeUpScene::Category {
         std::array<game::DesignPoint, 2> hop;
         std::array<int, 3> sendsAway;  // other trays (by itemStep) sent away; 0 ends
     };
-    // Its nine thumbnails on the side desk.
+    // Its nine thumbnails on the side desk (the scene's tray of this `itemStep`).
     struct Thumbs {
-        makeup::RowField sprites;
         const game::Placement* placement;
-        makeup::PageField page;
-        double sendAwayTopY;  // Y of thumbnails 1, 4, 7 when sent away
-        double thumb9WaitY;   // Y where thumbnail 9 waits on pages 1 and 2
+        MakeUpTray::Waits waits;
     };
     // A brush category's overlays, its tool and how it records the choice.
     struct Brush {

@@ -59,10 +59,6 @@ bool inPage(int page) {
     return page >= 1 && page <= 3;
 }
 
-pf::Sprite* thumb(S& n, const Category& c, int k) {
-    return (n.*c.thumbs.sprites)[static_cast<std::size_t>(k)];
-}
-
 }  // namespace
 
 // --- touches ---
@@ -155,7 +151,7 @@ void MakeUpScene::setToolFlags(int phase) {
 }
 
 void MakeUpScene::resetPages() {
-    for (const Category& c : kCategoryTable) (n_.*c.thumbs.page).setIndex(0);
+    for (MakeUpTray& tray : trays_) tray.page().setIndex(0);
 }
 
 void MakeUpScene::buttonPulse(pf::Node* button) const {
@@ -169,7 +165,7 @@ void MakeUpScene::openCategory(const Category& c) {
     game::playEffect(kTapSound);
     resetPages();
     n_.itemStep = c.itemStep;
-    (n_.*c.thumbs.page).setIndex(1);
+    trayOf(c).page().setIndex(1);
     SideDeskIn();
     moveTray(c, Tray::Page1);
     for (int away : c.opening.sendsAway) {
@@ -193,7 +189,7 @@ void MakeUpScene::brushBlock(const Category& c) {
     const Category::Brush& brush = *c.brush;
     std::int32_t& choice = n_.*brush.choice;
     for (int k = 1; k <= kVariants; ++k) {
-        if (!hits(thumb(n_, c, k))) continue;
+        if (!hits(trayOf(c).thumb(k))) continue;
         choice = k;
         game::playEffect(kItemSound);
         if (!brush.writesOnEveryTouch) *c.shared = k;
@@ -210,7 +206,7 @@ void MakeUpScene::brushBlock(const Category& c) {
 void MakeUpScene::pageForward() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
-    game::Pager& page = n_.*category(n_.itemStep).thumbs.page;
+    game::Pager& page = trayOf(category(n_.itemStep)).page();
     page.forward();
     page.showEnds();
 }
@@ -219,7 +215,7 @@ void MakeUpScene::pageBack() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
     if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
-    game::Pager& page = n_.*category(n_.itemStep).thumbs.page;
+    game::Pager& page = trayOf(category(n_.itemStep)).page();
     page.back();
     page.showEnds();
 }
@@ -227,11 +223,12 @@ void MakeUpScene::pageBack() {
 // --- touch end ---
 
 void MakeUpScene::chooseAtTouchEnd(const Category& c) {
-    if (!inPage((n_.*c.thumbs.page).index())) return;
+    const MakeUpTray& tray = trayOf(c);
+    if (!inPage(tray.page().index())) return;
     const Category::Face& chosen = *c.face;
     pf::Sprite* face = n_.*chosen.sprite;
     for (int k = 1; k <= kVariants; ++k) {
-        if (!hits(thumb(n_, c, k))) continue;
+        if (!hits(tray.thumb(k))) continue;
         if (chosen.startsHidden) face->setVisible(true);
         face->setTexture(game::numbered(chosen.placement->image, c.imageNumber(k)));
         if (chosen.stars) Particaleyes();

@@ -34,9 +34,9 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     void previous() { tapNode(st().prevButton); }
 
     static const MakeUpScene::Category& cat(int step) { return MakeUpScene::category(step); }
-    pf::Sprite* thumb(int step, int k) { return (st().*cat(step).thumbs.sprites)[k]; }
+    pf::Sprite* thumb(int step, int k) { return scene().tray(step).thumb(k); }
     pf::Sprite* overlay(int step, int k) { return (st().*cat(step).brush->overlays)[k]; }
-    int page(int step) { return (st().*cat(step).thumbs.page).index(); }
+    int page(int step) { return scene().tray(step).page().index(); }
 
     // Steps the phases to the category's tool set, taps its first touch target and lets
     // the desk and the first page slide in. The tattoo icon never enters the screen: it is

@@ -71,13 +71,13 @@ TEST_F(BuildTest, NodesOfOneLayerAreDrawnInTheOrderTheyWereAdded) {
     EXPECT_TRUE(before(n.eyelinerLayers[9], n.eyelashLayers[1]));
     EXPECT_TRUE(before(n.blushLayers[9], n.lipsLayers[1]));
     EXPECT_TRUE(before(n.hair, s.desk().sideDesk()));
-    EXPECT_TRUE(before(s.desk().sideDesk(), n.hairThumbs[1]));
-    EXPECT_TRUE(before(n.hairThumbs[9], n.lensThumbs[1]));
-    EXPECT_TRUE(before(n.lensThumbs[9], n.eyelinerThumbs[1]));
-    EXPECT_TRUE(before(n.eyeshadowThumbs[9], n.eyelashThumbs[1]));
-    EXPECT_TRUE(before(n.toolPanel, n.earringThumbs[1]));
-    EXPECT_TRUE(before(n.earringThumbs[9], n.tattooThumbs[1]));
-    EXPECT_TRUE(before(n.tattooThumbs[9], n.hairIcon));
+    EXPECT_TRUE(before(s.desk().sideDesk(), s.tray(1).thumb(1)));
+    EXPECT_TRUE(before(s.tray(1).thumb(9), s.tray(2).thumb(1)));
+    EXPECT_TRUE(before(s.tray(2).thumb(9), s.tray(3).thumb(1)));
+    EXPECT_TRUE(before(s.tray(4).thumb(9), s.tray(5).thumb(1)));
+    EXPECT_TRUE(before(n.toolPanel, s.tray(9).thumb(1)));
+    EXPECT_TRUE(before(s.tray(9).thumb(9), s.tray(10).thumb(1)));
+    EXPECT_TRUE(before(s.tray(10).thumb(9), n.hairIcon));
     EXPECT_TRUE(before(n.nextButton, n.prevButton));
     EXPECT_GT(n.teeth->localZOrder(), n.lipsLayers[1]->localZOrder());  // lipstick under teeth
 }
@@ -115,10 +115,10 @@ TEST_F(BuildTest, OnlyTheGirlDependsOnTheCharacter) {
 
 TEST_F(BuildTest, OnANarrowScreenTheParkedThumbnailsStayOffScreen) {
     boot(576, 1024);
-    const S& n = open().state();
-    EXPECT_FLOAT_EQ(n.hairThumbs[1]->position().x, 900.0f);
-    EXPECT_GT(n.hairThumbs[1]->boundingBox().origin.x, 576.0f);
-    EXPECT_FLOAT_EQ(n.hairThumbs[1]->scaleX(), 0.75f);
+    const MakeUpScene& s = open();
+    EXPECT_FLOAT_EQ(s.tray(1).thumb(1)->position().x, 900.0f);
+    EXPECT_GT(s.tray(1).thumb(1)->boundingBox().origin.x, 576.0f);
+    EXPECT_FLOAT_EQ(s.tray(1).thumb(1)->scaleX(), 0.75f);
 }
 
 // The preload reads the scene's own list: every image it names exists, and every image the
