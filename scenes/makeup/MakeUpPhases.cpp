@@ -8,7 +8,6 @@
 namespace place = game::makeup;
 
 using makeup::Field;
-using makeup::Index;
 using makeup::S;
 
 // One phase change: a 0.1 s move of each node in the order listed and one flag written
@@ -21,7 +20,7 @@ struct MakeUpScene::PhaseMove {
         double y;
         float unscaledOffset = 0;
     };
-    Index flag;
+    int toolSet;  // whose flag (`intToolsN`) it writes
     std::int32_t value;
     bool flagBefore;
     bool logsTools3;            // "INT_TOOLS_3 = %d" after the flag
@@ -41,7 +40,7 @@ constexpr double kPhaseMoveSeconds = 0.1;
 constexpr const char* kSlideSound = "Slide.mp3";
 
 const MakeUpScene::PhaseMove kRemovePhase[4] = {
-    {&S::intTools1,
+    {1,
      1,
      false,
      false,
@@ -51,7 +50,7 @@ const MakeUpScene::PhaseMove kRemovePhase[4] = {
        toRest(&S::eyelinerTool, place::kEyelinerTool),
        toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
        toRest(&S::eyeshadowBrush, place::kEyeshadowBrush)}}},
-    {&S::intTools2,
+    {2,
      1,
      false,
      false,
@@ -63,7 +62,7 @@ const MakeUpScene::PhaseMove kRemovePhase[4] = {
        toRest(&S::eyelashBrush, place::kEyelashBrush),
        toRest(&S::eyebrowIcon, place::kEyebrowIcon),
        toRest(&S::eyebrowBrush, place::kEyebrowBrush)}}},
-    {&S::intTools3,
+    {3,
      1,
      false,
      true,
@@ -74,7 +73,7 @@ const MakeUpScene::PhaseMove kRemovePhase[4] = {
        toRest(&S::blushIcon, place::kBlushIcon),
        toRest(&S::blushBrush, place::kBlushBrush),
        toRest(&S::lipsIcon, place::kLipsIcon)}}},
-    {&S::intTools4,
+    {4,
      1,
      false,
      true,
@@ -85,7 +84,7 @@ const MakeUpScene::PhaseMove kRemovePhase[4] = {
        toRest(&S::tattooIcon, place::kTattooIcon)}}},
 };
 const MakeUpScene::PhaseMove kReturnPhase[4] = {
-    {&S::intTools1,
+    {1,
      0,
      true,
      false,
@@ -95,7 +94,7 @@ const MakeUpScene::PhaseMove kReturnPhase[4] = {
        {&S::eyelinerTool, 1200, 120},
        {&S::eyeshadowIcon, 1200, 125},
        {&S::eyeshadowBrush, 1200, 135}}}},
-    {&S::intTools1,
+    {1,
      1,
      true,
      false,
@@ -107,7 +106,7 @@ const MakeUpScene::PhaseMove kReturnPhase[4] = {
        {&S::eyelashBrush, 1200, 145},
        {&S::eyebrowIcon, 1200, 115},
        {&S::eyebrowBrush, 1200, 115}}}},
-    {&S::intTools2,
+    {2,
      1,
      true,
      false,
@@ -118,7 +117,7 @@ const MakeUpScene::PhaseMove kReturnPhase[4] = {
        {&S::blushIcon, 1200, 75},
        {&S::blushBrush, 1200, 85},
        {&S::lipsIcon, 1200, 125}}}},
-    {&S::intTools3,
+    {3,
      1,
      false,
      false,
@@ -136,15 +135,15 @@ constexpr int kStarZ = 100;
 }  // namespace
 
 void MakeUpScene::changePhase(const PhaseMove& phaseMove) {
-    if (phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
+    if (phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
     for (const Move& m : phaseMove.moves) {
         if (m.node == nullptr) continue;
         pf::Vec2 to = game::placeAt(sx, sy, m.x, m.y);
         to.x += m.unscaledOffset;
         (n_.*m.node)->runAction(pf::moveTo(kPhaseMoveSeconds, to));
     }
-    if (!phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
-    if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", n_.intTools3);
+    if (!phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
+    if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", phase_.toolFlag(3));
 }
 
 void MakeUpScene::Remove_Phase_1() {

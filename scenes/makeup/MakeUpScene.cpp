@@ -109,6 +109,7 @@ bool MakeUpScene::init() {
     listenForBackKey();
     n_ = State{};
     desk_ = MakeUpDesk{};
+    phase_ = MakeUpPhase{};
     trays_ = Trays{};
     readVisibleArea();
     const pf::Vec2 middle = centre();
@@ -126,13 +127,13 @@ bool MakeUpScene::init() {
 // pages with the desk's arrows, holding 0 while closed. Both kinds of button stay active at
 // the ends, where only their opacity (100) tells that the end is reached.
 void MakeUpScene::buildPagers() {
-    n_.phase = game::Pager({.first = 0,
-                            .last = 4,
-                            .start = 0,
-                            .back = n_.prevButton,
-                            .forward = n_.nextButton,
-                            .dimmed = 100,
-                            .full = 255});
+    phase_.pager() = game::Pager({.first = 0,
+                                  .last = 4,
+                                  .start = 0,
+                                  .back = n_.prevButton,
+                                  .forward = n_.nextButton,
+                                  .dimmed = 100,
+                                  .full = 255});
     for (const Category& c : kCategoryTable) {
         game::Pager& page = trayOf(c).page();
         page = game::Pager({.first = 1,
@@ -193,5 +194,5 @@ constexpr game::ToolbarItem<MakeUpScene> kToolbarItems[] = {
 void MakeUpScene::buildToolbar() {
     toolbar_.build(*this, game::kMakeUpToolbar, sx, sy, visibleSize,
                    game::Toolbar::callsOn(*this, kToolbarItems));
-    hint_ = toolbar_.addWayOnHint(*this, [this] { return n_.phase.index() >= n_.phase.last(); });
+    hint_ = toolbar_.addWayOnHint(*this, [this] { return phase_.atLast(); });
 }

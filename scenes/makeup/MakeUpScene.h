@@ -10,6 +10,7 @@
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 #include "scenes/makeup/MakeUpDesk.h"
+#include "scenes/makeup/MakeUpPhase.h"
 #include "scenes/makeup/MakeUpTray.h"
 
 namespace game {
@@ -122,8 +123,8 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     using Trays = std::array<MakeUpTray, kCategories>;
 
     // The scene's nodes (the scene graph owns them) and counters that no part owns yet: the
-    // face and its layers, the panel's tool sets and the phase. The side desk and the trays
-    // are parts of their own (`desk()`, `tray()`).
+    // face and its layers and the panel's tools. The side desk, the trays and the phase are
+    // parts of their own (`desk()`, `tray()`, `phase()`).
     struct State {
         pf::Sprite* background = nullptr;
         pf::Sprite* toolPanel = nullptr;
@@ -152,7 +153,6 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
         std::int32_t lipsChoice = 0;
         std::int32_t activeTool = 0;
         std::int32_t itemStep = 0;
-        game::Pager phase;  // 0 to 4: the tool set on the panel
         pf::Sprite* hairIcon = nullptr;
         pf::Sprite* lensIcon = nullptr;
         pf::Sprite* eyelinerIcon = nullptr;
@@ -168,15 +168,12 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
         pf::Sprite* lipsIcon = nullptr;
         pf::Sprite* earringIcon = nullptr;
         pf::Sprite* tattooIcon = nullptr;
-        std::int32_t intTools1 = 0;  // 1 while that tool set is on the panel and answers
-        std::int32_t intTools2 = 0;
-        std::int32_t intTools3 = 0;
-        std::int32_t intTools4 = 0;
         pf::ParticleEmitter* leftEyeStars = nullptr;
         pf::ParticleEmitter* rightEyeStars = nullptr;
     };
     const State& state() const { return n_; }
     const MakeUpDesk& desk() const { return desk_; }
+    const MakeUpPhase& phase() const { return phase_; }
     // The tray of the category whose `itemStep` is `step` (1 to 10).
     const MakeUpTray& tray(int step) const { return trays_[static_cast<std::size_t>(step - 1)]; }
     // The category whose `itemStep` is `step` (1 to 10), for tests and tools.
@@ -214,6 +211,7 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
     State n_;
     MakeUpDesk desk_;
+    MakeUpPhase phase_;
     Trays trays_;
     game::Toolbar toolbar_;
     game::WayOnHint* hint_ = nullptr;

@@ -30,8 +30,7 @@ struct MakeUpScene::Category {
     // Opening it from the panel.
     struct Opening {
         std::array<makeup::Field, 2> targets;  // touched to open it; the second may be null
-        makeup::Index gate;    // the tool-set flag that must be 1; null: always answers
-        makeup::Field hopper;  // the icon that hops as it opens; null: none
+        makeup::Field hopper;                  // the icon that hops as it opens; null: none
         std::array<game::DesignPoint, 2> hop;
         std::array<int, 3> sendsAway;  // other trays (by itemStep) sent away; 0 ends
     };

@@ -53,8 +53,6 @@ const PhaseStep kBack[4] = {
 const PhaseStep kPastLast = {nullptr, {9, 10}};
 const PhaseStep kPastFirst = {nullptr, {1, 2}};
 
-const makeup::Index kToolFlags[] = {&S::intTools1, &S::intTools2, &S::intTools3, &S::intTools4};
-
 bool inPage(int page) {
     return page >= 1 && page <= 3;
 }
@@ -68,7 +66,7 @@ bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
     if (hits(n_.nextButton)) pressNext();
     if (hits(n_.prevButton)) pressPrevious();
     for (const Category& c : kCategoryTable) {
-        if (c.opening.gate != nullptr && n_.*c.opening.gate != 1) continue;
+        if (!phase_.answers(c.toolSet)) continue;
         bool touched = false;
         for (makeup::Field target : c.opening.targets) {
             if (target != nullptr && hits(n_.*target)) touched = true;
@@ -108,23 +106,23 @@ void MakeUpScene::pressNext() {
     resetPages();
     n_.activeTool = 0;
     n_.itemStep = 0;
-    const game::Pager::Step step = n_.phase.forward();
+    const game::Pager::Step step = phase_.pager().forward();
     buttonPulse(n_.nextButton);
     if (!step.moved) {
-        n_.intTools4 = 1;  // already in the last phase
+        phase_.setToolFlag(4, 1);  // already in the last phase
         clearDesk(kPastLast.sendsAway);
         return;
     }
     const PhaseStep& change = kForward[step.to];
     (this->*change.change)();
     clearDesk(change.sendsAway);
-    n_.phase.showEnds();
+    phase_.pager().showEnds();
     setToolFlags(step.to);
 }
 
 // Unlike next, previous leaves the open category and the held tool alone.
 void MakeUpScene::pressPrevious() {
-    const game::Pager::Step step = n_.phase.back();
+    const game::Pager::Step step = phase_.pager().back();
     game::playEffect(kTapSound);
     resetPages();
     buttonPulse(n_.prevButton);
@@ -136,7 +134,7 @@ void MakeUpScene::pressPrevious() {
     const PhaseStep& change = kBack[step.to];
     (this->*change.change)();
     clearDesk(change.sendsAway);
-    n_.phase.showEnds();
+    phase_.pager().showEnds();
     setToolFlags(step.to);
 }
 
@@ -147,7 +145,7 @@ void MakeUpScene::clearDesk(const int (&sendsAway)[2]) {
 
 // Exactly the flag of the tool set on the panel is 1; tool set 0 has none.
 void MakeUpScene::setToolFlags(int phase) {
-    for (int set = 1; set <= 4; ++set) n_.*kToolFlags[set - 1] = set == phase ? 1 : 0;
+    phase_.flagOnly(phase);
 }
 
 void MakeUpScene::resetPages() {

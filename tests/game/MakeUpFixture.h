@@ -42,8 +42,8 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     // the desk and the first page slide in. The tattoo icon never enters the screen: it is
     // brought down onto the panel first, as a stand-in for a finger that could reach it.
     void openCategory(int step) {
-        while (st().phase.index() < cat(step).toolSet) next();
-        while (st().phase.index() > cat(step).toolSet) previous();
+        while (scene().phase().index() < cat(step).toolSet) next();
+        while (scene().phase().index() > cat(step).toolSet) previous();
         harness().advance(0.2);
         pf::Sprite* target = st().*cat(step).opening.targets[0];
         if (step == 10) target->setPosition(500, 300);

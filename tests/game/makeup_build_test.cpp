@@ -14,10 +14,10 @@ using BuildTest = MakeUpTest;
 
 TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     const S& n = open().state();
-    EXPECT_EQ(n.phase.index(), 0);
+    EXPECT_EQ(scene().phase().index(), 0);
     EXPECT_EQ(n.itemStep, 0);
     EXPECT_EQ(n.activeTool, 0);
-    EXPECT_EQ(n.intTools1 + n.intTools2 + n.intTools3 + n.intTools4, 0);
+    for (int set = 1; set <= 4; ++set) EXPECT_EQ(scene().phase().toolFlag(set), 0);
     EXPECT_EQ(n.prevButton->opacity(), 50);
     EXPECT_EQ(n.nextButton->opacity(), 255);
     EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.start.at));

@@ -41,11 +41,11 @@ TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
         harness().audioPlayer().clear();
         next();
         harness().advance(0.2);
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().prevButton->opacity(), c.prev);
         EXPECT_EQ(st().nextButton->opacity(), c.next);
-        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
-                                      st().intTools4};
+        const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
+                                      scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
         EXPECT_LT((st().*c.onPanel)->position().x, 768.0f);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
@@ -76,10 +76,10 @@ TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
         const std::size_t pastFirst = logged("Next : -1");
         c.forward ? next() : previous();
         EXPECT_EQ(logged("Next : -1") - pastFirst, c.forward ? 0u : 1u);
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().itemStep, c.itemStep);
         EXPECT_EQ(page(c.category), 0);
-        EXPECT_EQ(st().intTools4, c.forward ? 1 : 0);
+        EXPECT_EQ(scene().phase().toolFlag(4), c.forward ? 1 : 0);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
         EXPECT_EQ(effects("Slide.mp3"), 1u);
         EXPECT_GT((c.forward ? st().nextButton : st().prevButton)->scaleX(), 1.0f);
@@ -104,11 +104,11 @@ TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
         SCOPED_TRACE(c.phase);
         previous();
         EXPECT_TRUE(logged("Next : " + std::to_string(c.phase)));
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().prevButton->opacity(), c.prev);
         EXPECT_EQ(st().nextButton->opacity(), c.next);
-        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
-                                      st().intTools4};
+        const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
+                                      scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
     }
     harness().advance(0.2);
@@ -318,8 +318,8 @@ TEST_F(TouchTest, FastTapsAndDragsOffTheScreenBreakNothing) {
     harness().drag(700, 700, 2000, -500, 0.1);
     harness().drag(-100, 2000, 710, 525, 0.05);
     harness().advance(1.0);
-    EXPECT_GE(st().phase.index(), 0);
-    EXPECT_LE(st().phase.index(), 4);
+    EXPECT_GE(scene().phase().index(), 0);
+    EXPECT_LE(scene().phase().index(), 4);
     EXPECT_EQ(st().activeTool, 0);
 }
 
