@@ -48,15 +48,36 @@ NodeRow NodeRow::named(const char* n) const {
     return r;
 }
 
-NodeRow rowAt(pf::Sprite*& slot, const Placement& place) {
+namespace {
+
+// The image of a placement named by its table: the first of a numbered family.
+std::string firstImageOf(const Placement& place) {
     const bool family = std::strchr(place.image, '%') != nullptr;
-    return rowAt(slot, place, family ? numbered(place.image, 1) : std::string(place.image));
+    return family ? numbered(place.image, 1) : std::string(place.image);
+}
+
+NodeRow rowWith(pf::Sprite*& slot, const Placement& place, std::string image, DesignPoint at) {
+    NodeRow row{slot, std::move(image), at.x, at.y, place.z};
+    row.shown = place.shown;
+    return row;
+}
+
+}  // namespace
+
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place) {
+    return rowWith(slot, place, firstImageOf(place), place.at);
 }
 
 NodeRow rowAt(pf::Sprite*& slot, const Placement& place, std::string image) {
-    NodeRow row{slot, std::move(image), place.at.x, place.at.y, place.z};
-    row.shown = place.shown;
-    return row;
+    return rowWith(slot, place, std::move(image), place.at);
+}
+
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, int number) {
+    return rowWith(slot, place, numbered(place.image, number), place.at);
+}
+
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, DesignPoint at) {
+    return rowWith(slot, place, firstImageOf(place), at);
 }
 
 pf::Vec2 placeAt(float sx, float sy, double x, double y) {

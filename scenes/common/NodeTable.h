@@ -72,10 +72,13 @@ using NodeTable = std::vector<NodeRow>;
 
 // A row at one of the scene's placements (its placement header, app/Placement.h): position,
 // z and first visibility from there, and its image, the first of a numbered family
-// ("dressup_hair_%02d.png" gives "dressup_hair_01.png"). The second form puts `image` there,
-// for a placement whose image the game chooses (the chosen girl's).
+// ("dressup_hair_%02d.png" gives "dressup_hair_01.png"). The other forms put there `image`,
+// for a placement whose image the game chooses (the chosen girl's), or the family's image
+// `number`, or place the row at `at` instead of the table's own position.
 NodeRow rowAt(pf::Sprite*& slot, const Placement& place);
 NodeRow rowAt(pf::Sprite*& slot, const Placement& place, std::string image);
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, int number);
+NodeRow rowAt(pf::Sprite*& slot, const Placement& place, DesignPoint at);
 
 // Where a design point lands with the scene's scale factors: the double product, rounded
 // to single precision.

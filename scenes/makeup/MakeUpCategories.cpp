@@ -3,158 +3,89 @@
 #include "app/SharedState.h"
 #include "scenes/makeup/MakeUpTables.h"
 
+namespace place = game::makeup;
+
 namespace makeup {
 namespace {
 
-using Kind = MakeUpScene::Category::Kind;
+using Category = MakeUpScene::Category;
 
 // Waiting heights of thumbnails 1, 4, 7 after a send-away.
 constexpr double kHighSendAway = 720;
 constexpr double kLowSendAway = 700;
-// Where thumbnail 9 waits on pages 1 and 2: with its place's height, except the lipstick's.
-constexpr double kThumb9Waits = 340;
+// Where thumbnail 9 waits on pages 1 and 2: at its place's height, except the lipstick's.
+constexpr double kThumb9Waits = place::kSlotY[2];
 constexpr double kLipstickThumb9Waits = 450;
 
-constexpr Point kNoHop[2] = {{0, 0}, {0, 0}};
+constexpr std::array<game::DesignPoint, 2> kNoHop = {};
 
-// A category chosen where the touch ends: its one face sprite takes the thumbnail's image.
-struct Chooser {
-    int step;
-    int toolSet;
-    Field icon;
-    Index gate;
-    std::array<Point, 2> hop;
-    int sendsAway;
-    RowField thumbs;
-    const char* thumbImage;
-    PageField page;
-    double sendAwayTopY;
-    std::int32_t* shared;
-    Field face;
-    const char* faceImage;
-    const char* firstImage;
-    bool showsFace;
-    bool stars;
+// The brush categories, 3 to 8 (by `activeTool`, 1 to 6). The eyeliner alone writes its
+// shared value at every touch; the eye-shadow brush alone settles back by scale.
+// clang-format off
+const Category::Brush kBrushes[6] = {
+    {&S::eyelinerLayers, &place::kEyelinerLayers, &S::eyelinerChoice, nullptr, true,
+     &S::eyelinerTool, place::kEyelinerTool.rest, false},
+    {&S::eyeshadowLayers, &place::kEyeShadowLayers, &S::eyeshadowChoice, nullptr, false,
+     &S::eyeshadowBrush, place::kEyeshadowBrush.rest, true},
+    {&S::eyelashLayers, &place::kEyelashLayers, &S::eyelashChoice, nullptr, false,
+     &S::eyelashBrush, place::kEyelashBrush.rest, false},
+    {&S::eyebrowLayers, &place::kEyebrowLayers, &S::eyebrowChoice, &S::baseEyebrow, false,
+     &S::eyebrowBrush, place::kEyebrowBrush.rest, false},
+    {&S::blushLayers, &place::kBlushLayers, &S::blushChoice, nullptr, false,
+     &S::blushBrush, place::kBlushBrush.rest, false},
+    {&S::lipsLayers, &place::kLipsLayers, &S::lipsChoice, &S::baseLips, false,
+     &S::lipsIcon, place::kLipsIcon.rest, false},
 };
 
-MakeUpScene::Category touchEnd(const Chooser& t) {
-    MakeUpScene::Category c{};
-    c.itemStep = t.step;
-    c.toolSet = t.toolSet;
-    c.kind = Kind::TouchEnd;
-    c.targets = {t.icon, nullptr};
-    c.gate = t.gate;
-    c.hopper = t.icon;
-    c.hop = t.hop;
-    c.sendsAway = {t.sendsAway, 0, 0};
-    c.thumbs = t.thumbs;
-    c.thumbImage = t.thumbImage;
-    c.page = t.page;
-    c.sendAwayTopY = t.sendAwayTopY;
-    c.thumb9WaitY = kThumb9Waits;
-    c.shared = t.shared;
-    c.face = t.face;
-    c.faceImage = t.faceImage;
-    c.firstImage = t.firstImage;
-    c.showsFace = t.showsFace;
-    c.stars = t.stars;
-    return c;
-}
-
-// A brush category, chosen where the touch begins: nine overlays, one shown.
-struct Brush {
-    int step;
-    int toolSet;
-    std::array<Field, 2> targets;
-    Field hopper;
-    std::array<Point, 2> hop;
-    std::array<int, 3> sendsAway;
-    RowField thumbs;
-    const char* thumbImage;
-    PageField page;
-    std::int32_t* shared;
-    RowField overlays;
-    const char* overlayImage;
-    Index choice;
-    Field base;
-    Field tool;
-    Point toolRest;
-};
-
-MakeUpScene::Category touchBegin(const Brush& b) {
-    MakeUpScene::Category c{};
-    c.itemStep = b.step;
-    c.toolSet = b.toolSet;
-    c.kind = Kind::TouchBegin;
-    c.targets = b.targets;
-    c.gate = b.toolSet == 1 ? &S::intTools1 : b.toolSet == 2 ? &S::intTools2 : &S::intTools3;
-    c.hopper = b.hopper;
-    c.hop = b.hop;
-    c.sendsAway = b.sendsAway;
-    c.thumbs = b.thumbs;
-    c.thumbImage = b.thumbImage;
-    c.page = b.page;
-    c.sendAwayTopY = kLowSendAway;
-    c.thumb9WaitY = b.page == &S::lipsPage ? kLipstickThumb9Waits : kThumb9Waits;
-    c.shared = b.shared;
-    c.overlays = b.overlays;
-    c.overlayImage = b.overlayImage;
-    c.choice = b.choice;
-    c.base = b.base;
-    c.writesOnEveryTouch = b.page == &S::eyelinerPage;
-    c.tool = b.tool;
-    c.toolRest = b.toolRest;
-    c.toolScalesBack = b.tool == &S::eyeshadowBrush;
-    return c;
-}
+// The face sprites chosen where a touch ends: hair, lenses, earrings, tattoo.
+const Category::Face kHairFace{&S::hair, &place::kHair, 1, false, false};
+const Category::Face kLensFace{&S::eyes, &place::kEyes, 1, false, true};
+const Category::Face kEarringFace{&S::earrings, &place::kEarrings, 1, true, false};
+const Category::Face kTattooFace{&S::tattoo, &place::kTattoo, place::kFirstTattooNumber, true, true};
 
 }  // namespace
 
-// clang-format off
-const std::array<MakeUpScene::Category, MakeUpScene::kCategories> kCategoryTable = {
-    touchEnd({1, 0, &S::hairIcon, nullptr, {{{235, 90}, {235, 80}}}, 2,
-             &S::hairThumbs, "makeup_hair_thumb_%02d.png", &S::hairPage, kHighSendAway,
-             &BRIDGE_HAIR, &S::hair, "makeup_hair_%02d.png", nullptr, false, false}),
-    touchEnd({2, 0, &S::lensIcon, nullptr, {{{525, 130}, {525, 120}}}, 1,
-             &S::lensThumbs, "makeup_eye_thumb_%02d.png", &S::lensPage, kLowSendAway,
-             &BRIDGE_EYES, &S::eyes, "makeup_eyes_%02d.png", nullptr, false, true}),
-    touchBegin({3, 1, {&S::eyelinerIcon, &S::eyelinerTool}, &S::eyelinerIcon,
-                {{{200, 120}, {200, 110}}}, {4, 0, 0},
-                &S::eyelinerThumbs, "makeup_eyeliner_thumb_%02d.png", &S::eyelinerPage,
-                &BRIDGE_EYELINER, &S::eyelinerLayers, "makeup_eyeliner_%02d.png",
-                &S::eyelinerChoice, nullptr, &S::eyelinerTool, {270, 120}}),
-    touchBegin({4, 1, {&S::eyeshadowIcon, &S::eyeshadowBrush}, &S::eyeshadowIcon,
-                {{{500, 110}, {500, 100}}}, {3, 0, 0},
-                &S::eyeshadowThumbs, "makeup_eyeshadow_thumb_%02d.png", &S::eyeshadowPage,
-                &BRIDGE_EYESHADOW, &S::eyeshadowLayers, "makeup_eye_shadow_%02d.png",
-                &S::eyeshadowChoice, nullptr, &S::eyeshadowBrush, {590, 120}}),
-    touchBegin({5, 2, {&S::eyelashIcon, &S::eyelashBrush}, &S::eyelashIcon,
-                {{{215, 130}, {215, 120}}}, {6, 0, 0},
-                &S::eyelashThumbs, "makeup_eyelash_thumb_%02d.png", &S::eyelashPage,
-                &BRIDGE_EYELESH, &S::eyelashLayers, "makeup_eyelash_%02d.png",
-                &S::eyelashChoice, nullptr, &S::eyelashBrush, {295, 115}}),
-    touchBegin({6, 2, {&S::eyebrowBrush, &S::eyebrowIcon}, nullptr,
-                {kNoHop[0], kNoHop[1]}, {5, 0, 0},
-                &S::eyebrowThumbs, "makeup_eyebrow_thumb_%02d.png", &S::eyebrowPage,
-                &BRIDGE_EYEBROW, &S::eyebrowLayers, "makeup_eyebrow_%02d.png",
-                &S::eyebrowChoice, &S::baseEyebrow, &S::eyebrowBrush, {560, 115}}),
-    touchBegin({7, 3, {&S::blushIcon, &S::blushBrush}, &S::blushIcon,
-                {{{227, 100}, {227, 90}}}, {5, 6, 8},
-                &S::blushThumbs, "makeup_blusher_thumb_%02d.png", &S::blushPage,
-                &BRIDGE_BLUZER, &S::blushLayers, "makeup_blusher_%02d.png",
-                &S::blushChoice, nullptr, &S::blushBrush, {310, 100}}),
-    touchBegin({8, 3, {&S::lipsIcon, nullptr}, nullptr,
-                {kNoHop[0], kNoHop[1]}, {7, 0, 0},
-                &S::lipsThumbs, "makeup_lipstik_thumb_%02d.png", &S::lipsPage,
-                &BRIDGE_LIPS, &S::lipsLayers, "makeup_lips_%02d.png",
-                &S::lipsChoice, &S::baseLips, &S::lipsIcon, {545, 125}}),
-    touchEnd({9, 4, &S::earringIcon, &S::intTools4, {{{384, 130}, {384, 120}}}, 10,
-             &S::earringThumbs, "makeup_earings_thumb_%02d.png", &S::earringPage, kHighSendAway,
-             &BRIDGE_EARINGS, &S::earrings, "makeup_earings_%02d.png", nullptr, true, false}),
-    touchEnd({10, 4, &S::tattooIcon, &S::intTools4, {{{500, 130}, {500, 120}}}, 9,
-             &S::tattooThumbs, "makeup_tatto_thumb_%02d.png", &S::tattooPage, kHighSendAway,
-             &BRIDGE_TATTOO, &S::tattoo, "makeup_tatto_%02d.png", "makeup_tatto_10.png", true, true}),
-};
+// Columns: itemStep, tool set; opening (targets, hopper, hop, trays sent away); thumbnails
+// (images, send-away Y, thumbnail 9's waiting Y); shared variable; brush or face sprite.
+// A category answers touches while its tool set is on the panel (MakeUpPhase).
+const std::array<Category, MakeUpScene::kCategories> kCategoryTable = {{
+    {1, 0, {{&S::hairIcon, nullptr}, &S::hairIcon, {{{235, 90}, {235, 80}}}, {2, 0, 0}},
+     {&place::kHairThumbs, {kHighSendAway, kThumb9Waits}},
+     &BRIDGE_HAIR, nullptr, &kHairFace},
+    {2, 0, {{&S::lensIcon, nullptr}, &S::lensIcon, {{{525, 130}, {525, 120}}}, {1, 0, 0}},
+     {&place::kLensThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_EYES, nullptr, &kLensFace},
+    {3, 1, {{&S::eyelinerIcon, &S::eyelinerTool}, &S::eyelinerIcon,
+            {{{200, 120}, {200, 110}}}, {4, 0, 0}},
+     {&place::kEyelinerThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_EYELINER, &kBrushes[0], nullptr},
+    {4, 1, {{&S::eyeshadowIcon, &S::eyeshadowBrush}, &S::eyeshadowIcon,
+            {{{500, 110}, {500, 100}}}, {3, 0, 0}},
+     {&place::kEyeShadowThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_EYESHADOW, &kBrushes[1], nullptr},
+    {5, 2, {{&S::eyelashIcon, &S::eyelashBrush}, &S::eyelashIcon,
+            {{{215, 130}, {215, 120}}}, {6, 0, 0}},
+     {&place::kEyelashThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_EYELESH, &kBrushes[2], nullptr},
+    {6, 2, {{&S::eyebrowBrush, &S::eyebrowIcon}, nullptr, kNoHop, {5, 0, 0}},
+     {&place::kEyebrowThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_EYEBROW, &kBrushes[3], nullptr},
+    {7, 3, {{&S::blushIcon, &S::blushBrush}, &S::blushIcon,
+            {{{227, 100}, {227, 90}}}, {5, 6, 8}},
+     {&place::kBlushThumbs, {kLowSendAway, kThumb9Waits}},
+     &BRIDGE_BLUZER, &kBrushes[4], nullptr},
+    {8, 3, {{&S::lipsIcon, nullptr}, nullptr, kNoHop, {7, 0, 0}},
+     {&place::kLipsThumbs, {kLowSendAway, kLipstickThumb9Waits}},
+     &BRIDGE_LIPS, &kBrushes[5], nullptr},
+    {9, 4, {{&S::earringIcon, nullptr}, &S::earringIcon,
+            {{{384, 130}, {384, 120}}}, {10, 0, 0}},
+     {&place::kEarringThumbs, {kHighSendAway, kThumb9Waits}},
+     &BRIDGE_EARINGS, nullptr, &kEarringFace},
+    {10, 4, {{&S::tattooIcon, nullptr}, &S::tattooIcon,
+             {{{500, 130}, {500, 120}}}, {9, 0, 0}},
+     {&place::kTattooThumbs, {kHighSendAway, kThumb9Waits}},
+     &BRIDGE_TATTOO, nullptr, &kTattooFace},
+}};
 // clang-format on
 
 }  // namespace makeup

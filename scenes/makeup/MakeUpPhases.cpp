@@ -5,8 +5,9 @@
 #include "platform/core/ParticleEmitter.h"
 #include "scenes/makeup/MakeUpTables.h"
 
+namespace place = game::makeup;
+
 using makeup::Field;
-using makeup::Index;
 using makeup::S;
 
 // One phase change: a 0.1 s move of each node in the order listed and one flag written
@@ -19,7 +20,7 @@ struct MakeUpScene::PhaseMove {
         double y;
         float unscaledOffset = 0;
     };
-    Index flag;
+    int toolSet;  // whose flag (`intToolsN`) it writes
     std::int32_t value;
     bool flagBefore;
     bool logsTools3;            // "INT_TOOLS_3 = %d" after the flag
@@ -29,76 +30,120 @@ struct MakeUpScene::PhaseMove {
 namespace {
 
 using Move = MakeUpScene::PhaseMove::Move;
+
+// A move to where the node rests while its tool set is on the panel.
+Move toRest(Field node, const place::PanelPiece& piece) {
+    return {node, piece.rest.x, piece.rest.y};
+}
 constexpr float kFar = 1000;
 constexpr double kPhaseMoveSeconds = 0.1;
-constexpr double kDeskSeconds = 0.2;
+constexpr const char* kSlideSound = "Slide.mp3";
 
-// clang-format off
 const MakeUpScene::PhaseMove kRemovePhase[4] = {
-    {&S::intTools1, 1, false, false, {{
-        {&S::hairIcon, -780, 90}, {&S::lensIcon, -480, 130}, {&S::eyelinerIcon, 200, 120},
-        {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100}, {&S::eyeshadowBrush, 590, 120}}}},
-    {&S::intTools2, 1, false, false, {{
-        {&S::eyelinerIcon, -820, 135}, {&S::eyelinerTool, -721, 120}, {&S::eyeshadowIcon, -510, 125},
-        {&S::eyeshadowBrush, -405, 135}, {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115},
-        {&S::eyebrowIcon, 490, 115}, {&S::eyebrowBrush, 560, 115}}}},
-    {&S::intTools3, 1, false, true, {{
-        {&S::eyelashIcon, -810, 140}, {&S::eyelashBrush, -705, 145}, {&S::eyebrowIcon, -510, 115},
-        {&S::eyebrowBrush, -455, 115}, {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100},
-        {&S::lipsIcon, 545, 125}}}},
-    {&S::intTools4, 1, false, true, {{
-        {&S::blushIcon, 227, 80, -kFar}, {&S::blushBrush, 310, 100, -kFar},
-        {&S::lipsIcon, 545, 125, -kFar}, {&S::earringIcon, 384, 120}, {&S::tattooIcon, 500, 1500}}}},
+    {1,
+     1,
+     false,
+     false,
+     {{{&S::hairIcon, -780, 90},
+       {&S::lensIcon, -480, 130},
+       toRest(&S::eyelinerIcon, place::kEyelinerIcon),
+       toRest(&S::eyelinerTool, place::kEyelinerTool),
+       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
+       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush)}}},
+    {2,
+     1,
+     false,
+     false,
+     {{{&S::eyelinerIcon, -820, 135},
+       {&S::eyelinerTool, -721, 120},
+       {&S::eyeshadowIcon, -510, 125},
+       {&S::eyeshadowBrush, -405, 135},
+       toRest(&S::eyelashIcon, place::kEyelashIcon),
+       toRest(&S::eyelashBrush, place::kEyelashBrush),
+       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
+       toRest(&S::eyebrowBrush, place::kEyebrowBrush)}}},
+    {3,
+     1,
+     false,
+     true,
+     {{{&S::eyelashIcon, -810, 140},
+       {&S::eyelashBrush, -705, 145},
+       {&S::eyebrowIcon, -510, 115},
+       {&S::eyebrowBrush, -455, 115},
+       toRest(&S::blushIcon, place::kBlushIcon),
+       toRest(&S::blushBrush, place::kBlushBrush),
+       toRest(&S::lipsIcon, place::kLipsIcon)}}},
+    {4,
+     1,
+     false,
+     true,
+     {{{&S::blushIcon, 227, 80, -kFar},
+       {&S::blushBrush, 310, 100, -kFar},
+       {&S::lipsIcon, 545, 125, -kFar},
+       toRest(&S::earringIcon, place::kEarringIcon),
+       toRest(&S::tattooIcon, place::kTattooIcon)}}},
 };
 const MakeUpScene::PhaseMove kReturnPhase[4] = {
-    {&S::intTools1, 0, true, false, {{
-        {&S::hairIcon, 235, 90}, {&S::lensIcon, 525, 130}, {&S::eyelinerIcon, 1200, 120},
-        {&S::eyelinerTool, 1200, 120}, {&S::eyeshadowIcon, 1200, 125}, {&S::eyeshadowBrush, 1200, 135}}}},
-    {&S::intTools1, 1, true, false, {{
-        {&S::eyelinerIcon, 200, 120}, {&S::eyelinerTool, 270, 120}, {&S::eyeshadowIcon, 500, 100},
-        {&S::eyeshadowBrush, 590, 120}, {&S::eyelashIcon, 1200, 140}, {&S::eyelashBrush, 1200, 145},
-        {&S::eyebrowIcon, 1200, 115}, {&S::eyebrowBrush, 1200, 115}}}},
-    {&S::intTools2, 1, true, false, {{
-        {&S::eyelashIcon, 215, 120}, {&S::eyelashBrush, 295, 115}, {&S::eyebrowIcon, 490, 115},
-        {&S::eyebrowBrush, 560, 115}, {&S::blushIcon, 1200, 75}, {&S::blushBrush, 1200, 85},
-        {&S::lipsIcon, 1200, 125}}}},
-    {&S::intTools3, 1, false, false, {{
-        {&S::blushIcon, 227, 90}, {&S::blushBrush, 310, 100}, {&S::lipsIcon, 545, 125},
-        {&S::earringIcon, 384, 148, kFar}, {&S::tattooIcon, 500, 1548, kFar}}}},
+    {1,
+     0,
+     true,
+     false,
+     {{toRest(&S::hairIcon, place::kHairIcon),
+       toRest(&S::lensIcon, place::kLensIcon),
+       {&S::eyelinerIcon, 1200, 120},
+       {&S::eyelinerTool, 1200, 120},
+       {&S::eyeshadowIcon, 1200, 125},
+       {&S::eyeshadowBrush, 1200, 135}}}},
+    {1,
+     1,
+     true,
+     false,
+     {{toRest(&S::eyelinerIcon, place::kEyelinerIcon),
+       toRest(&S::eyelinerTool, place::kEyelinerTool),
+       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
+       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush),
+       {&S::eyelashIcon, 1200, 140},
+       {&S::eyelashBrush, 1200, 145},
+       {&S::eyebrowIcon, 1200, 115},
+       {&S::eyebrowBrush, 1200, 115}}}},
+    {2,
+     1,
+     true,
+     false,
+     {{toRest(&S::eyelashIcon, place::kEyelashIcon),
+       toRest(&S::eyelashBrush, place::kEyelashBrush),
+       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
+       toRest(&S::eyebrowBrush, place::kEyebrowBrush),
+       {&S::blushIcon, 1200, 75},
+       {&S::blushBrush, 1200, 85},
+       {&S::lipsIcon, 1200, 125}}}},
+    {3,
+     1,
+     false,
+     false,
+     {{toRest(&S::blushIcon, place::kBlushIcon),
+       toRest(&S::blushBrush, place::kBlushBrush),
+       toRest(&S::lipsIcon, place::kLipsIcon),
+       {&S::earringIcon, 384, 148, kFar},
+       {&S::tattooIcon, 500, 1548, kFar}}}},
 };
-// clang-format on
-
-// The desk and its arrows, in and out.
-struct DeskPlace {
-    Field node;
-    makeup::Point in;
-    makeup::Point out;
-};
-const DeskPlace kDesk[] = {
-    {&S::sideDesk, {695.464355, 522}, {1200, 522}},
-    {&S::upArrow, {709.465027, 830.476929}, {1200, 808}},
-    {&S::downArrow, {709.465027, 212.491959}, {1200, 250}},
-};
-constexpr std::uint8_t kUpArrowIn = 100;
-constexpr std::uint8_t kDownArrowIn = 255;
 
 // Star bursts at the two eyes.
-constexpr makeup::Point kStars[2] = {{296.199249, 547.87677}, {468.883087, 547.87677}};
 constexpr double kStarScale = 1.7;
 constexpr int kStarZ = 100;
 
 }  // namespace
 
 void MakeUpScene::changePhase(const PhaseMove& phaseMove) {
-    if (phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
+    if (phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
     for (const Move& m : phaseMove.moves) {
         if (m.node == nullptr) continue;
         pf::Vec2 to = game::placeAt(sx, sy, m.x, m.y);
         to.x += m.unscaledOffset;
         (n_.*m.node)->runAction(pf::moveTo(kPhaseMoveSeconds, to));
     }
-    if (!phaseMove.flagBefore) n_.*phaseMove.flag = phaseMove.value;
-    if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", n_.intTools3);
+    if (!phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
+    if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", phase_.toolFlag(3));
 }
 
 void MakeUpScene::Remove_Phase_1() {
@@ -127,31 +172,23 @@ void MakeUpScene::Return_Phase_4() {
 }
 
 // Each call plays the slide and starts new moves, wherever the desk is.
-void MakeUpScene::moveDesk(bool in) {
-    game::playEffect("Slide.mp3");
-    for (const DeskPlace& d : kDesk) {
-        const makeup::Point p = in ? d.in : d.out;
-        (n_.*d.node)->runAction(pf::moveTo(kDeskSeconds, game::placeAt(sx, sy, p.x, p.y)));
-    }
-}
-
 void MakeUpScene::SideDeskIn() {
-    moveDesk(true);
-    n_.upArrow->setOpacity(kUpArrowIn);
-    n_.downArrow->setOpacity(kDownArrowIn);
+    game::playEffect(kSlideSound);
+    desk_.slideIn(sx, sy);
 }
 
-// Opacities stay as they are.
 void MakeUpScene::SideDeskOut() {
-    moveDesk(false);
+    game::playEffect(kSlideSound);
+    desk_.slideOut(sx, sy);
 }
 
 // Two new emitters each time; the earlier ones stay in the scene until it is left.
 void MakeUpScene::Particaleyes() {
     pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
     for (int eye = 0; eye < 2; ++eye) {
-        n_.*fields[eye] = game::addBurst(*this, "star_earring.plist",
-                                         game::placeAt(sx, sy, kStars[eye].x, kStars[eye].y),
-                                         static_cast<float>(kStarScale * sy), kStarZ);
+        n_.*fields[eye] =
+            game::addBurst(*this, "star_earring.plist",
+                           game::placeAt(sx, sy, place::kEyeStars[eye].x, place::kEyeStars[eye].y),
+                           static_cast<float>(kStarScale * sy), kStarZ);
     }
 }

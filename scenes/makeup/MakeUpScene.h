@@ -9,6 +9,9 @@
 #include "scenes/common/NodeTable.h"
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
+#include "scenes/makeup/MakeUpDesk.h"
+#include "scenes/makeup/MakeUpPhase.h"
+#include "scenes/makeup/MakeUpTray.h"
 
 namespace game {
 class WayOnHint;
@@ -113,9 +116,12 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
     struct Category;   // one row of the category table (MakeUpCategories.cpp)
     struct PhaseMove;  // one row of the phase-change table (MakeUpPhases.cpp)
-    enum class Tray { Page1 = 1, Page2 = 2, Page3 = 3, SendAway = 0 };
+    using Tray = MakeUpTray::Move;
+    using Trays = std::array<MakeUpTray, kCategories>;
 
-    // The scene's nodes (the scene graph owns them) and its counters, grouped by category.
+    // The scene's nodes (the scene graph owns them) and counters that no part owns yet: the
+    // face and its layers and the panel's tools. The side desk, the trays and the phase are
+    // parts of their own (`desk()`, `tray()`, `phase()`).
     struct State {
         pf::Sprite* background = nullptr;
         pf::Sprite* toolPanel = nullptr;
@@ -126,78 +132,54 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
         pf::Sprite* eyes = nullptr;
         pf::Sprite* backEye = nullptr;
         pf::Sprite* hair = nullptr;
-        pf::Sprite* sideDesk = nullptr;
         pf::Sprite* earrings = nullptr;
         pf::Sprite* tattoo = nullptr;
         pf::Sprite* nextButton = nullptr;
         pf::Sprite* prevButton = nullptr;
-        pf::Sprite* upArrow = nullptr;
-        pf::Sprite* downArrow = nullptr;
-        Row hairThumbs{};
-        Row lensThumbs{};
-        Row eyelinerThumbs{};
         Row eyelinerLayers{};
         std::int32_t eyelinerChoice = 0;
-        Row eyeshadowThumbs{};
         Row eyeshadowLayers{};
         std::int32_t eyeshadowChoice = 0;
-        Row eyelashThumbs{};
         Row eyelashLayers{};
         std::int32_t eyelashChoice = 0;
-        Row eyebrowThumbs{};
         Row eyebrowLayers{};
         std::int32_t eyebrowChoice = 0;
-        Row blushThumbs{};
         Row blushLayers{};
         std::int32_t blushChoice = 0;
-        Row lipsThumbs{};
         Row lipsLayers{};
         std::int32_t lipsChoice = 0;
-        Row earringThumbs{};
-        Row tattooThumbs{};
         std::int32_t activeTool = 0;
         std::int32_t itemStep = 0;
-        game::Pager phase;  // 0 to 4: the tool set on the panel
         pf::Sprite* hairIcon = nullptr;
         pf::Sprite* lensIcon = nullptr;
-        game::Pager hairPage;  // each tray's page: 0 = closed, 1 to 3 = on the desk
-        game::Pager lensPage;
         pf::Sprite* eyelinerIcon = nullptr;
         pf::Sprite* eyelinerTool = nullptr;
         pf::Sprite* eyeshadowIcon = nullptr;
         pf::Sprite* eyeshadowBrush = nullptr;
-        game::Pager eyeshadowPage;
-        game::Pager eyelinerPage;
         pf::Sprite* eyelashIcon = nullptr;
         pf::Sprite* eyelashBrush = nullptr;
         pf::Sprite* eyebrowIcon = nullptr;
         pf::Sprite* eyebrowBrush = nullptr;
-        game::Pager eyelashPage;
-        game::Pager eyebrowPage;
         pf::Sprite* blushIcon = nullptr;
         pf::Sprite* blushBrush = nullptr;
         pf::Sprite* lipsIcon = nullptr;
-        game::Pager blushPage;
-        game::Pager lipsPage;
         pf::Sprite* earringIcon = nullptr;
-        game::Pager earringPage;
         pf::Sprite* tattooIcon = nullptr;
-        game::Pager tattooPage;
-        std::int32_t intTools1 = 0;  // 1 while that tool set is on the panel and answers
-        std::int32_t intTools2 = 0;
-        std::int32_t intTools3 = 0;
-        std::int32_t intTools4 = 0;
         pf::ParticleEmitter* leftEyeStars = nullptr;
         pf::ParticleEmitter* rightEyeStars = nullptr;
     };
     const State& state() const { return n_; }
+    const MakeUpDesk& desk() const { return desk_; }
+    const MakeUpPhase& phase() const { return phase_; }
+    // The tray of the category whose `itemStep` is `step` (1 to 10).
+    const MakeUpTray& tray(int step) const { return trays_[static_cast<std::size_t>(step - 1)]; }
     // The category whose `itemStep` is `step` (1 to 10), for tests and tools.
     static const Category& category(int step);
 
   private:
     // Construction (MakeUpScene.cpp).
     static game::NodeTable girlRows(State& n, bool everyGirl);
-    static game::NodeTable sceneRows(State& n);
+    static game::NodeTable sceneRows(State& n, MakeUpDesk& desk, Trays& trays);
     void buildPagers();
     void buildToolbar();
 
@@ -218,12 +200,15 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
     // Trays (MakeUpTrays.cpp).
     void moveTray(const Category& c, Tray op);
+    MakeUpTray& trayOf(const Category& c);
 
     // Phases and desk (MakeUpPhases.cpp).
     void changePhase(const PhaseMove& move);
-    void moveDesk(bool in);
 
     State n_;
+    MakeUpDesk desk_;
+    MakeUpPhase phase_;
+    Trays trays_;
     game::Toolbar toolbar_;
     game::WayOnHint* hint_ = nullptr;
 };

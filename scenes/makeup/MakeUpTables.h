@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/makeup/MakeUpScene.h"
 
 namespace makeup {
@@ -13,7 +14,6 @@ using S = MakeUpScene::State;
 using Field = pf::Sprite* S::*;
 using RowField = MakeUpScene::Row S::*;
 using Index = std::int32_t S::*;
-using PageField = game::Pager S::*;
 
 struct Point {
     double x;
@@ -22,50 +22,53 @@ struct Point {
 
 }  // namespace makeup
 
-// One makeup category. A brush category takes its choice where a touch begins and shows one
-// of nine prepared overlays; the others take it where the touch ends and re-texture one
-// face sprite.
+// One makeup category, in parts: how it opens from the panel, its tray, and how a choice is
+// taken and shown. A brush category takes its choice where a touch begins and shows one of
+// nine prepared overlays; the others take it where the touch ends and re-texture one face
+// sprite. Exactly one of `brush` and `face` is set.
 struct MakeUpScene::Category {
-    enum class Kind { TouchBegin, TouchEnd };
+    // Opening it from the panel.
+    struct Opening {
+        std::array<makeup::Field, 2> targets;  // touched to open it; the second may be null
+        makeup::Field hopper;                  // the icon that hops as it opens; null: none
+        std::array<game::DesignPoint, 2> hop;
+        std::array<int, 3> sendsAway;  // other trays (by itemStep) sent away; 0 ends
+    };
+    // Its nine thumbnails on the side desk (the scene's tray of this `itemStep`).
+    struct Thumbs {
+        const game::Placement* placement;
+        MakeUpTray::Waits waits;
+    };
+    // A brush category's overlays, its tool and how it records the choice.
+    struct Brush {
+        makeup::RowField overlays;
+        const game::Placement* placement;
+        makeup::Index choice;
+        makeup::Field base;       // the base sprite a choice hides; may be null
+        bool writesOnEveryTouch;  // the shared value follows the choice at every touch
+        makeup::Field tool;       // put back where it rests at touch end
+        game::DesignPoint toolRest;
+        bool toolScalesBack;  // settles to its resting scale instead of rotation 0
+    };
+    // A face sprite that takes the chosen thumbnail's variant.
+    struct Face {
+        makeup::Field sprite;
+        const game::Placement* placement;
+        int firstNumber;  // the number in variant 1's image name (the tattoo's is 10)
+        bool startsHidden;
+        bool stars;  // a choice sets off `Particaleyes`
+    };
 
     int itemStep;  // 1 to 10, also its place in the table
     int toolSet;   // the phase in which its icon is on the panel
-    Kind kind;
-
-    // Opening it from the panel.
-    std::array<makeup::Field, 2> targets;  // the second may be null
-    makeup::Index gate;                    // null: always answers (tool set 0)
-    makeup::Field hopper;                  // null: no hop
-    std::array<makeup::Point, 2> hop;
-    std::array<int, 3> sendsAway;  // trays (by itemStep) sent away on opening; 0 ends
-
-    // The tray.
-    makeup::RowField thumbs;
-    const char* thumbImage;  // "..._%02d.png"
-    makeup::PageField page;
-    double sendAwayTopY;  // Y of thumbnails 1, 4, 7 when sent away
-    double thumb9WaitY;   // Y where thumbnail 9 waits on pages 1 and 2
-
+    Opening opening;
+    Thumbs thumbs;
     std::int32_t* shared;  // the shared-state variable of the choice
-
-    // Touch-begin (brush) categories.
-    makeup::RowField overlays;
-    const char* overlayImage;
-    makeup::Index choice;
-    makeup::Field base;       // the base sprite a choice hides; may be null
-    bool writesOnEveryTouch;  // the shared value follows the choice at every touch
-    makeup::Field tool;       // put back where it rests at touch end
-    makeup::Point toolRest;
-    bool toolScalesBack;  // settles to its resting scale instead of rotation 0
-
-    // Touch-end categories.
-    makeup::Field face;
-    const char* faceImage;   // "..._%02d.png"
-    const char* firstImage;  // variant 1's image when it breaks the pattern; may be null
-    bool showsFace;          // the face sprite starts hidden
-    bool stars;              // a choice sets off `Particaleyes`
+    const Brush* brush;
+    const Face* face;
 
     int activeTool() const { return itemStep - 2; }
+    int imageNumber(int variant) const { return variant == 1 ? face->firstNumber : variant; }
 };
 
 namespace makeup {

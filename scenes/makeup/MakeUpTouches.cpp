@@ -50,14 +50,8 @@ const PhaseStep kBack[4] = {
 const PhaseStep kPastLast = {nullptr, {9, 10}};
 const PhaseStep kPastFirst = {nullptr, {1, 2}};
 
-const makeup::Index kToolFlags[] = {&S::intTools1, &S::intTools2, &S::intTools3, &S::intTools4};
-
 bool inPage(int page) {
     return page >= 1 && page <= 3;
-}
-
-pf::Sprite* thumb(S& n, const Category& c, int k) {
-    return (n.*c.thumbs)[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
@@ -69,16 +63,16 @@ bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
     if (hits(n_.nextButton)) pressNext();
     if (hits(n_.prevButton)) pressPrevious();
     for (const Category& c : kCategoryTable) {
-        if (c.gate != nullptr && n_.*c.gate != 1) continue;
+        if (!phase_.answers(c.toolSet)) continue;
         bool touched = false;
-        for (makeup::Field target : c.targets) {
+        for (makeup::Field target : c.opening.targets) {
             if (target != nullptr && hits(n_.*target)) touched = true;
         }
         if (touched) openCategory(c);
-        if (c.kind == Category::Kind::TouchBegin) brushBlock(c);
+        if (c.brush != nullptr) brushBlock(c);
     }
-    if (hits(n_.downArrow)) pageForward();
-    if (hits(n_.upArrow)) pageBack();
+    if (hits(desk_.downArrow())) pageForward();
+    if (hits(desk_.upArrow())) pageBack();
     return true;
 }
 
@@ -109,23 +103,23 @@ void MakeUpScene::pressNext() {
     resetPages();
     n_.activeTool = 0;
     n_.itemStep = 0;
-    const game::Pager::Step step = n_.phase.forward();
+    const game::Pager::Step step = phase_.pager().forward();
     buttonPulse(n_.nextButton);
     if (!step.moved) {
-        n_.intTools4 = 1;  // already in the last phase
+        phase_.setToolFlag(4, 1);  // already in the last phase
         clearDesk(kPastLast.sendsAway);
         return;
     }
     const PhaseStep& change = kForward[step.to];
     (this->*change.change)();
     clearDesk(change.sendsAway);
-    n_.phase.showEnds();
+    phase_.pager().showEnds();
     setToolFlags(step.to);
 }
 
 // Unlike next, previous leaves the open category and the held tool alone.
 void MakeUpScene::pressPrevious() {
-    const game::Pager::Step step = n_.phase.back();
+    const game::Pager::Step step = phase_.pager().back();
     game::playEffect(kTapSound);
     resetPages();
     buttonPulse(n_.prevButton);
@@ -137,7 +131,7 @@ void MakeUpScene::pressPrevious() {
     const PhaseStep& change = kBack[step.to];
     (this->*change.change)();
     clearDesk(change.sendsAway);
-    n_.phase.showEnds();
+    phase_.pager().showEnds();
     setToolFlags(step.to);
 }
 
@@ -148,11 +142,11 @@ void MakeUpScene::clearDesk(const int (&sendsAway)[2]) {
 
 // Exactly the flag of the tool set on the panel is 1; tool set 0 has none.
 void MakeUpScene::setToolFlags(int phase) {
-    for (int set = 1; set <= 4; ++set) n_.*kToolFlags[set - 1] = set == phase ? 1 : 0;
+    phase_.flagOnly(phase);
 }
 
 void MakeUpScene::resetPages() {
-    for (const Category& c : kCategoryTable) (n_.*c.page).setIndex(0);
+    for (MakeUpTray& tray : trays_) tray.page().setIndex(0);
 }
 
 void MakeUpScene::buttonPulse(pf::Node* button) const {
@@ -166,20 +160,20 @@ void MakeUpScene::openCategory(const Category& c) {
     game::playEffect(kTapSound);
     resetPages();
     n_.itemStep = c.itemStep;
-    (n_.*c.page).setIndex(1);
+    trayOf(c).page().setIndex(1);
     SideDeskIn();
     moveTray(c, Tray::Page1);
-    for (int away : c.sendsAway) {
+    for (int away : c.opening.sendsAway) {
         if (away != 0) moveTray(category(away), Tray::SendAway);
     }
 }
 
 void MakeUpScene::hop(const Category& c) {
-    if (c.hopper == nullptr) return;
-    const auto to = [this](makeup::Point p) {
+    if (c.opening.hopper == nullptr) return;
+    const auto to = [this](game::DesignPoint p) {
         return pf::moveTo(kHopSeconds, game::placeAt(sx, sy, p.x, p.y));
     };
-    (n_.*c.hopper)->runAction(pf::sequence(to(c.hop[0]), to(c.hop[1])));
+    (n_.*c.opening.hopper)->runAction(pf::sequence(to(c.opening.hop[0]), to(c.opening.hop[1])));
 }
 
 // While a brush category is open, every touch takes up its tool and re-asserts its chosen
@@ -187,18 +181,19 @@ void MakeUpScene::hop(const Category& c) {
 void MakeUpScene::brushBlock(const Category& c) {
     if (n_.itemStep != c.itemStep) return;
     n_.activeTool = c.activeTool();
-    std::int32_t& choice = n_.*c.choice;
+    const Category::Brush& brush = *c.brush;
+    std::int32_t& choice = n_.*brush.choice;
     for (int k = 1; k <= kVariants; ++k) {
-        if (!hits(thumb(n_, c, k))) continue;
+        if (!hits(trayOf(c).thumb(k))) continue;
         choice = k;
         game::playEffect(kItemSound);
-        if (!c.writesOnEveryTouch) *c.shared = k;
+        if (!brush.writesOnEveryTouch) *c.shared = k;
     }
     if (choice < 1 || choice > kVariants) return;
-    if (c.writesOnEveryTouch) *c.shared = choice;
-    if (c.base != nullptr) (n_.*c.base)->setVisible(false);
+    if (brush.writesOnEveryTouch) *c.shared = choice;
+    if (brush.base != nullptr) (n_.*brush.base)->setVisible(false);
     for (int k = 1; k <= kVariants; ++k)
-        (n_.*c.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
+        (n_.*brush.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
 }
 
 // --- the desk's arrows ---
@@ -207,7 +202,7 @@ void MakeUpScene::pageForward() {
     game::playEffect(kTapSound);
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
     const Category& c = category(n_.itemStep);
-    game::Pager& page = n_.*c.page;
+    game::Pager& page = trayOf(c).page();
     const game::Pager::Step step = page.forward();
     if (step.moved) moveTray(c, static_cast<Tray>(step.to));
     page.showEnds();
@@ -218,7 +213,7 @@ void MakeUpScene::pageBack() {
     if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
     if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
     const Category& c = category(n_.itemStep);
-    game::Pager& page = n_.*c.page;
+    game::Pager& page = trayOf(c).page();
     const game::Pager::Step step = page.back();
     if (step.moved) moveTray(c, static_cast<Tray>(step.to));
     page.showEnds();
@@ -227,14 +222,15 @@ void MakeUpScene::pageBack() {
 // --- touch end ---
 
 void MakeUpScene::chooseAtTouchEnd(const Category& c) {
-    if (!inPage((n_.*c.page).index())) return;
-    pf::Sprite* face = n_.*c.face;
+    const MakeUpTray& tray = trayOf(c);
+    if (!inPage(tray.page().index())) return;
+    const Category::Face& chosen = *c.face;
+    pf::Sprite* face = n_.*chosen.sprite;
     for (int k = 1; k <= kVariants; ++k) {
-        if (!hits(thumb(n_, c, k))) continue;
-        if (c.showsFace) face->setVisible(true);
-        face->setTexture(k == 1 && c.firstImage != nullptr ? std::string(c.firstImage)
-                                                           : game::numbered(c.faceImage, k));
-        if (c.stars) Particaleyes();
+        if (!hits(tray.thumb(k))) continue;
+        if (chosen.startsHidden) face->setVisible(true);
+        face->setTexture(game::numbered(chosen.placement->image, c.imageNumber(k)));
+        if (chosen.stars) Particaleyes();
         game::playEffect(kItemSound);
         *c.shared = k;
     }
@@ -244,11 +240,11 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
 // resting scale (sx, sy) instead of being set upright.
 void MakeUpScene::putToolBack() {
     if (n_.activeTool < 1 || n_.activeTool > 6) return;
-    const Category& c = category(n_.activeTool + 2);
-    pf::Sprite* tool = n_.*c.tool;
+    const Category::Brush& brush = *category(n_.activeTool + 2).brush;
+    pf::Sprite* tool = n_.*brush.tool;
     tool->runAction(pf::easeSineIn(
-        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, c.toolRest.x, c.toolRest.y))));
-    if (c.toolScalesBack) {
+        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, brush.toolRest.x, brush.toolRest.y))));
+    if (brush.toolScalesBack) {
         tool->runAction(pf::scaleTo(kBrushSettleSeconds, sx, sy));
     } else {
         tool->setRotation(0);

@@ -1,61 +1,15 @@
-// The trays on the side desk: three slots show one page of a category's nine thumbnails,
-// the other six wait off screen to the right. Every operation starts one 0.2 s move on each
-// of the nine thumbnails in the same frame, without stopping moves already running; it
-// changes nothing but their positions.
-#include "platform/core/Actions.h"
+// The forty tray operations: each moves one category's tray (scenes/makeup/MakeUpTray.h) to
+// one of its pages or sends it away.
 #include "scenes/makeup/MakeUpTables.h"
 
-using makeup::Point;
 using Category = MakeUpScene::Category;
 
-namespace {
-
-constexpr double kTrayMoveSeconds = 0.2;
-constexpr double kWaitX = 1200;
-
-// Targets of thumbnails 1 to 9 for each page. A thumbnail off its page waits at X 1200 at
-// the height of its place, except thumbnail 1 on page 2, which waits a little higher.
-// Thumbnail 9 on pages 1 and 2 takes the category's own waiting height (lipstick: 450).
-// clang-format off
-constexpr Point kPageTargets[3][9] = {
-    {{710, 700}, {710, 525}, {710, 340}, {1200, 700}, {1200, 525}, {1200, 340},
-     {1200, 700}, {1200, 525}, {1200, 340}},
-    {{1200, 720}, {1200, 525}, {1200, 340}, {710, 700}, {710, 525}, {710, 340},
-     {1200, 700}, {1200, 525}, {1200, 340}},
-    {{1200, 700}, {1200, 525}, {1200, 340}, {1200, 700}, {1200, 525}, {1200, 340},
-     {710, 700}, {710, 525}, {710, 340}},
-};
-// The order the moves start in: the page brought in first. Send-away: 1 to 9.
-constexpr int kStartOrder[4][9] = {
-    {1, 2, 3, 4, 5, 6, 7, 8, 9},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9},
-    {4, 5, 6, 7, 8, 9, 1, 2, 3},
-    {7, 8, 9, 4, 5, 6, 1, 2, 3},
-};
-// clang-format on
-// Heights of places 1 and 2 after a send-away; place 0's is the category's own.
-constexpr double kSendAwayY[3] = {0, 585, 450};
-constexpr int kLastThumb = 9;
-
-Point target(const Category& c, MakeUpScene::Tray op, int k) {
-    const int place = (k - 1) % 3;
-    if (op == MakeUpScene::Tray::SendAway) {
-        return {kWaitX, place == 0 ? c.sendAwayTopY : kSendAwayY[place]};
-    }
-    const int page = static_cast<int>(op);
-    Point p = kPageTargets[page - 1][k - 1];
-    if (k == kLastThumb && page != 3) p.y = c.thumb9WaitY;
-    return p;
+MakeUpTray& MakeUpScene::trayOf(const Category& c) {
+    return trays_[static_cast<std::size_t>(c.itemStep - 1)];
 }
 
-}  // namespace
-
 void MakeUpScene::moveTray(const Category& c, Tray op) {
-    for (int k : kStartOrder[static_cast<int>(op)]) {
-        const Point p = target(c, op, k);
-        (n_.*c.thumbs)[static_cast<std::size_t>(k)]->runAction(
-            pf::moveTo(kTrayMoveSeconds, game::placeAt(sx, sy, p.x, p.y)));
-    }
+    trayOf(c).move(op, c.thumbs.waits, sx, sy);
 }
 
 // The family names of the forty operations, each over the one above.

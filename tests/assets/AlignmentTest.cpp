@@ -22,6 +22,7 @@
 #include "assets/Placement.h"
 #include "assets/TextTable.h"
 #include "scenes/dressup/DressUpPlacement.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/spa/SpaPlacement.h"
 
 namespace assets_test {
@@ -114,12 +115,19 @@ DesignPoint pointOf(const TableRow& row, size_t first) {
 // ---- makeup: families of face overlays, one node each ----
 
 constexpr const char* kMakeupFeatures = "tools/assetgen/makeup/features.txt";
-constexpr const char* kMakeupNodes = "tools/assetgen/makeup/overlay_nodes.txt";
+constexpr const char* kMakeupNodes = "the makeup table's placements";
 
+// The face layers by family ("makeup_lips" for "makeup_lips_%02d.png"), at their nodes.
 std::map<std::string, DesignPoint> makeupNodes() {
+    namespace place = game::makeup;
     std::map<std::string, DesignPoint> nodes;
-    for (const TableRow& row : readSourceTable(kMakeupNodes)) {
-        if (row.size() == 3) nodes[row[0]] = pointOf(row, 1);
+    for (const game::Placement* p :
+         {&place::kBackEye, &place::kEyes, &place::kEyeShadowLayers, &place::kEyelinerLayers,
+          &place::kEyelashLayers, &place::kEyebrowLayers, &place::kBlushLayers, &place::kLipsLayers,
+          &place::kTeeth, &place::kHair, &place::kEarrings, &place::kTattoo}) {
+        std::string family = p->image;
+        family = family.substr(0, family.find(family.ends_with("_%02d.png") ? "_%02d" : ".png"));
+        nodes[family] = {p->at.x, p->at.y};
     }
     return nodes;
 }
@@ -504,7 +512,7 @@ void expectGirlFits(const Placed& girl, const std::vector<std::pair<DesignPoint,
 TEST(Alignment, TheThreeGirlsOfAScreenShareOneFace) {
     const GirlScreen screens[] = {
         {"makeup_",
-         {393.587366, 430.136383},
+         {game::makeup::kGirlAt.x, game::makeup::kGirlAt.y},
          {kMakeupFeatures,
           3,
           {{"back_eye", Under::Hole},

@@ -8,6 +8,7 @@
 #include "assets/AssetCatalog.h"
 #include "assets/Placement.h"
 #include "scenes/dressup/DressUpPlacement.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "screens/ShellPlacement.h"
 
 namespace assets_test {
@@ -225,7 +226,7 @@ TEST(ImageSizes, SettingsButtonHidesTheFoldedColumn) {
 
 // Thumbnails of one tray page sit in slots 175 and 185 units apart on the side desk.
 TEST(ImageSizes, MakeupTrayPagesHoldTheirThumbnailsApart) {
-    const double slots[] = {700, 525, 340};
+    namespace place = game::makeup;
     std::vector<std::string> prefixes;
     for (const std::string& t : makeupThumbnails()) {
         const std::string prefix = t.substr(0, t.find("_thumb_"));
@@ -234,11 +235,12 @@ TEST(ImageSizes, MakeupTrayPagesHoldTheirThumbnailsApart) {
     EXPECT_EQ(prefixes.size(), 10u);
     for (const std::string& prefix : prefixes) {
         for (int page = 0; page < 3; ++page) {
-            for (int place = 1; place < 3; ++place) {
-                const int k = page * 3 + place;  // thumbnail numbers k and k + 1
-                expectApart(
-                    {prefix + "_thumb_0" + std::to_string(k) + ".png", 710, slots[place - 1]},
-                    {prefix + "_thumb_0" + std::to_string(k + 1) + ".png", 710, slots[place]});
+            for (int slot = 1; slot < 3; ++slot) {
+                const int k = page * 3 + slot;  // thumbnail numbers k and k + 1
+                expectApart({prefix + "_thumb_0" + std::to_string(k) + ".png", place::kSlotX,
+                             place::kSlotY[slot - 1]},
+                            {prefix + "_thumb_0" + std::to_string(k + 1) + ".png", place::kSlotX,
+                             place::kSlotY[slot]});
             }
         }
     }

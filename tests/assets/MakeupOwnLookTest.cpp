@@ -4,18 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "assets/Placement.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 
 namespace assets_test {
 namespace {
 
-constexpr double kGirlX = 393.587366, kGirlY = 430.136383;
-constexpr double kHairX = 384.997955, kHairY = 559.921265;
+namespace place = game::makeup;
 constexpr int kHiding = 250;  // a style over her own hair: nothing shows through
 constexpr int kTolerance = 14;
 constexpr double kShoulders = 300;  // how near a pixel lies to her hair's colours to be hair
@@ -31,7 +32,9 @@ const Own kOwn[] = {
 };
 
 Placed hairLayer(int v) {
-    return {"makeup_hair_0" + std::to_string(v) + ".png", kHairX, kHairY};
+    char file[64];
+    std::snprintf(file, sizeof file, place::kHair.image, v);
+    return {file, place::kHair.at.x, place::kHair.at.y};
 }
 
 // Whether a colour lies between her hair's shade and the hair itself.
@@ -49,7 +52,8 @@ bool isHair(const Pixel& c, const Own& own) {
 // Design points of her image where her own hair is solid.
 std::vector<std::pair<double, double>> ownHair(const Own& own) {
     std::vector<std::pair<double, double>> points;
-    const Placed girl{std::string("makeup_") + own.girl + ".png", kGirlX, kGirlY};
+    const Placed girl{std::string("makeup_") + own.girl + ".png", place::kGirlAt.x,
+                      place::kGirlAt.y};
     const Picture* picture = pictureOf(girl.file);
     if (picture == nullptr) {
         ADD_FAILURE() << "missing " << girl.file;

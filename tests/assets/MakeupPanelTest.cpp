@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "assets/Placement.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 
 namespace assets_test {
 namespace {
 
+namespace place = game::makeup;
+
 constexpr double kFinger = 90;
+constexpr double kHopDrop = 10;  // how far below its rest a hopping icon may stay
 
 // A piece where it rests while its phase is on, and what a touch on it does.
 struct Piece {
@@ -22,40 +26,48 @@ struct Piece {
 
 // The phase buttons and the tray's down arrow sit by the panel in every phase.
 std::vector<Piece> withPhaseButtons(std::vector<Piece> pieces) {
-    pieces.push_back({{"prev_btn.png", 55, 90}, "previous phase"});
-    pieces.push_back({{"next_btn.png", 714, 90}, "next phase"});
-    pieces.push_back({{"dressup_down.png", 709.465027, 212.491959}, "next tray page"});
+    const auto at = [](const game::Placement& p, game::DesignPoint point) {
+        return Placed{p.image, point.x, point.y};
+    };
+    pieces.push_back({at(place::kPrevButton, place::kPrevButton.at), "previous phase"});
+    pieces.push_back({at(place::kNextButton, place::kNextButton.at), "next phase"});
+    pieces.push_back({at(place::kDownArrow.start, place::kDownArrow.in), "next tray page"});
     return pieces;
+}
+
+// A piece at rest, or `drop` below it.
+Piece resting(const place::PanelPiece& p, const char* opens, double drop = 0) {
+    return {{p.start.image, p.rest.x, p.rest.y - drop}, opens};
 }
 
 // Icons that hop when their category opens are listed at both places they may stay at.
 const std::vector<Piece> kPhases[] = {
     withPhaseButtons({
-        {{"makeup_hair-icon.png", 235, 90}, "hair"},
-        {{"makeup_hair-icon.png", 235, 80}, "hair"},
-        {{"makeup_eye-icon.png", 525, 130}, "lenses"},
-        {{"makeup_eye-icon.png", 525, 120}, "lenses"},
+        resting(place::kHairIcon, "hair"),
+        resting(place::kHairIcon, "hair", kHopDrop),
+        resting(place::kLensIcon, "lenses"),
+        resting(place::kLensIcon, "lenses", kHopDrop),
     }),
     withPhaseButtons({
-        {{"makeup_eye-liner1.png", 200, 120}, "eyeliner"},
-        {{"makeup_eye-liner1.png", 200, 110}, "eyeliner"},
-        {{"makeup_eye-liner.png", 270, 120}, "eyeliner"},
-        {{"makeup_eyeshadow-icon.png", 500, 100}, "eye shadow"},
-        {{"makeup_eyeshadow-brush_icon.png", 590, 120}, "eye shadow"},
+        resting(place::kEyelinerIcon, "eyeliner"),
+        resting(place::kEyelinerIcon, "eyeliner", kHopDrop),
+        resting(place::kEyelinerTool, "eyeliner"),
+        resting(place::kEyeshadowIcon, "eye shadow"),
+        resting(place::kEyeshadowBrush, "eye shadow"),
     }),
     withPhaseButtons({
-        {{"makeup_eyelash-icon.png", 215, 120}, "eyelashes"},
-        {{"makeup_eyelash-brush_icon.png", 295, 115}, "eyelashes"},
-        {{"makeup_eyeBrow-icon.png", 490, 115}, "eyebrows"},
-        {{"makeup_eyeBrow-brush_01.png", 560, 115}, "eyebrows"},
+        resting(place::kEyelashIcon, "eyelashes"),
+        resting(place::kEyelashBrush, "eyelashes"),
+        resting(place::kEyebrowIcon, "eyebrows"),
+        resting(place::kEyebrowBrush, "eyebrows"),
     }),
     withPhaseButtons({
-        {{"makeup_blusher-icon..png", 227, 90}, "blusher"},
-        {{"makeup_blusher-brush_icone.png", 310, 100}, "blusher"},
-        {{"makeup_lips-icon.png", 545, 125}, "lipstick"},
+        resting(place::kBlushIcon, "blusher"),
+        resting(place::kBlushBrush, "blusher"),
+        resting(place::kLipsIcon, "lipstick"),
     }),
     withPhaseButtons({
-        {{"makeup_earring-icon.png", 384, 120}, "earrings"},
+        resting(place::kEarringIcon, "earrings"),
     }),
 };
 

@@ -13,6 +13,7 @@
 #include "PngFile.h"
 #include "Sessions.h"
 #include "scenes/dressup/DressUpPlacement.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 
 namespace {
 
@@ -22,23 +23,27 @@ using desktop_test::readResource;
 
 // A layer the session chooses, where its scene places it.
 struct Layer {
-    const char* file;
+    std::string file;
     float x, y;
     double least;  // share of its opaque pixels that must show in its own colours
 };
 
+// Variant `number` of a makeup family, where the makeup table places it.
+Layer atTheTable(const game::Placement& p, int number, double least) {
+    char file[64];
+    std::snprintf(file, sizeof file, p.image, number);
+    return {file, static_cast<float>(p.at.x), static_cast<float>(p.at.y), least};
+}
+
 // makeup_to_photo.txt's choices, at the makeup table. The lenses show only through her eye
 // openings and the eye shadow partly under the lines and lashes drawn over it.
+namespace place = game::makeup;
 const Layer kAtTheTable[] = {
-    {"makeup_hair_08.png", 384.997955f, 559.921265f, 0.8},
-    {"makeup_eyes_05.png", 386.512695f, 549.236035f, 0.6},
-    {"makeup_eyeliner_02.png", 386.016083f, 555.931702f, 0.6},
-    {"makeup_eye_shadow_03.png", 386.08316f, 561.873352f, 0.3},
-    {"makeup_eyelash_03.png", 386.512695f, 561.919678f, 0.45},
-    {"makeup_eyebrow_02.png", 386.084839f, 605.827332f, 0.45},
-    {"makeup_blusher_05.png", 387.416083f, 440.055817f, 0.8},
-    {"makeup_lips_02.png", 390.003876f, 395.694458f, 0.7},
-    {"makeup_earings_03.png", 387.014099f, 393.210968f, 0.6},
+    atTheTable(place::kHair, 8, 0.8),           atTheTable(place::kEyes, 5, 0.6),
+    atTheTable(place::kEyelinerLayers, 2, 0.6), atTheTable(place::kEyeShadowLayers, 3, 0.3),
+    atTheTable(place::kEyelashLayers, 3, 0.45), atTheTable(place::kEyebrowLayers, 2, 0.45),
+    atTheTable(place::kBlushLayers, 5, 0.8),    atTheTable(place::kLipsLayers, 2, 0.7),
+    atTheTable(place::kEarrings, 3, 0.6),
 };
 
 // The same choices on the wardrobe's face layers.

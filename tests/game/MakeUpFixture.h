@@ -12,6 +12,7 @@
 #include "host/RecordingHost.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sprite.h"
+#include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/makeup/MakeUpScene.h"
 #include "scenes/makeup/MakeUpTables.h"
 #include "support/Harness.h"
@@ -23,23 +24,28 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     using S = MakeUpScene::State;
 
     const S& st() { return scene().state(); }
+    const MakeUpDesk& desk() { return scene().desk(); }
+    // Where a design point of the scene's placement table lands at 3:4.
+    static pf::Vec2 at(game::DesignPoint p) {
+        return {static_cast<float>(p.x), static_cast<float>(p.y)};
+    }
 
     void next() { tapNode(st().nextButton); }
     void previous() { tapNode(st().prevButton); }
 
     static const MakeUpScene::Category& cat(int step) { return MakeUpScene::category(step); }
-    pf::Sprite* thumb(int step, int k) { return (st().*cat(step).thumbs)[k]; }
-    pf::Sprite* overlay(int step, int k) { return (st().*cat(step).overlays)[k]; }
-    int page(int step) { return (st().*cat(step).page).index(); }
+    pf::Sprite* thumb(int step, int k) { return scene().tray(step).thumb(k); }
+    pf::Sprite* overlay(int step, int k) { return (st().*cat(step).brush->overlays)[k]; }
+    int page(int step) { return scene().tray(step).page().index(); }
 
     // Steps the phases to the category's tool set, taps its first touch target and lets
     // the desk and the first page slide in. The tattoo icon never enters the screen: it is
     // brought down onto the panel first, as a stand-in for a finger that could reach it.
     void openCategory(int step) {
-        while (st().phase.index() < cat(step).toolSet) next();
-        while (st().phase.index() > cat(step).toolSet) previous();
+        while (scene().phase().index() < cat(step).toolSet) next();
+        while (scene().phase().index() > cat(step).toolSet) previous();
         harness().advance(0.2);
-        pf::Sprite* target = st().*cat(step).targets[0];
+        pf::Sprite* target = st().*cat(step).opening.targets[0];
         if (step == 10) target->setPosition(500, 300);
         tapNode(target);
         harness().advance(0.3);
@@ -47,8 +53,8 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
     // Pages the open tray to thumbnail k's page and taps it.
     void choose(int step, int k) {
         const int wanted = (k - 1) / 3 + 1;
-        while (page(step) < wanted) tapNode(st().downArrow);
-        while (page(step) > wanted) tapNode(st().upArrow);
+        while (page(step) < wanted) tapNode(desk().downArrow());
+        while (page(step) > wanted) tapNode(desk().upArrow());
         harness().advance(0.3);
         tapNode(thumb(step, k));
     }

@@ -14,16 +14,16 @@ using BuildTest = MakeUpTest;
 
 TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     const S& n = open().state();
-    EXPECT_EQ(n.phase.index(), 0);
+    EXPECT_EQ(scene().phase().index(), 0);
     EXPECT_EQ(n.itemStep, 0);
     EXPECT_EQ(n.activeTool, 0);
-    EXPECT_EQ(n.intTools1 + n.intTools2 + n.intTools3 + n.intTools4, 0);
+    for (int set = 1; set <= 4; ++set) EXPECT_EQ(scene().phase().toolFlag(set), 0);
     EXPECT_EQ(n.prevButton->opacity(), 50);
     EXPECT_EQ(n.nextButton->opacity(), 255);
-    EXPECT_EQ(n.sideDesk->position(), pf::Vec2(1200, 531.883484f));
-    EXPECT_EQ(n.upArrow->position(), pf::Vec2(1200, 808));
-    EXPECT_EQ(n.upArrow->opacity(), 100);
-    EXPECT_EQ(n.downArrow->opacity(), 255);
+    EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.start.at));
+    EXPECT_EQ(desk().upArrow()->position(), pf::Vec2(1200, 808));
+    EXPECT_EQ(desk().upArrow()->opacity(), 100);
+    EXPECT_EQ(desk().downArrow()->opacity(), 255);
     EXPECT_EQ(n.girl->file(), "makeup_dolly.png");
     EXPECT_EQ(n.hair->file(), "makeup_hair_01.png");
     EXPECT_EQ(n.eyes->file(), "makeup_eyes_01.png");
@@ -34,13 +34,13 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
     EXPECT_EQ(n.tattoo->file(), "makeup_tatto_10.png");
     EXPECT_EQ(n.eyes->localZOrder(), 0);
     EXPECT_EQ(n.girl->localZOrder(), 2);
-    const float placeY[3] = {700, 525, 340};
     for (int step = 1; step <= MakeUpScene::kCategories; ++step) {
         EXPECT_EQ(page(step), 0) << step;
         for (int k = 1; k <= 9; ++k) {
-            EXPECT_EQ(thumb(step, k)->position(), pf::Vec2(1200, placeY[(k - 1) % 3]));
+            EXPECT_EQ(thumb(step, k)->position(),
+                      at({game::makeup::kOffScreenX, game::makeup::kSlotY[(k - 1) % 3]}));
             EXPECT_EQ(thumb(step, k)->localZOrder(), step >= 9 ? 10 : 9);
-            if (cat(step).overlays != nullptr) {
+            if (cat(step).brush != nullptr) {
                 EXPECT_FALSE(overlay(step, k)->isVisible());
                 EXPECT_EQ(overlay(step, k)->localZOrder(), 2);
             }
@@ -70,14 +70,14 @@ TEST_F(BuildTest, NodesOfOneLayerAreDrawnInTheOrderTheyWereAdded) {
     EXPECT_TRUE(before(n.eyeshadowLayers[9], n.eyelinerLayers[1]));
     EXPECT_TRUE(before(n.eyelinerLayers[9], n.eyelashLayers[1]));
     EXPECT_TRUE(before(n.blushLayers[9], n.lipsLayers[1]));
-    EXPECT_TRUE(before(n.hair, n.sideDesk));
-    EXPECT_TRUE(before(n.sideDesk, n.hairThumbs[1]));
-    EXPECT_TRUE(before(n.hairThumbs[9], n.lensThumbs[1]));
-    EXPECT_TRUE(before(n.lensThumbs[9], n.eyelinerThumbs[1]));
-    EXPECT_TRUE(before(n.eyeshadowThumbs[9], n.eyelashThumbs[1]));
-    EXPECT_TRUE(before(n.toolPanel, n.earringThumbs[1]));
-    EXPECT_TRUE(before(n.earringThumbs[9], n.tattooThumbs[1]));
-    EXPECT_TRUE(before(n.tattooThumbs[9], n.hairIcon));
+    EXPECT_TRUE(before(n.hair, s.desk().sideDesk()));
+    EXPECT_TRUE(before(s.desk().sideDesk(), s.tray(1).thumb(1)));
+    EXPECT_TRUE(before(s.tray(1).thumb(9), s.tray(2).thumb(1)));
+    EXPECT_TRUE(before(s.tray(2).thumb(9), s.tray(3).thumb(1)));
+    EXPECT_TRUE(before(s.tray(4).thumb(9), s.tray(5).thumb(1)));
+    EXPECT_TRUE(before(n.toolPanel, s.tray(9).thumb(1)));
+    EXPECT_TRUE(before(s.tray(9).thumb(9), s.tray(10).thumb(1)));
+    EXPECT_TRUE(before(s.tray(10).thumb(9), n.hairIcon));
     EXPECT_TRUE(before(n.nextButton, n.prevButton));
     EXPECT_GT(n.teeth->localZOrder(), n.lipsLayers[1]->localZOrder());  // lipstick under teeth
 }
@@ -115,10 +115,10 @@ TEST_F(BuildTest, OnlyTheGirlDependsOnTheCharacter) {
 
 TEST_F(BuildTest, OnANarrowScreenTheParkedThumbnailsStayOffScreen) {
     boot(576, 1024);
-    const S& n = open().state();
-    EXPECT_FLOAT_EQ(n.hairThumbs[1]->position().x, 900.0f);
-    EXPECT_GT(n.hairThumbs[1]->boundingBox().origin.x, 576.0f);
-    EXPECT_FLOAT_EQ(n.hairThumbs[1]->scaleX(), 0.75f);
+    const MakeUpScene& s = open();
+    EXPECT_FLOAT_EQ(s.tray(1).thumb(1)->position().x, 900.0f);
+    EXPECT_GT(s.tray(1).thumb(1)->boundingBox().origin.x, 576.0f);
+    EXPECT_FLOAT_EQ(s.tray(1).thumb(1)->scaleX(), 0.75f);
 }
 
 // The preload reads the scene's own list: every image it names exists, and every image the

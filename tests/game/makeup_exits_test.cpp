@@ -32,7 +32,7 @@ TEST_F(ExitsTest, TheFarPlacesOfPhaseFourAreUnscaledOnANarrowScreen) {
     EXPECT_FLOAT_EQ(s.state().earringIcon->position().x, 1288.0f);
     EXPECT_FLOAT_EQ(s.state().earringIcon->position().y, 148.0f);
     EXPECT_FLOAT_EQ(s.state().tattooIcon->position().y, 1548.0f);
-    EXPECT_EQ(s.state().intTools3, 1);
+    EXPECT_EQ(s.phase().toolFlag(3), 1);
 }
 
 TEST_F(ExitsTest, TheTattooIconNeverEntersTheVisibleArea) {

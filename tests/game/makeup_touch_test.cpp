@@ -41,11 +41,11 @@ TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
         harness().audioPlayer().clear();
         next();
         harness().advance(0.2);
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().prevButton->opacity(), c.prev);
         EXPECT_EQ(st().nextButton->opacity(), c.next);
-        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
-                                      st().intTools4};
+        const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
+                                      scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
         EXPECT_LT((st().*c.onPanel)->position().x, 768.0f);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
@@ -76,10 +76,10 @@ TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
         const std::size_t pastFirst = logged("Next : -1");
         c.forward ? next() : previous();
         EXPECT_EQ(logged("Next : -1") - pastFirst, c.forward ? 0u : 1u);
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().itemStep, c.itemStep);
         EXPECT_EQ(page(c.category), 0);
-        EXPECT_EQ(st().intTools4, c.forward ? 1 : 0);
+        EXPECT_EQ(scene().phase().toolFlag(4), c.forward ? 1 : 0);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
         EXPECT_EQ(effects("Slide.mp3"), 1u);
         EXPECT_GT((c.forward ? st().nextButton : st().prevButton)->scaleX(), 1.0f);
@@ -88,7 +88,7 @@ TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
         EXPECT_EQ(st().nextButton->opacity(), c.next);
         EXPECT_EQ(st().earringIcon->position(), tool);  // no tool set moves
         EXPECT_EQ(st().hairIcon->position(), hair);
-        EXPECT_GE(st().sideDesk->position().x, 768.0f);
+        EXPECT_GE(desk().sideDesk()->position().x, 768.0f);
         for (int k = 1; k <= 9; ++k) EXPECT_GE(thumb(c.category, k)->position().x, 768.0f) << k;
     }
 }
@@ -104,11 +104,11 @@ TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
         SCOPED_TRACE(c.phase);
         previous();
         EXPECT_TRUE(logged("Next : " + std::to_string(c.phase)));
-        EXPECT_EQ(st().phase.index(), c.phase);
+        EXPECT_EQ(scene().phase().index(), c.phase);
         EXPECT_EQ(st().prevButton->opacity(), c.prev);
         EXPECT_EQ(st().nextButton->opacity(), c.next);
-        const std::int32_t flags[] = {st().intTools1, st().intTools2, st().intTools3,
-                                      st().intTools4};
+        const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
+                                      scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
     }
     harness().advance(0.2);
@@ -126,7 +126,7 @@ TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
     EXPECT_EQ(effects("Slide.mp3"), 1u);
     harness().advance(0.3);
     EXPECT_EQ(st().lensIcon->position(), pf::Vec2(525, 120));  // stays 10 below its rest
-    EXPECT_EQ(st().sideDesk->position(), pf::Vec2(695.464355f, 522));
+    EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.in));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 710.0f);
     for (int k = 4; k <= 9; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
     // Opening hair sends the lens tray away.
@@ -154,7 +154,7 @@ TEST_F(TouchTest, ATouchFromTheIconToASlidInThumbnailChoosesIt) {
 TEST_F(TouchTest, ALipstickChosenAtTouchBeginHoldsWhenTheTouchEndsElsewhere) {
     open();
     openCategory(8);
-    while (page(8) < 2) tapNode(st().downArrow);
+    while (page(8) < 2) tapNode(desk().downArrow());
     harness().advance(0.3);
     const pf::Vec2 fifth = middle(thumb(8, 5));
     harness().down(fifth.x, fifth.y);
@@ -221,15 +221,15 @@ TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
     } presses[] = {{true, 2, 255, 255},  {true, 3, 255, 100},  {true, 3, 255, 100},
                    {false, 2, 255, 255}, {false, 1, 100, 255}, {false, 1, 100, 255}};
     for (const auto& p : presses) {
-        tapNode(p.forward ? st().downArrow : st().upArrow);
+        tapNode(p.forward ? desk().downArrow() : desk().upArrow());
         EXPECT_EQ(page(4), p.page);
-        EXPECT_EQ(st().upArrow->opacity(), p.up);
-        EXPECT_EQ(st().downArrow->opacity(), p.down);
+        EXPECT_EQ(desk().upArrow()->opacity(), p.up);
+        EXPECT_EQ(desk().downArrow()->opacity(), p.down);
     }
     EXPECT_EQ(logged("ITEM_STEP = 4"), 3u);
     // Hair logs nothing when paged back; with nothing open the arrows only click.
     openCategory(1);
-    tapNode(st().upArrow);
+    tapNode(desk().upArrow());
     EXPECT_FALSE(logged("ITEM_STEP = 1"));
 }
 
@@ -257,14 +257,14 @@ TEST_F(TouchTest, EachChoiceWritesOnlyItsOwnSharedValue) {
         BRIDGE_CHAR_1 = 1;
         open();
         openCategory(step);
-        tapNode(st().downArrow);
+        tapNode(desk().downArrow());
         tapNode(st().girl);
         EXPECT_EQ(sharedValues(), std::vector<std::int32_t>(10, 0));
         harness().advance(0.3);
         const pf::Vec2 at = middle(thumb(step, 5));
         harness().down(at.x, at.y);
         harness().step();
-        const bool atBegin = cat(step).kind == MakeUpScene::Category::Kind::TouchBegin;
+        const bool atBegin = cat(step).brush != nullptr;
         EXPECT_EQ(*cat(step).shared, atBegin ? 5 : 0);
         harness().up(at.x, at.y);
         harness().step();
@@ -300,8 +300,8 @@ TEST_F(TouchTest, WithSoundOffEverythingRunsTheSameInSilence) {
     openCategory(4);
     choose(4, 3);
     previous();
-    tapNode(st().downArrow);
-    tapNode(st().upArrow);
+    tapNode(desk().downArrow());
+    tapNode(desk().upArrow());
     EXPECT_EQ(BRIDGE_HAIR, 8);
     EXPECT_EQ(BRIDGE_EYESHADOW, 3);
     EXPECT_EQ(effects(), 0u);
@@ -311,15 +311,15 @@ TEST_F(TouchTest, FastTapsAndDragsOffTheScreenBreakNothing) {
     open();
     for (int i = 0; i < 12; ++i) {
         next();
-        tapNode(st().downArrow);
+        tapNode(desk().downArrow());
         previous();
     }
     openCategory(7);
     harness().drag(700, 700, 2000, -500, 0.1);
     harness().drag(-100, 2000, 710, 525, 0.05);
     harness().advance(1.0);
-    EXPECT_GE(st().phase.index(), 0);
-    EXPECT_LE(st().phase.index(), 4);
+    EXPECT_GE(scene().phase().index(), 0);
+    EXPECT_LE(scene().phase().index(), 4);
     EXPECT_EQ(st().activeTool, 0);
 }
 

@@ -8,8 +8,10 @@ namespace {
 using TrayTest = MakeUpTest;
 using Op = void (MakeUpScene::*)();
 
-constexpr float kSlotX = 710;
-constexpr float kSlotY[3] = {700, 525, 340};
+constexpr auto kSlotX = static_cast<float>(game::makeup::kSlotX);
+const float kSlotY[3] = {static_cast<float>(game::makeup::kSlotY[0]),
+                         static_cast<float>(game::makeup::kSlotY[1]),
+                         static_cast<float>(game::makeup::kSlotY[2])};
 
 struct Family {
     int step;

@@ -128,4 +128,30 @@ TEST(NodeTable, BuildsARowFromAPlacement) {
     EXPECT_EQ(face->opacity(), 7);
 }
 
+// The four forms name the image and place the row as the table says, a numbered family
+// (or a pattern for a chosen name) never passed on as a file name of its own.
+TEST(NodeTable, EachFormOfARowFromAPlacementNamesItsImage) {
+    pf::Sprite* slot = nullptr;
+    constexpr game::Placement kFamily{"makeup_hair_%02d.png", {100, 200}, 3, {}};
+    constexpr game::Placement kChosen{"dressup_%s.png", {300, 400}, 4, {}};
+    constexpr game::Placement kSingle{"watch.png", {500, 600}, 5, {}};
+    const struct {
+        game::NodeRow row;
+        const char* image;
+        double x, y;
+    } cases[] = {
+        {game::rowAt(slot, kFamily), "makeup_hair_01.png", 100, 200},
+        {game::rowAt(slot, kFamily, 7), "makeup_hair_07.png", 100, 200},
+        {game::rowAt(slot, kFamily, game::DesignPoint{10, 20}), "makeup_hair_01.png", 10, 20},
+        {game::rowAt(slot, kChosen, std::string("dressup_dolly.png")), "dressup_dolly.png", 300,
+         400},
+        {game::rowAt(slot, kSingle), "watch.png", 500, 600},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.row.image, c.image);
+        EXPECT_EQ(c.row.x, c.x) << c.image;
+        EXPECT_EQ(c.row.y, c.y) << c.image;
+    }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using DrawVariant = void (*)(cairo_t*, int);
 
 struct FamilyInfo {
-    const char* prefix;
+    const char* pattern;  // "..._%02d.png"
     const NodeBox* box;
     DrawVariant draw;
 };
@@ -26,22 +26,23 @@ unsigned seedOf(int family, int index) {
 }
 
 const FamilyInfo kFamilyInfo[kFamilies] = {
-    {"makeup_eyes", &node::kEyes, [](cairo_t* cr, int i) { eyes::drawLens(cr, kLenses[i]); }},
-    {"makeup_eye_shadow", &node::kEyeShadow,
+    {place::kEyes.image, &node::kEyes, [](cairo_t* cr, int i) { eyes::drawLens(cr, kLenses[i]); }},
+    {place::kEyeShadowLayers.image, &node::kEyeShadow,
      [](cairo_t* cr, int i) { eyes::drawShadow(cr, kShadows[i], seedOf(1, i)); }},
-    {"makeup_eyeliner", &node::kEyeliner,
+    {place::kEyelinerLayers.image, &node::kEyeliner,
      [](cairo_t* cr, int i) { eyes::drawLiner(cr, kLiners[i], seedOf(2, i)); }},
-    {"makeup_eyelash", &node::kEyelash,
+    {place::kEyelashLayers.image, &node::kEyelash,
      [](cairo_t* cr, int i) { eyes::drawLashes(cr, kLashes[i]); }},
-    {"makeup_eyebrow", &node::kEyebrow, [](cairo_t* cr, int i) { eyes::drawBrows(cr, kBrows[i]); }},
-    {"makeup_blusher", &node::kBlusher,
+    {place::kEyebrowLayers.image, &node::kEyebrow,
+     [](cairo_t* cr, int i) { eyes::drawBrows(cr, kBrows[i]); }},
+    {place::kBlushLayers.image, &node::kBlusher,
      [](cairo_t* cr, int i) { cheeks::drawBlush(cr, kBlushes[i], seedOf(5, i)); }},
-    {"makeup_lips", &node::kLips,
+    {place::kLipsLayers.image, &node::kLips,
      [](cairo_t* cr, int i) { mouth::drawLips(cr, kLips[i], seedOf(6, i)); }},
-    {"makeup_hair", &node::kHair, [](cairo_t* cr, int i) { hair::drawStyle(cr, kHairs[i]); }},
-    {"makeup_earings", &node::kEarrings,
+    {place::kHair.image, &node::kHair, [](cairo_t* cr, int i) { hair::drawStyle(cr, kHairs[i]); }},
+    {place::kEarrings.image, &node::kEarrings,
      [](cairo_t* cr, int i) { earrings::drawPair(cr, kEarrings[i]); }},
-    {"makeup_tatto", &node::kTattoo,
+    {place::kTattoo.image, &node::kTattoo,
      [](cairo_t* cr, int i) { cheeks::drawSticker(cr, kStickers[i], face::kSticker, 40); }},
 };
 
@@ -55,11 +56,9 @@ Surface render(const NodeBox& box, Fn&& draw) {
 }  // namespace
 
 std::string overlayFileName(Family f, int index) {
-    // The first tattoo is number 10: there is no "makeup_tatto_01.png".
-    const int number = (f == Family::Tattoo && index == 0) ? 10 : index + 1;
+    const int number = (f == Family::Tattoo && index == 0) ? place::kFirstTattooNumber : index + 1;
     char name[64];
-    std::snprintf(name, sizeof name, "%s_%02d.png", kFamilyInfo[static_cast<int>(f)].prefix,
-                  number);
+    std::snprintf(name, sizeof name, kFamilyInfo[static_cast<int>(f)].pattern, number);
     return name;
 }
 
@@ -90,10 +89,10 @@ FaceLayers makeFaceLayers() {
 
 void writeFaceLayers(const Output& out, const FaceLayers& layers) {
     for (int g = 0; g < 3; ++g) {
-        out.writePng(std::string("makeup_") + kGirls[g]->name + ".png", layers.girls[g].get());
+        out.writePng(place::kGirls[g].image, layers.girls[g].get());
     }
-    out.writePng("back_eye.png", layers.whites.get());
-    out.writePng("teeth_MakeUP.png", layers.teeth.get());
+    out.writePng(place::kBackEye.image, layers.whites.get());
+    out.writePng(place::kTeeth.image, layers.teeth.get());
     for (int f = 0; f < kFamilies; ++f) {
         for (int i = 0; i < kVariants; ++i) {
             out.writePng(overlayFileName(static_cast<Family>(f), i), layers.variants[f][i].get());

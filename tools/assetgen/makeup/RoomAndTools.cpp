@@ -15,21 +15,21 @@ struct ToolImage {
 };
 
 const ToolImage kToolImages[] = {
-    {"makeup_hair-icon.png", &node::kHairIcon, tools::hairIcon},
-    {"makeup_eye-icon.png", &node::kLensIcon, tools::lensIcon},
-    {"makeup_eye-liner1.png", &node::kEyelinerIcon, tools::eyelinerIcon},
-    {"makeup_eye-liner.png", &node::kEyelinerTool, tools::eyelinerPencil},
-    {"makeup_eyeshadow-icon.png", &node::kEyeshadowIcon, tools::eyeshadowPalette},
-    {"makeup_eyeshadow-brush_icon.png", &node::kEyeshadowBrush, tools::eyeshadowBrush},
-    {"makeup_eyelash-icon.png", &node::kEyelashIcon, tools::mascara},
-    {"makeup_eyelash-brush_icon.png", &node::kEyelashBrush, tools::mascaraWand},
-    {"makeup_eyeBrow-icon.png", &node::kEyebrowIcon, tools::eyebrowIcon},
-    {"makeup_eyeBrow-brush_01.png", &node::kEyebrowBrush, tools::eyebrowBrush},
-    {"makeup_blusher-icon..png", &node::kBlushIcon, tools::blushCompact},
-    {"makeup_blusher-brush_icone.png", &node::kBlushBrush, tools::blushBrush},
-    {"makeup_lips-icon.png", &node::kLipsIcon, tools::lipstick},
-    {"makeup_earring-icon.png", &node::kEarringIcon, tools::earringIcon},
-    {"makeup_tattoo-icon.png", &node::kTattooIcon, tools::tattooIcon},
+    {place::kHairIcon.start.image, &node::kHairIcon, tools::hairIcon},
+    {place::kLensIcon.start.image, &node::kLensIcon, tools::lensIcon},
+    {place::kEyelinerIcon.start.image, &node::kEyelinerIcon, tools::eyelinerIcon},
+    {place::kEyelinerTool.start.image, &node::kEyelinerTool, tools::eyelinerPencil},
+    {place::kEyeshadowIcon.start.image, &node::kEyeshadowIcon, tools::eyeshadowPalette},
+    {place::kEyeshadowBrush.start.image, &node::kEyeshadowBrush, tools::eyeshadowBrush},
+    {place::kEyelashIcon.start.image, &node::kEyelashIcon, tools::mascara},
+    {place::kEyelashBrush.start.image, &node::kEyelashBrush, tools::mascaraWand},
+    {place::kEyebrowIcon.start.image, &node::kEyebrowIcon, tools::eyebrowIcon},
+    {place::kEyebrowBrush.start.image, &node::kEyebrowBrush, tools::eyebrowBrush},
+    {place::kBlushIcon.start.image, &node::kBlushIcon, tools::blushCompact},
+    {place::kBlushBrush.start.image, &node::kBlushBrush, tools::blushBrush},
+    {place::kLipsIcon.start.image, &node::kLipsIcon, tools::lipstick},
+    {place::kEarringIcon.start.image, &node::kEarringIcon, tools::earringIcon},
+    {place::kTattooIcon.start.image, &node::kTattooIcon, tools::tattooIcon},
 };
 
 template <typename Fn>
@@ -43,12 +43,12 @@ void write(const Output& out, const char* file, const NodeBox& box, Fn&& draw) {
 }  // namespace
 
 void writeRoomAndTools(const Output& out) {
-    write(out, "makeup_bg.png", node::kBackground, room::drawBackground);
-    write(out, "side panel.png", node::kSideDesk, room::drawSideDesk);
-    write(out, "dressup_up.png", node::kUpArrow, [](cairo_t* cr) {
+    write(out, place::kBackground.image, node::kBackground, room::drawBackground);
+    write(out, place::kSideDesk.start.image, node::kSideDesk, room::drawSideDesk);
+    write(out, place::kUpArrow.start.image, node::kUpArrow, [](cairo_t* cr) {
         room::drawArrow(cr, node::kUpArrow.position.x, node::kUpArrow.position.y, true);
     });
-    write(out, "dressup_down.png", node::kDownArrow, [](cairo_t* cr) {
+    write(out, place::kDownArrow.start.image, node::kDownArrow, [](cairo_t* cr) {
         room::drawArrow(cr, node::kDownArrow.position.x, node::kDownArrow.position.y, false);
     });
     for (const ToolImage& t : kToolImages) {

@@ -178,8 +178,7 @@ void drawSideDesk(cairo_t* cr) {
     fillVertical(cr, rgb(0xFFF7FB), rgb(0xFFE9F3), b + h, b);
     outline(cr, 2.0, 0.3);
     // A mat under each tray slot.
-    const double slots[] = {700, 525, 340};
-    for (double y : slots) {
+    for (double y : place::kSlotY) {
         const double mx = node::kThumbSlot.x;
         roundedRectPath(cr, mx - 62, y - 80, 124, 160, 20);
         setColour(cr, rgb(0xF8C4DA), 0.55);

@@ -16,7 +16,7 @@ namespace assetgen::makeup {
 namespace {
 
 struct ThumbInfo {
-    const char* prefix;
+    const char* pattern;  // "..._%02d.png"
     Rgb card;
     Point view;    // design point at the window's centre
     double scale;  // window pixels per design unit
@@ -24,17 +24,17 @@ struct ThumbInfo {
 
 // Indexed by Family.
 const ThumbInfo kThumbInfo[kFamilies] = {
-    {"makeup_eye_thumb", rgb(0x9CCBFF), {302, 552}, 0.92},
-    {"makeup_eyeshadow_thumb", rgb(0xF3B0E6), {300, 576}, 0.72},
-    {"makeup_eyeliner_thumb", rgb(0xC0A8F8), {296, 574}, 0.72},
-    {"makeup_eyelash_thumb", rgb(0xA9B4F8), {298, 576}, 0.72},
-    {"makeup_eyebrow_thumb", rgb(0xE8C29A), {300, 592}, 0.72},
-    {"makeup_blusher_thumb", rgb(0xFFB0C4), {296, 505}, 0.62},
-    {"makeup_lipstik_thumb", rgb(0xFF9AA8), {386, 400}, 0.92},
-    {"makeup_hair_thumb", rgb(0xFFB3D1), {388, 548}, 0.165},
+    {place::kLensThumbs.image, rgb(0x9CCBFF), {302, 552}, 0.92},
+    {place::kEyeShadowThumbs.image, rgb(0xF3B0E6), {300, 576}, 0.72},
+    {place::kEyelinerThumbs.image, rgb(0xC0A8F8), {296, 574}, 0.72},
+    {place::kEyelashThumbs.image, rgb(0xA9B4F8), {298, 576}, 0.72},
+    {place::kEyebrowThumbs.image, rgb(0xE8C29A), {300, 592}, 0.72},
+    {place::kBlushThumbs.image, rgb(0xFFB0C4), {296, 505}, 0.62},
+    {place::kLipsThumbs.image, rgb(0xFF9AA8), {386, 400}, 0.92},
+    {place::kHairThumbs.image, rgb(0xFFB3D1), {388, 548}, 0.165},
     // Earrings and stickers show the item itself: no close-up view.
-    {"makeup_earings_thumb", rgb(0xFFD66E), {0, 0}, 0.0},
-    {"makeup_tatto_thumb", rgb(0x9FE8C0), {0, 0}, 0.0},
+    {place::kEarringThumbs.image, rgb(0xFFD66E), {0, 0}, 0.0},
+    {place::kTattooThumbs.image, rgb(0x9FE8C0), {0, 0}, 0.0},
 };
 
 constexpr double kWinW = 96, kWinH = 134;
@@ -100,8 +100,7 @@ void item(cairo_t* cr, Family f, int index) {
 
 std::string thumbnailFileName(Family f, int index) {
     char name[64];
-    std::snprintf(name, sizeof name, "%s_%02d.png", kThumbInfo[static_cast<int>(f)].prefix,
-                  index + 1);
+    std::snprintf(name, sizeof name, kThumbInfo[static_cast<int>(f)].pattern, index + 1);
     return name;
 }
 

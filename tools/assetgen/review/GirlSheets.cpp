@@ -198,9 +198,9 @@ struct GirlLayouts {
     const char* makeup;
 };
 constexpr GirlLayouts kLayouts[3] = {
-    {"spa/spa_dolly_page1.layout", "makeup/makeup_dolly.layout"},
-    {"spa/spa_pinky_page2.layout", "makeup/makeup_pinky.layout"},
-    {"spa/spa_sweety_page3.layout", "makeup/makeup_sweety.layout"},
+    {"spa/spa_dolly_page1.layout", "makeup_dolly"},
+    {"spa/spa_pinky_page2.layout", "makeup_pinky"},
+    {"spa/spa_sweety_page3.layout", "makeup_sweety"},
 };
 
 // Wardrobe categories: the family in the file names, its placement (node and stacking
@@ -260,7 +260,7 @@ std::vector<std::string> renderGirlSheets(const std::string& resourceDir,
             single(resourceDir, "character", name + ".png"),
             framed(resourceDir, "spa", readLayout(sourceDir + "/" + kLayouts[i].spa),
                    "spa_" + name + ".png"),
-            framed(resourceDir, "makeup", readLayout(sourceDir + "/" + kLayouts[i].makeup),
+            framed(resourceDir, "makeup", composedLayout(kLayouts[i].makeup),
                    "makeup_" + name + ".png"),
             {"wardrobe", wardrobeGirl(name), kWardrobeFigure},
             {"photo", photoOf(wardrobeLayout(name)), {0, 0, game::kDesignWidth, kDesignHeight}},

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "dressup/WardrobeLooks.h"
+#include "makeup/ReviewLayouts.h"
 #include "shell/ShellLayouts.h"
 #include "spa/SpaLayouts.h"
 
@@ -64,9 +65,17 @@ std::vector<Layer> parseLayout(const std::string& text, std::vector<std::string>
 std::vector<NamedLayout> composedLayouts() {
     std::vector<NamedLayout> layouts = shell::shellLayouts();
     for (NamedLayout& layout : spa::spaLayouts()) layouts.push_back(std::move(layout));
+    for (NamedLayout& layout : makeup::reviewLayouts()) layouts.push_back(std::move(layout));
     for (NamedLayout& layout : dressup::wardrobeReviewLayouts())
         layouts.push_back(std::move(layout));
     return layouts;
+}
+
+std::vector<Layer> composedLayout(const std::string& name) {
+    for (NamedLayout& layout : composedLayouts()) {
+        if (layout.name == name) return std::move(layout.layers);
+    }
+    return {};
 }
 
 std::vector<Layer> drawingOrder(std::vector<Layer> layers) {

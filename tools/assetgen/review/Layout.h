@@ -22,6 +22,8 @@ struct NamedLayout {
 
 // The layouts composed in code, every scene's.
 std::vector<NamedLayout> composedLayouts();
+// The layers of the one of that name; empty when there is none.
+std::vector<Layer> composedLayout(const std::string& name);
 
 // Parses a .layout text: one layer a line, "file x y z [scaleX scaleY]", '#' starts a
 // comment. File names may hold spaces: the last four or six fields are the numbers.
