@@ -3,10 +3,39 @@
 #include <algorithm>
 
 namespace host {
+namespace {
+
+const TableHost::Handler& handlerFor(const TableHost::Purposes& purposes, ActivityPurpose purpose) {
+    switch (purpose) {
+        case ActivityPurpose::Advertisement:
+            return purposes.advertisement;
+        case ActivityPurpose::MoreGames:
+            return purposes.moreGames;
+        case ActivityPurpose::Rating:
+            return purposes.rating;
+        case ActivityPurpose::Back:
+            return purposes.back;
+        case ActivityPurpose::Photo:
+            break;
+    }
+    return purposes.photo;
+}
+
+}  // namespace
 
 void TableHost::declare(Method method) {
     withdraw(method.name);
     methods_.push_back(std::move(method));
+}
+
+void TableHost::declare(const ActivityMethod& method, Handler handler) {
+    declare({method.name, method.descriptor, method.isStatic, std::move(handler)});
+}
+
+void TableHost::declareActivity(const Purposes& purposes) {
+    for (const ActivityMethod& method : kActivityMethods) {
+        declare(method, handlerFor(purposes, method.purpose));
+    }
 }
 
 void TableHost::withdraw(const std::string& name) {
