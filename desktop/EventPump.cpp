@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "desktop/Window.h"
-#include "platform/core/Application.h"
 #include "platform/core/Director.h"
+#include "session/Session.h"
 
 namespace desktop {
 
@@ -18,8 +18,8 @@ bool isBackKey(SDL_Keycode key) {
 
 }  // namespace
 
-EventPump::EventPump(Window& window, pf::Director& director, pf::Application& app)
-    : window_(window), director_(director), app_(app) {}
+EventPump::EventPump(Window& window, session::Session& session)
+    : window_(window), session_(session), director_(session.director()) {}
 
 bool EventPump::poll() {
     SDL_Event e;
@@ -36,18 +36,6 @@ void EventPump::waitBriefly() {
 
 void EventPump::waitAtMost(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
-}
-
-void EventPump::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    app_.onEnterBackground();
-}
-
-void EventPump::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    app_.onEnterForeground();
 }
 
 bool EventPump::handle(const void* sdlEvent) {
@@ -91,12 +79,12 @@ bool EventPump::handle(const void* sdlEvent) {
                         touching_ = false;
                         director_.touchCancel(kTouchId);
                     }
-                    enterBackground();
+                    session_.enterBackground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     director_.redraw();
-                    enterForeground();
+                    session_.enterForeground();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:

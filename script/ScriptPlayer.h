@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "desktop/Script.h"
 #include "platform/core/Vec2.h"
+#include "script/Script.h"
 
 namespace pf {
 class Director;
 }
 
-namespace desktop {
+namespace script {
 
 // Where a session's input goes, at the script's points (drawing units of the visible
 // area, y up). The desktop hands it to the director; a phone host turns it into the
@@ -69,4 +69,4 @@ class ScriptPlayer {
     bool ok_ = true;
 };
 
-}  // namespace desktop
+}  // namespace script

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/core/Application.h"
 #include "platform/core/Director.h"
+#include "session/Session.h"
 #include "web/Canvas.h"
 
 namespace web {
@@ -122,7 +122,7 @@ void unsubscribe() {
 
 }  // namespace
 
-WebInput::WebInput(pf::Director& director, pf::Application& app) : director_(director), app_(app) {
+WebInput::WebInput(session::Session& session) : session_(session), director_(session.director()) {
     subscribe(this);
 }
 
@@ -180,13 +180,12 @@ void WebInput::pageSideways(bool sideways) {
 
 void WebInput::awayChanged() {
     const bool away = hidden_ || sideways_;
-    if (away == inBackground_) return;
-    inBackground_ = away;
-    if (inBackground_) {
+    if (away == session_.inBackground()) return;
+    if (away) {
         pointerCancel();
-        app_.onEnterBackground();
+        session_.enterBackground();
     } else {
-        app_.onEnterForeground();
+        session_.enterForeground();
     }
 }
 

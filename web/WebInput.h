@@ -1,9 +1,12 @@
 #pragma once
 
 namespace pf {
-class Application;
 class Director;
 }  // namespace pf
+
+namespace session {
+class Session;
+}
 
 namespace web {
 
@@ -15,7 +18,7 @@ namespace web {
 // subscribed while the object lives.
 class WebInput {
   public:
-    WebInput(pf::Director& director, pf::Application& app);
+    explicit WebInput(session::Session& session);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -36,14 +39,13 @@ class WebInput {
   private:
     void awayChanged();
 
+    session::Session& session_;
     pf::Director& director_;
-    pf::Application& app_;
     bool touching_ = false;
     long touchIdentifier_ = -1;    // the finger that is the touch; -1: the mouse
     float lastX_ = 0, lastY_ = 0;  // canvas pixels
     bool hidden_ = false;
     bool sideways_ = false;
-    bool inBackground_ = false;
 };
 
 }  // namespace web

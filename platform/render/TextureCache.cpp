@@ -20,17 +20,8 @@ int defaultPreloadThreads() {
     return std::thread::hardware_concurrency() >= 4 ? 2 : 1;
 }
 
-// The C library keeps freed blocks of its heap for reuse rather than give them back to the
-// system, and once a big block has been freed it serves blocks up to that size from the
-// heap too. Images are the program's big blocks, megabytes that the next screen may not
-// need: each is mapped on its own (a fixed threshold) so that freeing it returns it, and
-// what the heap keeps is trimmed when a screen's images go.
-void mapBigBlocksApart() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-
+// Images are the program's big blocks, each mapped on its own (the hosts' allocator
+// setting, session/Allocator.h); what the heap keeps is trimmed when a screen's images go.
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -42,9 +33,7 @@ void returnFreedMemory() {
 TextureCache::TextureCache(const FileSystem& files, ImageReader reader)
     : files_(files),
       reader_(std::move(reader)),
-      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {
-    mapBigBlocksApart();
-}
+      preloader_(std::make_unique<ImagePreloader>(defaultPreloadThreads())) {}
 
 TextureCache::~TextureCache() = default;
 
