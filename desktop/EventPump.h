@@ -2,10 +2,6 @@
 
 #include <functional>
 
-namespace pf {
-class Director;
-}  // namespace pf
-
 namespace session {
 class Session;
 }
@@ -37,7 +33,6 @@ class EventPump {
 
     Window& window_;
     session::Session& session_;
-    pf::Director& director_;
     bool touching_ = false;
     std::function<void()> everyPoll_;
 };

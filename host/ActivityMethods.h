@@ -8,7 +8,7 @@
 namespace host {
 
 // What a method of the host activity is for: every host implementation says what it does
-// for each purpose, and the game's bridge calls the methods by these entries.
+// for each purpose (TableHost::Purposes, in this order, Photo last).
 enum class ActivityPurpose { Advertisement, MoreGames, Rating, Back, Photo };
 
 // The methods the game may call, by name.

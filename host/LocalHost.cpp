@@ -4,11 +4,11 @@
 #include "platform/io/Log.h"
 
 namespace host {
+
 LocalHost::LocalHost(Config config)
     : config_(std::move(config)), shelf_(config_.shelfFolder, config_.noShelf) {
     if (!config_.clock) config_.clock = [] { return std::time(nullptr); };
     removeLeftovers();
-    const auto keep = [this](const std::string& file) { keepPhoto(file); };
     declareActivity({
         .advertisement = [](const std::string&) {},
         .moreGames = [this](const std::string&) { openBehindGate(kMoreGamesPage); },
@@ -17,7 +17,7 @@ LocalHost::LocalHost(Config config)
             [this](const std::string&) {
                 if (config_.quit) config_.quit();
             },
-        .photo = keep,
+        .photo = [this](const std::string& file) { keepPhoto(file); },
     });
 }
 

@@ -1,25 +1,19 @@
 #include "host/TableHost.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace host {
 namespace {
 
-const TableHost::Handler& handlerFor(const TableHost::Purposes& purposes, ActivityPurpose purpose) {
-    switch (purpose) {
-        case ActivityPurpose::Advertisement:
-            return purposes.advertisement;
-        case ActivityPurpose::MoreGames:
-            return purposes.moreGames;
-        case ActivityPurpose::Rating:
-            return purposes.rating;
-        case ActivityPurpose::Back:
-            return purposes.back;
-        case ActivityPurpose::Photo:
-            break;
-    }
-    return purposes.photo;
-}
+// Each purpose's handler, in the order of ActivityPurpose.
+constexpr TableHost::Handler TableHost::Purposes::*kHandlerOf[] = {
+    &TableHost::Purposes::advertisement, &TableHost::Purposes::moreGames,
+    &TableHost::Purposes::rating,        &TableHost::Purposes::back,
+    &TableHost::Purposes::photo,
+};
+static_assert(std::size(kHandlerOf) == static_cast<std::size_t>(ActivityPurpose::Photo) + 1);
 
 }  // namespace
 
@@ -34,7 +28,7 @@ void TableHost::declare(const ActivityMethod& method, Handler handler) {
 
 void TableHost::declareActivity(const Purposes& purposes) {
     for (const ActivityMethod& method : kActivityMethods) {
-        declare(method, handlerFor(purposes, method.purpose));
+        declare(method, purposes.*kHandlerOf[static_cast<std::size_t>(method.purpose)]);
     }
 }
 

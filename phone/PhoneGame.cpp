@@ -29,10 +29,6 @@ bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
-}  // namespace
-
-namespace {
-
 // The sound is mixed here and pulled by the host; its calls are logged.
 pf::MixingAudioPlayer& mixIn(session::Session& session) {
     auto mixer = std::make_unique<pf::MixingAudioPlayer>(session.files());

@@ -6,12 +6,14 @@
 
 namespace session {
 
+#if defined(__GLIBC__)
 namespace {
 
 // Blocks from here up are mapped apart: an image of 256 x 256 pixels and more.
 constexpr int kMappedFromBytes = 256 * 1024;
 
 }  // namespace
+#endif
 
 void mapBigBlocksApart() {
 #if defined(__GLIBC__)

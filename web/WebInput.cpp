@@ -122,7 +122,7 @@ void unsubscribe() {
 
 }  // namespace
 
-WebInput::WebInput(session::Session& session) : session_(session), director_(session.director()) {
+WebInput::WebInput(session::Session& session) : session_(session) {
     subscribe(this);
 }
 
@@ -136,7 +136,7 @@ void WebInput::pointerDown(float cssX, float cssY) {
     const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
-    director_.touchDown(kTouchId, {lastX_, lastY_});
+    session_.director().touchDown(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerMove(float cssX, float cssY) {
@@ -144,28 +144,28 @@ void WebInput::pointerMove(float cssX, float cssY) {
     const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
-    director_.touchMove(kTouchId, {lastX_, lastY_});
+    session_.director().touchMove(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerUp() {
     if (!touching_) return;
     touching_ = false;
     touchIdentifier_ = -1;
-    director_.touchUp(kTouchId, {lastX_, lastY_});
+    session_.director().touchUp(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerCancel() {
     if (!touching_) return;
     touching_ = false;
     touchIdentifier_ = -1;
-    director_.touchCancel(kTouchId);
+    session_.director().touchCancel(kTouchId);
 }
 
 void WebInput::backKey(bool down) {
     if (down)
-        director_.keyDown(pf::KeyCode::Back);
+        session_.director().keyDown(pf::KeyCode::Back);
     else
-        director_.keyUp(pf::KeyCode::Back);
+        session_.director().keyUp(pf::KeyCode::Back);
 }
 
 void WebInput::pageVisible(bool visible) {

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace pf {
-class Director;
-}  // namespace pf
-
 namespace session {
 class Session;
 }
@@ -40,7 +36,6 @@ class WebInput {
     void awayChanged();
 
     session::Session& session_;
-    pf::Director& director_;
     bool touching_ = false;
     long touchIdentifier_ = -1;    // the finger that is the touch; -1: the mouse
     float lastX_ = 0, lastY_ = 0;  // canvas pixels

@@ -6,13 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/RecordingAudioPlayer.h"
-#include "platform/core/Director.h"
-#include "platform/io/FileSystem.h"
-#include "platform/render/gl/GlRenderer.h"
+#include "app/launch/Library.h"
+#include "platform/core/Vec2.h"
 #include "screens/NextScreens.h"
 #include "script/ScriptPlayer.h"
-#include "web/WebAudioPlayer.h"
+#include "session/Session.h"
 #include "web/WebHost.h"
 #include "web/WebInput.h"
 
