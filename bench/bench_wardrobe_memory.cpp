@@ -20,6 +20,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/Renderer.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "session/Allocator.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ double residentBytes() {
 }
 
 void BM_TenThousandDressPresses(benchmark::State& state) {
+    session::mapBigBlocksApart();  // as every host's session does
     pf::FileSystem files;
     files.addSearchPath(MAKEOVER_RESOURCE_DIR);
     pf::NullAudioPlayer audio;

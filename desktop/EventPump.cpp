@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "desktop/Window.h"
-#include "platform/core/Application.h"
 #include "platform/core/Director.h"
+#include "session/Session.h"
 
 namespace desktop {
 
@@ -18,8 +18,8 @@ bool isBackKey(SDL_Keycode key) {
 
 }  // namespace
 
-EventPump::EventPump(Window& window, pf::Director& director, pf::Application& app)
-    : window_(window), director_(director), app_(app) {}
+EventPump::EventPump(Window& window, session::Session& session)
+    : window_(window), session_(session) {}
 
 bool EventPump::poll() {
     SDL_Event e;
@@ -38,18 +38,6 @@ void EventPump::waitAtMost(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
-void EventPump::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    app_.onEnterBackground();
-}
-
-void EventPump::enterForeground() {
-    if (!inBackground_) return;
-    inBackground_ = false;
-    app_.onEnterForeground();
-}
-
 bool EventPump::handle(const void* sdlEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const float ratio = window_.pixelRatio();
@@ -59,29 +47,29 @@ bool EventPump::handle(const void* sdlEvent) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
                 touching_ = true;
-                director_.touchDown(kTouchId, {static_cast<float>(e.button.x) * ratio,
-                                               static_cast<float>(e.button.y) * ratio});
+                session_.director().touchDown(kTouchId, {static_cast<float>(e.button.x) * ratio,
+                                                         static_cast<float>(e.button.y) * ratio});
             }
             break;
         case SDL_MOUSEMOTION:
             if (touching_) {
-                director_.touchMove(kTouchId, {static_cast<float>(e.motion.x) * ratio,
-                                               static_cast<float>(e.motion.y) * ratio});
+                session_.director().touchMove(kTouchId, {static_cast<float>(e.motion.x) * ratio,
+                                                         static_cast<float>(e.motion.y) * ratio});
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && touching_) {
                 touching_ = false;
-                director_.touchUp(kTouchId, {static_cast<float>(e.button.x) * ratio,
-                                             static_cast<float>(e.button.y) * ratio});
+                session_.director().touchUp(kTouchId, {static_cast<float>(e.button.x) * ratio,
+                                                       static_cast<float>(e.button.y) * ratio});
             }
             break;
         case SDL_KEYDOWN:
             if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0)
-                director_.keyDown(pf::KeyCode::Back);
+                session_.director().keyDown(pf::KeyCode::Back);
             break;
         case SDL_KEYUP:
-            if (isBackKey(e.key.keysym.sym)) director_.keyUp(pf::KeyCode::Back);
+            if (isBackKey(e.key.keysym.sym)) session_.director().keyUp(pf::KeyCode::Back);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -89,25 +77,26 @@ bool EventPump::handle(const void* sdlEvent) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (touching_) {
                         touching_ = false;
-                        director_.touchCancel(kTouchId);
+                        session_.director().touchCancel(kTouchId);
                     }
-                    enterBackground();
+                    session_.enterBackground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    director_.redraw();
-                    enterForeground();
+                    session_.director().redraw();
+                    session_.enterForeground();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                     // The system may have lost what the window showed.
-                    director_.redraw();
+                    session_.director().redraw();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     int w = 0;
                     int h = 0;
                     window_.drawableSize(w, h);
-                    director_.view().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+                    session_.director().view().setFrameSize(static_cast<float>(w),
+                                                            static_cast<float>(h));
                     break;
                 }
                 default:

@@ -2,10 +2,9 @@
 
 #include <functional>
 
-namespace pf {
-class Application;
-class Director;
-}  // namespace pf
+namespace session {
+class Session;
+}
 
 namespace desktop {
 
@@ -17,7 +16,7 @@ class Window;
 // view's frame size; a window uncovered or restored has its next frame drawn.
 class EventPump {
   public:
-    EventPump(Window& window, pf::Director& director, pf::Application& app);
+    EventPump(Window& window, session::Session& session);
 
     // Handles every pending event, then calls the every-poll hook; false once the window
     // was closed.
@@ -31,14 +30,10 @@ class EventPump {
 
   private:
     bool handle(const void* sdlEvent);
-    void enterBackground();
-    void enterForeground();
 
     Window& window_;
-    pf::Director& director_;
-    pf::Application& app_;
+    session::Session& session_;
     bool touching_ = false;
-    bool inBackground_ = false;
     std::function<void()> everyPoll_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,17 +10,15 @@
 #include "app/launch/Library.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/EventPump.h"
-#include "desktop/ScriptPlayer.h"
 #include "desktop/Window.h"
-#include "platform/audio/NullAudioPlayer.h"
-#include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/audio/sdl/SdlAudioPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Director.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Log.h"
-#include "platform/io/Png.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "script/ScriptPlayer.h"
+#include "session/Session.h"
 
 namespace desktop {
 
@@ -38,29 +35,16 @@ void printLogToStdout() {
 
 // The sound the program plays: the real device in a window, none headless; recorded (and
 // so logged) when --log asks for it.
-struct Sound {
+void openSound(const Options& options, session::Session& session) {
     std::unique_ptr<pf::AudioPlayer> device;
-    std::unique_ptr<pf::RecordingAudioPlayer> recorder;
-    pf::AudioPlayer* player = nullptr;
-};
-
-Sound openSound(const Options& options, const pf::FileSystem& files) {
-    Sound s;
-    if (!options.headless) s.device = pf::SdlAudioPlayer::open(files);
-    if (!s.device) s.device = std::make_unique<pf::NullAudioPlayer>();
-    s.player = s.device.get();
-    if (options.log) {
-        s.recorder = std::make_unique<pf::RecordingAudioPlayer>(s.device.get());
-        s.player = s.recorder.get();
-    }
-    return s;
+    if (!options.headless) device = pf::SdlAudioPlayer::open(session.files());
+    session.setSound(std::move(device), options.log ? session::Session::Sound::Recorded
+                                                    : session::Session::Sound::Plain);
 }
 
-pf::FileSystem makeFiles(const Options& options) {
-    pf::FileSystem files;
+void useFolders(const Options& options, pf::FileSystem& files) {
     files.addSearchPath(options.resources.empty() ? MAKEOVER_RESOURCE_DIR : options.resources);
     if (!options.writable.empty()) files.setWritableDirectory(options.writable);
-    return files;
 }
 
 // SDL falls back to drivers that show nothing when there is no display.
@@ -70,36 +54,41 @@ bool hasDisplay() {
            std::strcmp(driver, "dummy") != 0;
 }
 
-bool saveWindow(pf::Renderer& renderer, const std::string& path) {
-    const pf::Image image = renderer.readWindow();
-    return !image.empty() && pf::savePngRgb(image, path);
-}
-
-void syncFrameSize(Window& window, pf::Director& director) {
+void syncFrameSize(Window& window, session::Session& session) {
     int w = 0;
     int h = 0;
     window.drawableSize(w, h);
-    director.view().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    session.setFrameSize(static_cast<float>(w), static_cast<float>(h));
+}
+
+// The game's files and sound, and a director drawing with GL into the window.
+void startSession(const Options& options, Window& window, session::Session& session) {
+    useFolders(options, session.files());
+    openSound(options, session);
+    auto renderer = std::make_unique<pf::GlRenderer>();
+    renderer->setImageCopies(!options.quads);
+    renderer->setHiddenLayersSkipped(!options.quads);
+    int width = 0;
+    int height = 0;
+    window.drawableSize(width, height);
+    session.start(std::move(renderer), "makeover", static_cast<float>(width),
+                  static_cast<float>(height));
+    session.director().setSkipsUnchangedFrames(!options.everyFrame);
+    session.director().setTightShapes(!options.quads);
 }
 
 // Fixed step, no real time: the same script gives the same frames on every run.
-int playScript(Script script, Window& window, EventPump& pump, pf::Director& director,
-               pf::Renderer& renderer, const bool& quitAsked) {
-    ScriptPlayer player(
-        std::move(script), director,
-        [&](const std::string& path) { return saveWindow(renderer, path); },
-        [&](int width, int height) {
-            window.resize(width, height);
-            syncFrameSize(window, director);
-        });
-    while (!quitAsked && pump.poll() && player.beforeFrame()) {
-        // A shot reads the frame back, so that frame is drawn even when it shows nothing new.
-        if (player.shotDue()) director.redraw();
-        const bool drawn = director.step(ScriptPlayer::kStep);
-        player.afterDraw();
+int playScript(script::Script script, Window& window, EventPump& pump, session::Session& session,
+               const bool& quitAsked) {
+    const auto player = session.scriptPlayer(std::move(script), [&](int width, int height) {
+        window.resize(width, height);
+        syncFrameSize(window, session);
+    });
+    bool drawn = false;
+    while (!quitAsked && pump.poll() && session.scriptFrame(*player, drawn)) {
         if (drawn) window.present();
     }
-    return player.ok() ? 0 : 1;
+    return player->ok() ? 0 : 1;
 }
 
 // Without vsync, or for a frame at rest (nothing presented, so nothing waits for the
@@ -112,8 +101,9 @@ void waitForNextFrame(EventPump& pump, Uint64 frameStart, double frequency) {
 }
 
 // Real time, measured and clamped so that a stall never makes the game jump far ahead.
-int playInteractive(Window& window, EventPump& pump, pf::Director& director,
+int playInteractive(Window& window, EventPump& pump, session::Session& session,
                     const bool& quitAsked) {
+    const pf::Director& director = session.director();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quitAsked && pump.poll()) {
@@ -123,9 +113,8 @@ int playInteractive(Window& window, EventPump& pump, pf::Director& director,
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, 0.1);
+        const bool drawn = session.step(static_cast<double>(now - last) / frequency);
         last = now;
-        const bool drawn = director.step(static_cast<float>(dt));
         if (drawn) window.present();
         if (!drawn || !window.hasVsync()) waitForNextFrame(pump, now, frequency);
     }
@@ -137,10 +126,10 @@ int playInteractive(Window& window, EventPump& pump, pf::Director& director,
 int runProgram(const Options& options) {
     if (options.log) printLogToStdout();
 
-    std::optional<Script> script;
+    std::optional<script::Script> script;
     if (!options.script.empty()) {
         std::string error;
-        script = loadScript(options.script, error);
+        script = script::loadScript(options.script, error);
         if (!script) {
             std::fprintf(stderr, "makeover: %s\n", error.c_str());
             return 2;
@@ -158,46 +147,35 @@ int runProgram(const Options& options) {
         return 1;
     }
 
-    // The library is "loaded": the game creates its application object.
-    game::onLibraryLoaded();
-    pf::Application& app = *game::application();
-
-    std::string error;
-    auto window = Window::open(
-        {options.width, options.height, options.headless, app.surfaceAttributes()}, error);
-    if (!window) {
-        std::fprintf(stderr, "makeover: %s\n", error.c_str());
-        SDL_Quit();
-        return 1;
-    }
-
-    pf::FileSystem files = makeFiles(options);
-    Sound sound = openSound(options, files);
     int exitCode = 0;
     {
-        // GL objects go before the context does: the renderer lives in this block only.
-        pf::GlRenderer renderer;
-        pf::Director director({&files, sound.player, &renderer});
-        director.setView(std::make_unique<pf::View>("makeover"));
-        director.setSkipsUnchangedFrames(!options.everyFrame);
-        director.setTightShapes(!options.quads);
-        renderer.setImageCopies(!options.quads);
-        renderer.setHiddenLayersSkipped(!options.quads);
-        syncFrameSize(*window, director);
+        // The library is "loaded": the game creates its application object.
+        game::LoadedLibrary library;
+        pf::Application& app = library.app();
+
+        std::string error;
+        auto window = Window::open(
+            {options.width, options.height, options.headless, app.surfaceAttributes()}, error);
+        if (!window) {
+            std::fprintf(stderr, "makeover: %s\n", error.c_str());
+            SDL_Quit();
+            return 1;
+        }
+
+        // After the window: its GL objects go before the context does.
+        session::Session session;
+        startSession(options, *window, session);
 
         bool quitAsked = false;
         // While it lives, the desktop host is the host the game's bridge calls.
-        DesktopHost host(files.writableDirectory(), [&quitAsked] { quitAsked = true; });
+        DesktopHost host(session.files().writableDirectory(), [&quitAsked] { quitAsked = true; });
 
-        app.onLaunched();
-        EventPump pump(*window, director, app);
+        session.launch(app);
+        EventPump pump(*window, session);
         pump.setEveryPoll([&host] { host.poll(); });
-        exitCode =
-            script ? playScript(std::move(*script), *window, pump, director, renderer, quitAsked)
-                   : playInteractive(*window, pump, director, quitAsked);
+        exitCode = script ? playScript(std::move(*script), *window, pump, session, quitAsked)
+                          : playInteractive(*window, pump, session, quitAsked);
     }
-    game::installApplication(nullptr);
-    window.reset();
     SDL_Quit();
     return exitCode;
 }

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/Script.h"
+#include "script/Script.h"
 
 namespace {
 
 constexpr const char* kPath = "/fuzz/session.txt";
 
-bool playable(const desktop::ScriptCommand& c) {
-    using Kind = desktop::ScriptCommand::Kind;
+bool playable(const script::ScriptCommand& c) {
+    using Kind = script::ScriptCommand::Kind;
     for (const double v : {double(c.x1), double(c.y1), double(c.x2), double(c.y2)}) {
         if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
     }
@@ -28,12 +28,12 @@ bool playable(const desktop::ScriptCommand& c) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto script = desktop::parseScript(text, kPath, error);
+    const auto script = script::parseScript(text, kPath, error);
     if (!script) {
         if (error.rfind(std::string(kPath) + ":", 0) != 0) __builtin_trap();  // must say where
         return 0;
     }
-    for (const desktop::ScriptCommand& c : script->commands) {
+    for (const script::ScriptCommand& c : script->commands) {
         if (!playable(c)) __builtin_trap();
     }
     return 0;

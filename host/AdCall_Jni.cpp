@@ -1,5 +1,6 @@
 #include "host/AdCall_Jni.h"
 
+#include "host/ActivityMethods.h"
 #include "host/Host.h"
 #include "platform/io/Log.h"
 
@@ -11,22 +12,20 @@ host::Host*& slot() {
     return installed;
 }
 
-constexpr const char* kNoArguments = "()V";
-constexpr const char* kOneString = "(Ljava/lang/String;)V";
-
 // Look the method up; if found, call it and release the class reference; if not, nothing.
-void callStatic(const char* name) {
+void callStatic(host::ActivityCall which) {
+    const host::ActivityMethod& call = host::activityMethod(which);
     host::Host* h = slot();
     if (h == nullptr) return;
-    const host::HostMethod method = h->findStaticMethod(name, kNoArguments);
+    const host::HostMethod method = h->findStaticMethod(call.name, call.descriptor);
     if (!method.found()) return;
-    pf::logTagged(pf::LogLevel::Info, "host", "%s", name);
+    pf::logTagged(pf::LogLevel::Info, "host", "%s", call.name);
     h->callStatic(method);
     h->release(method.owner);
 }
 
 struct InstanceCall {
-    const char* name;
+    host::ActivityCall method;
     const char* file;
     const char* foundLog;
     const char* missingLog;
@@ -38,41 +37,42 @@ void callInstance(const InstanceCall& call) {
     if (h == nullptr) return;
     const host::HostRef instance = h->getInstance();
     if (instance == nullptr) return;
-    const host::HostMethod method = h->findMethod(instance, call.name, kOneString);
+    const host::ActivityMethod& declared = host::activityMethod(call.method);
+    const host::HostMethod method = h->findMethod(instance, declared.name, declared.descriptor);
     if (!method.found()) {
         pf::log("%s", call.missingLog);
     } else {
         pf::log("%s", call.foundLog);
-        pf::logTagged(pf::LogLevel::Info, "host", "%s %s", call.name, call.file);
+        pf::logTagged(pf::LogLevel::Info, "host", "%s %s", declared.name, call.file);
         h->callWithString(instance, method, call.file);
         h->release(method.owner);
     }
     h->release(instance);
 }
 
-constexpr InstanceCall kShare{"ShareDialog", "Image_Save.png",
+constexpr InstanceCall kShare{host::ActivityCall::ShareDialog, "Image_Save.png",
                               "Call ShareDialog Method is  in App Activity;",
                               "Call ShareDialog Method ia not in App Activity;"};
-constexpr InstanceCall kSave{"SaveToGallery", "Share.png",
+constexpr InstanceCall kSave{host::ActivityCall::SaveToGallery, "Share.png",
                              "Call SaveToGallry Method is  in App Activity;",
                              "Call SaveToGallry Method ia not in App Activity;"};
 
 }  // namespace
 
 void AdCall_Jni::showFullScreenAd() {
-    callStatic("showInterstitial");
+    callStatic(host::ActivityCall::ShowInterstitial);
 }
 void AdCall_Jni::showSmallBanner() {
-    callStatic("bannerEnabled");
+    callStatic(host::ActivityCall::BannerEnabled);
 }
 void AdCall_Jni::MoreGame() {
-    callStatic("OpenMoreGame");
+    callStatic(host::ActivityCall::OpenMoreGame);
 }
 void AdCall_Jni::RateGame() {
-    callStatic("openRateGame");
+    callStatic(host::ActivityCall::OpenRateGame);
 }
 void AdCall_Jni::BackButtonClicked() {
-    callStatic("BackButtonClicked");
+    callStatic(host::ActivityCall::BackButtonClicked);
 }
 void AdCall_Jni::ShareImageToJNI(bool /*share*/) {
     callInstance(kShare);

@@ -1,8 +1,8 @@
 #include "host/GatedHost.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "host/ActivityMethods.h"
 #include "platform/io/Log.h"
 
 namespace host {
@@ -11,9 +11,7 @@ GatedHost::GatedHost(Host& activity, Gate& gate) : activity_(activity), gate_(ga
 
 HostMethod GatedHost::findStaticMethod(const char* name, const char* descriptor) {
     const HostMethod method = activity_.findStaticMethod(name, descriptor);
-    const bool forGrownUps =
-        std::any_of(std::begin(kPagesForGrownUps), std::end(kPagesForGrownUps),
-                    [name](const char* page) { return std::strcmp(page, name) == 0; });
+    const bool forGrownUps = isPageForGrownUps(name);
     const bool known = std::any_of(gated_.begin(), gated_.end(),
                                    [&](const Gated& g) { return g.id == method.id; });
     if (method.found() && forGrownUps && !known) gated_.push_back({method.id, name, descriptor});

@@ -9,13 +9,11 @@
 namespace host {
 
 // A host activity whose pages for grown-ups are behind the game's own gate: the calls to
-// the static methods named in `gated` (the more-games and rating pages) reach the activity
-// only once a grown-up has answered the gate right, and then as the same call; every other
-// call goes straight through. A phone's activity thus needs no gate of its own.
+// the static methods for the pages for grown-ups (host/ActivityMethods.h: more games, rating) reach
+// the activity only once a grown-up has answered the gate right, and then as the same call; every
+// other call goes straight through. A phone's activity thus needs no gate of its own.
 class GatedHost final : public Host {
   public:
-    static constexpr const char* kPagesForGrownUps[] = {"OpenMoreGame", "openRateGame"};
-
     GatedHost(Host& activity, Gate& gate);
 
     HostMethod findStaticMethod(const char* name, const char* descriptor) override;

@@ -4,30 +4,21 @@
 #include "platform/io/Log.h"
 
 namespace host {
-namespace {
-
-constexpr const char* kNoArguments = "()V";
-constexpr const char* kOneString = "(Ljava/lang/String;)V";
-
-}  // namespace
 
 LocalHost::LocalHost(Config config)
     : config_(std::move(config)), shelf_(config_.shelfFolder, config_.noShelf) {
     if (!config_.clock) config_.clock = [] { return std::time(nullptr); };
     removeLeftovers();
-    const auto nothing = [](const std::string&) {};
-    const auto keep = [this](const std::string& file) { keepPhoto(file); };
-    declare({"showInterstitial", kNoArguments, true, nothing});
-    declare({"bannerEnabled", kNoArguments, true, nothing});
-    declare({"OpenMoreGame", kNoArguments, true,
-             [this](const std::string&) { openBehindGate(kMoreGamesPage); }});
-    declare({"openRateGame", kNoArguments, true,
-             [this](const std::string&) { openBehindGate(kRatePage); }});
-    declare({"BackButtonClicked", kNoArguments, true, [this](const std::string&) {
-                 if (config_.quit) config_.quit();
-             }});
-    declare({"ShareDialog", kOneString, false, keep});
-    declare({"SaveToGallery", kOneString, false, keep});
+    declareActivity({
+        .advertisement = [](const std::string&) {},
+        .moreGames = [this](const std::string&) { openBehindGate(kMoreGamesPage); },
+        .rating = [this](const std::string&) { openBehindGate(kRatePage); },
+        .back =
+            [this](const std::string&) {
+                if (config_.quit) config_.quit();
+            },
+        .photo = [this](const std::string& file) { keepPhoto(file); },
+    });
 }
 
 // The game writes pictures only; in the shelf, which is the user's folder, only the shelf's

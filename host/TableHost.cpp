@@ -1,12 +1,35 @@
 #include "host/TableHost.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace host {
+namespace {
+
+// Each purpose's handler, in the order of ActivityPurpose.
+constexpr TableHost::Handler TableHost::Purposes::*kHandlerOf[] = {
+    &TableHost::Purposes::advertisement, &TableHost::Purposes::moreGames,
+    &TableHost::Purposes::rating,        &TableHost::Purposes::back,
+    &TableHost::Purposes::photo,
+};
+static_assert(std::size(kHandlerOf) == static_cast<std::size_t>(ActivityPurpose::Photo) + 1);
+
+}  // namespace
 
 void TableHost::declare(Method method) {
     withdraw(method.name);
     methods_.push_back(std::move(method));
+}
+
+void TableHost::declare(const ActivityMethod& method, Handler handler) {
+    declare({method.name, method.descriptor, method.isStatic, std::move(handler)});
+}
+
+void TableHost::declareActivity(const Purposes& purposes) {
+    for (const ActivityMethod& method : kActivityMethods) {
+        declare(method, purposes.*kHandlerOf[static_cast<std::size_t>(method.purpose)]);
+    }
 }
 
 void TableHost::withdraw(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ActivityMethods.h"
 #include "host/Host.h"
 
 namespace host {
@@ -22,8 +23,20 @@ class TableHost : public Host {
         Handler handler;
     };
 
+    // What the host does for each purpose of the activity's methods.
+    struct Purposes {
+        Handler advertisement;
+        Handler moreGames;
+        Handler rating;
+        Handler back;
+        Handler photo;  // the argument: the bare name of the photo's file
+    };
+
     // Declares (or replaces) a method of the activity.
     void declare(Method method);
+    void declare(const ActivityMethod& method, Handler handler);
+    // Declares every method of the activity (kActivityMethods), each with its purpose's handler.
+    void declareActivity(const Purposes& purposes);
     // Takes a method away, so that looking it up fails.
     void withdraw(const std::string& name);
     // Without an instance, getInstance() finds none.

@@ -1,6 +1,5 @@
 #include "phone/PhoneGame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr const char* kTag = "phone";
 constexpr const char* kViewName = "makeover";
-constexpr float kLongestStep = 0.1f;
 
 void say(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* fmt, ...) {
@@ -31,15 +29,19 @@ bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
+// The sound is mixed here and pulled by the host; its calls are logged.
+pf::MixingAudioPlayer& mixIn(session::Session& session) {
+    auto mixer = std::make_unique<pf::MixingAudioPlayer>(session.files());
+    pf::MixingAudioPlayer& mixing = *mixer;
+    session.setSound(std::move(mixer), session::Session::Sound::Recorded);
+    return mixing;
+}
+
 }  // namespace
 
-PhoneGame::PhoneGame(pf::Application& app) : app_(app) {}
+PhoneGame::PhoneGame(pf::Application& app) : app_(app), mixer_(mixIn(session_)) {}
 
-// The director goes first: its scenes hold textures the renderer's backend knows.
-PhoneGame::~PhoneGame() {
-    director_.reset();
-    renderer_.dropBackend();
-}
+PhoneGame::~PhoneGame() = default;
 
 void PhoneGame::refuse(const std::string& kind, const char* fmt, ...) {
     if (!refused_.insert(kind).second) return;
@@ -54,7 +56,7 @@ void PhoneGame::setResourceDirectory(const char* dir) {
         refuse("resources", "setResourceDirectory: no directory given; ignored");
         return;
     }
-    files_.addSearchPath(dir);
+    session_.files().addSearchPath(dir);
     say("resources in %s", dir);
 }
 
@@ -75,16 +77,16 @@ void PhoneGame::setResourceArchive(int fd, std::int64_t offset, std::int64_t len
     }
     say("resources from an archive of %zu files, %lld bytes at %lld of descriptor %d",
         archive->fileCount(), static_cast<long long>(length), static_cast<long long>(offset), fd);
-    files_.addArchive(std::move(archive));
+    session_.files().addArchive(std::move(archive));
 }
 
 void PhoneGame::setWritableDirectory(const char* dir) {
     if (dir == nullptr || *dir == '\0') {
         refuse("writable", "setWritableDirectory: no directory given; the photo still goes to %s",
-               files_.writableDirectory().c_str());
+               session_.files().writableDirectory().c_str());
         return;
     }
-    files_.setWritableDirectory(dir);
+    session_.files().setWritableDirectory(dir);
     say("writable directory %s", dir);
 }
 
@@ -96,29 +98,29 @@ void PhoneGame::surfaceCreated(int width, int height, float density) {
         return;
     }
     say("surface created: %d x %d pixels, density %.2f", width, height, density);
-    if (director_) {
+    if (session_.started()) {
         remakeRenderer();
-        director_->view().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        session_.setFrameSize(static_cast<float>(width), static_cast<float>(height));
         return;
     }
     launch(width, height);
 }
 
+// Sent to the background before it had a surface, the game starts there.
 void PhoneGame::launch(int width, int height) {
-    renderer_.setBackend(std::make_unique<pf::GlRenderer>());
-    director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer_});
-    director_->setView(std::make_unique<pf::View>(kViewName));
-    director_->view().setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    app_.onLaunched();
-    // Sent to the background before it had a surface: it starts there.
-    if (background_) app_.onEnterBackground();
+    auto renderer = std::make_unique<RestoringRenderer>(session_.files());
+    renderer->setBackend(std::make_unique<pf::GlRenderer>());
+    renderer_ = renderer.get();
+    session_.start(std::move(renderer), kViewName, static_cast<float>(width),
+                   static_cast<float>(height));
+    session_.launch(app_);
 }
 
 // The old context and every GL object in it are gone; the images are uploaded again from
 // their files as they are drawn.
 void PhoneGame::remakeRenderer() {
     say("the GL context was lost: the renderer is made again and the images uploaded again");
-    renderer_.remakeAfterLostContext([] { return std::make_unique<pf::GlRenderer>(); });
+    renderer_->remakeAfterLostContext([] { return std::make_unique<pf::GlRenderer>(); });
     reportRestored_ = true;
 }
 
@@ -130,11 +132,11 @@ void PhoneGame::surfaceChanged(int width, int height) {
                height);
         return;
     }
-    director_->view().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    session_.setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 bool PhoneGame::readyFor(const char* call) {
-    if (director_) return true;
+    if (session_.started()) return true;
     refuse(std::string("early ") + call, "%s before surfaceCreated: there is no scene yet; ignored",
            call);
     return false;
@@ -146,18 +148,17 @@ void PhoneGame::drawFrame(float seconds) {
         refuse("nested frame", "drawFrame from inside a frame (a host callback?); ignored");
         return;
     }
-    if (background_) {
+    if (session_.inBackground()) {
         refuse("background frame", "drawFrame while in the background: nothing moves until resume");
         return;
     }
-    const float dt = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongestStep) : 0.0f;
     inFrame_ = true;
-    director_->step(dt);
+    session_.step(seconds);
     inFrame_ = false;
     if (reportRestored_) {
         reportRestored_ = false;
         say("the first frame in the new context read %d images again from their files",
-            renderer_.restoredCount());
+            renderer_->restoredCount());
     }
 }
 
@@ -173,14 +174,14 @@ void PhoneGame::touch(Phase phase, int id, float x, float y) {
     switch (phase) {
         case Phase::Down:
             touches_.insert(id);
-            director_->touchDown(id, pixel);
+            session_.director().touchDown(id, pixel);
             break;
         case Phase::Move:
-            director_->touchMove(id, pixel);
+            session_.director().touchMove(id, pixel);
             break;
         case Phase::Up:
             touches_.erase(id);
-            director_->touchUp(id, pixel);
+            session_.director().touchUp(id, pixel);
             break;
     }
 }
@@ -198,40 +199,38 @@ void PhoneGame::touchUp(int id, float x, float y) {
 void PhoneGame::touchCancel(int id) {
     if (!readyFor("touchCancel")) return;
     touches_.erase(id);
-    director_->touchCancel(id);
+    session_.director().touchCancel(id);
 }
 
 void PhoneGame::backKey() {
     if (!readyFor("backKey")) return;
-    director_->keyDown(pf::KeyCode::Back);
-    director_->keyUp(pf::KeyCode::Back);
+    session_.director().keyDown(pf::KeyCode::Back);
+    session_.director().keyUp(pf::KeyCode::Back);
 }
 
 void PhoneGame::cancelTouches() {
-    for (int id : touches_) director_->touchCancel(id);
+    for (int id : touches_) session_.director().touchCancel(id);
     touches_.clear();
 }
 
+// Touches under way end before the game hears that it went away.
 void PhoneGame::pause() {
-    if (background_) {
+    if (session_.inBackground()) {
         refuse("pause twice", "pause while already in the background; ignored");
         return;
     }
-    background_ = true;
     say("to the background");
-    if (!director_) return;
-    cancelTouches();
-    app_.onEnterBackground();
+    if (session_.started()) cancelTouches();
+    session_.enterBackground();
 }
 
 void PhoneGame::resume() {
-    if (!background_) {
+    if (!session_.inBackground()) {
         refuse("resume", "resume while not in the background; ignored");
         return;
     }
-    background_ = false;
     say("to the foreground");
-    if (director_) app_.onEnterForeground();
+    session_.enterForeground();
 }
 
 }  // namespace phone

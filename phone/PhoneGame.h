@@ -7,13 +7,12 @@
 #include <string>
 
 #include "phone/RestoringRenderer.h"
-#include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/audio/pcm/MixingAudioPlayer.h"
 #include "platform/io/FileSystem.h"
+#include "session/Session.h"
 
 namespace pf {
 class Application;
-class Director;
 }  // namespace pf
 
 namespace phone {
@@ -71,8 +70,8 @@ class PhoneGame {
         mixer_.render(out, frames, rate);
     }
 
-    bool hasSurface() const { return director_ != nullptr; }
-    const pf::FileSystem& files() const { return files_; }
+    bool hasSurface() const { return session_.started(); }
+    const pf::FileSystem& files() const { return session_.files(); }
 
   private:
     enum class Phase { Down, Move, Up };
@@ -86,14 +85,11 @@ class PhoneGame {
         __attribute__((format(printf, 3, 4)));
 
     pf::Application& app_;
-    pf::FileSystem files_;
-    pf::MixingAudioPlayer mixer_{files_};
-    pf::RecordingAudioPlayer audio_{&mixer_};
-    RestoringRenderer renderer_{files_};
-    std::unique_ptr<pf::Director> director_;
-    std::set<int> touches_;  // ids down and not yet up
+    session::Session session_;
+    pf::MixingAudioPlayer& mixer_;           // the session's sound
+    RestoringRenderer* renderer_ = nullptr;  // the session's, once there is a surface
+    std::set<int> touches_;                  // ids down and not yet up
     std::set<std::string> refused_;
-    bool background_ = false;
     bool inFrame_ = false;
     bool reportRestored_ = false;  // the first frame after a lost context says what it restored
 };

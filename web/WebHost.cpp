@@ -16,13 +16,6 @@ void makeover_open_page(const char* url);
 }
 
 namespace web {
-namespace {
-
-constexpr const char* kNoArguments = "()V";
-constexpr const char* kOneString = "(Ljava/lang/String;)V";
-
-}  // namespace
-
 WebHost::WebHost(std::string photoFolder, std::string shelfFolder)
     : photoFolder_(std::move(photoFolder)),
       shelf_(std::move(shelfFolder)),
@@ -30,18 +23,16 @@ WebHost::WebHost(std::string photoFolder, std::string shelfFolder)
     const auto noAds = [](const std::string&) {
         pf::logTagged(pf::LogLevel::Info, "host", "no advertisements on the web");
     };
-    const auto offer = [this](const std::string& file) { offerPhoto(file); };
-    declare({"showInterstitial", kNoArguments, true, noAds});
-    declare({"bannerEnabled", kNoArguments, true, noAds});
-    declare({"OpenMoreGame", kNoArguments, true,
-             [this](const std::string&) { askGate(host::LocalHost::kMoreGamesPage); }});
-    declare({"openRateGame", kNoArguments, true,
-             [this](const std::string&) { askGate(host::LocalHost::kRatePage); }});
-    declare({"BackButtonClicked", kNoArguments, true, [](const std::string&) {
-                 pf::logTagged(pf::LogLevel::Info, "host", "back on the main menu: the page stays");
-             }});
-    declare({"ShareDialog", kOneString, false, offer});
-    declare({"SaveToGallery", kOneString, false, offer});
+    declareActivity({
+        .advertisement = noAds,
+        .moreGames = [this](const std::string&) { askGate(host::LocalHost::kMoreGamesPage); },
+        .rating = [this](const std::string&) { askGate(host::LocalHost::kRatePage); },
+        .back =
+            [](const std::string&) {
+                pf::logTagged(pf::LogLevel::Info, "host", "back on the main menu: the page stays");
+            },
+        .photo = [this](const std::string& file) { offerPhoto(file); },
+    });
     std::error_code ec;
     std::filesystem::create_directories(shelf_.folder(), ec);
     AdCall_Jni::setHost(this);

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/core/Application.h"
 #include "platform/core/Director.h"
+#include "session/Session.h"
 #include "web/Canvas.h"
 
 namespace web {
@@ -122,7 +122,7 @@ void unsubscribe() {
 
 }  // namespace
 
-WebInput::WebInput(pf::Director& director, pf::Application& app) : director_(director), app_(app) {
+WebInput::WebInput(session::Session& session) : session_(session) {
     subscribe(this);
 }
 
@@ -136,7 +136,7 @@ void WebInput::pointerDown(float cssX, float cssY) {
     const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
-    director_.touchDown(kTouchId, {lastX_, lastY_});
+    session_.director().touchDown(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerMove(float cssX, float cssY) {
@@ -144,28 +144,28 @@ void WebInput::pointerMove(float cssX, float cssY) {
     const float ratio = canvasPixelsPerCssPixel();
     lastX_ = cssX * ratio;
     lastY_ = cssY * ratio;
-    director_.touchMove(kTouchId, {lastX_, lastY_});
+    session_.director().touchMove(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerUp() {
     if (!touching_) return;
     touching_ = false;
     touchIdentifier_ = -1;
-    director_.touchUp(kTouchId, {lastX_, lastY_});
+    session_.director().touchUp(kTouchId, {lastX_, lastY_});
 }
 
 void WebInput::pointerCancel() {
     if (!touching_) return;
     touching_ = false;
     touchIdentifier_ = -1;
-    director_.touchCancel(kTouchId);
+    session_.director().touchCancel(kTouchId);
 }
 
 void WebInput::backKey(bool down) {
     if (down)
-        director_.keyDown(pf::KeyCode::Back);
+        session_.director().keyDown(pf::KeyCode::Back);
     else
-        director_.keyUp(pf::KeyCode::Back);
+        session_.director().keyUp(pf::KeyCode::Back);
 }
 
 void WebInput::pageVisible(bool visible) {
@@ -180,13 +180,12 @@ void WebInput::pageSideways(bool sideways) {
 
 void WebInput::awayChanged() {
     const bool away = hidden_ || sideways_;
-    if (away == inBackground_) return;
-    inBackground_ = away;
-    if (inBackground_) {
+    if (away == session_.inBackground()) return;
+    if (away) {
         pointerCancel();
-        app_.onEnterBackground();
+        session_.enterBackground();
     } else {
-        app_.onEnterForeground();
+        session_.enterForeground();
     }
 }
 

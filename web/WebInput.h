@@ -1,9 +1,8 @@
 #pragma once
 
-namespace pf {
-class Application;
-class Director;
-}  // namespace pf
+namespace session {
+class Session;
+}
 
 namespace web {
 
@@ -15,7 +14,7 @@ namespace web {
 // subscribed while the object lives.
 class WebInput {
   public:
-    WebInput(pf::Director& director, pf::Application& app);
+    explicit WebInput(session::Session& session);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -36,14 +35,12 @@ class WebInput {
   private:
     void awayChanged();
 
-    pf::Director& director_;
-    pf::Application& app_;
+    session::Session& session_;
     bool touching_ = false;
     long touchIdentifier_ = -1;    // the finger that is the touch; -1: the mouse
     float lastX_ = 0, lastY_ = 0;  // canvas pixels
     bool hidden_ = false;
     bool sideways_ = false;
-    bool inBackground_ = false;
 };
 
 }  // namespace web

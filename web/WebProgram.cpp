@@ -10,8 +10,9 @@
 #include "app/launch/Preload.h"
 #include "platform/core/Application.h"
 #include "platform/io/Log.h"
-#include "platform/io/Png.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "web/Canvas.h"
+#include "web/WebAudioPlayer.h"
 
 // web/library.js
 extern "C" {
@@ -26,7 +27,6 @@ namespace {
 // A scripted session gives the page back its thread after this much work in one browser
 // frame, so that the tab stays responsive while the session runs ahead of real time.
 constexpr double kScriptBudgetMs = 40.0;
-constexpr double kLongestStep = 0.1;  // seconds: a stall never makes the game jump far
 
 int createContext(const pf::SurfaceAttributes& surface) {
     EmscriptenWebGLContextAttributes attributes;
@@ -49,34 +49,39 @@ int createContext(const pf::SurfaceAttributes& surface) {
 
 std::unique_ptr<WebProgram> WebProgram::start(const Paths& paths, std::string& error) {
     // The library is "loaded": the game creates its application object.
-    game::onLibraryLoaded();
-    pf::Application& app = *game::application();
+    auto library = std::make_unique<game::LoadedLibrary>();
+    pf::Application& app = library->app();
     const int context = createContext(app.surfaceAttributes());
     if (context == 0) {
         error = "this browser gives no WebGL";
-        game::installApplication(nullptr);
         return nullptr;
     }
-    std::unique_ptr<WebProgram> program(new WebProgram(app, paths, context));
+    std::unique_ptr<WebProgram> program(new WebProgram(std::move(library), paths, context));
     if (auto* game = dynamic_cast<game::MakeoverApp*>(&app)) {
         game->setScreenReady([self = program.get()](game::ScreenId screen) {
             return self->screenFilesArrived(screen);
         });
     }
-    app.onLaunched();
+    program->session_->launch(app);
     return program;
 }
 
-WebProgram::WebProgram(pf::Application& app, const Paths& paths, int context)
-    : app_(app), context_(context), device_(files_), sound_(&device_) {
-    files_.addSearchPath(paths.resources);
-    files_.setWritableDirectory(paths.writable);
-    renderer_ = std::make_unique<pf::GlRenderer>();
-    director_ = std::make_unique<pf::Director>(pf::Services{&files_, &sound_, renderer_.get()});
-    director_->setView(std::make_unique<pf::View>("makeover"));
-    resized();
-    host_ = std::make_unique<WebHost>(files_.writableDirectory(), paths.shelf);
-    input_ = std::make_unique<WebInput>(*director_, app_);
+WebProgram::WebProgram(std::unique_ptr<game::LoadedLibrary> library, const Paths& paths,
+                       int context)
+    : library_(std::move(library)),
+      context_(context),
+      session_(std::make_unique<session::Session>()) {
+    pf::FileSystem& files = session_->files();
+    files.addSearchPath(paths.resources);
+    files.setWritableDirectory(paths.writable);
+    session_->setSound(std::make_unique<WebAudioPlayer>(files), session::Session::Sound::Recorded);
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    session_->start(std::make_unique<pf::GlRenderer>(), "makeover", static_cast<float>(width),
+                    static_cast<float>(height));
+    host_ = std::make_unique<WebHost>(files.writableDirectory(), paths.shelf);
+    input_ = std::make_unique<WebInput>(*session_);
     lastFrameMs_ = emscripten_get_now();
 }
 
@@ -84,9 +89,8 @@ WebProgram::WebProgram(pf::Application& app, const Paths& paths, int context)
 WebProgram::~WebProgram() {
     input_.reset();
     host_.reset();
-    director_.reset();
-    renderer_.reset();
-    game::installApplication(nullptr);
+    session_.reset();
+    library_.reset();
     emscripten_webgl_destroy_context(context_);
 }
 
@@ -96,8 +100,9 @@ bool WebProgram::screenFilesArrived(game::ScreenId screen) {
     bool& arrived = arrived_[static_cast<std::size_t>(screen)];
     if (!arrived) {
         const std::vector<std::string> images = game::screenImages(screen);
-        arrived = std::all_of(images.begin(), images.end(),
-                              [this](const std::string& image) { return files_.exists(image); });
+        arrived = std::all_of(images.begin(), images.end(), [this](const std::string& image) {
+            return session_->files().exists(image);
+        });
     }
     if (arrived == waiting_) {
         waiting_ = !arrived;
@@ -110,7 +115,7 @@ void WebProgram::resized() {
     int w = 0;
     int h = 0;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
-    director_->view().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    session_->setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
 void WebProgram::pressBack() {
@@ -119,21 +124,14 @@ void WebProgram::pressBack() {
 }
 
 pf::Vec2 WebProgram::drawingToPage(float x, float y) const {
-    const pf::Vec2 pixel = director_->view().drawingToView({x, y});
+    const pf::Vec2 pixel = session_->director().view().drawingToView({x, y});
     const float ratio = canvasPixelsPerCssPixel();
     const float scale = ratio > 0 ? 1.0f / ratio : 1.0f;
     return {pixel.x * scale, pixel.y * scale};
 }
 
-bool WebProgram::saveWindow(const std::string& path) {
-    const pf::Image image = renderer_->readWindow();
-    return !image.empty() && pf::savePngRgb(image, path);
-}
-
-void WebProgram::playScript(desktop::Script script) {
-    script_ = std::make_unique<desktop::ScriptPlayer>(
-        std::move(script), *director_,
-        [this](const std::string& path) { return saveWindow(path); });
+void WebProgram::playScript(script::Script script) {
+    script_ = session_->scriptPlayer(std::move(script));
     mode_ = Mode::Script;
 }
 
@@ -156,16 +154,17 @@ void WebProgram::browserFrame() {
 
 void WebProgram::stepInteractive() {
     const double now = emscripten_get_now();
-    const double dt = std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestStep);
+    const double seconds = (now - lastFrameMs_) / 1000.0;
     lastFrameMs_ = now;
-    if (!director_->isAnimating()) return;
-    director_->step(static_cast<float>(dt));
+    if (!session_->director().isAnimating()) return;
+    session_->step(seconds);
 }
 
 void WebProgram::stepScript() {
     const double start = emscripten_get_now();
+    bool drawn = false;
     while (script_ && emscripten_get_now() - start < kScriptBudgetMs) {
-        if (!script_->beforeFrame()) {
+        if (!session_->scriptFrame(*script_, drawn)) {
             const int exitCode = script_->ok() ? 0 : 1;
             script_.reset();
             mode_ = Mode::Stepped;
@@ -173,20 +172,18 @@ void WebProgram::stepScript() {
             makeover_session_ended(exitCode);
             return;
         }
-        director_->step(desktop::ScriptPlayer::kStep);
-        script_->afterDraw();
     }
 }
 
 bool WebProgram::advance(int frames, const std::string& shotPath) {
     const double start = emscripten_get_now();
-    for (int i = 0; i < frames; ++i) director_->step(desktop::ScriptPlayer::kStep);
+    session_->stepFixed(frames);
     if (frames > 0) lastStepMs_ = (emscripten_get_now() - start) / frames;
     if (!firstFrameTold_ && frames > 0) {
         firstFrameTold_ = true;
         makeover_first_frame();
     }
-    return shotPath.empty() || saveWindow(shotPath);
+    return shotPath.empty() || session_->saveShot(shotPath);
 }
 
 }  // namespace web

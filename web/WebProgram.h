@@ -13,12 +13,13 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "web/WebAudioPlayer.h"
+#include "app/launch/Library.h"
+#include "platform/base/Vec2.h"
+#include "screens/NextScreens.h"
+#include "script/ScriptPlayer.h"
+#include "session/Session.h"
 #include "web/WebHost.h"
 #include "web/WebInput.h"
-
-namespace pf {
-class Application;
-}
 
 namespace web {
 
@@ -45,7 +46,7 @@ class WebProgram {
     WebProgram(const WebProgram&) = delete;
     WebProgram& operator=(const WebProgram&) = delete;
 
-    void playScript(desktop::Script script);
+    void playScript(script::Script script);
     void runStepped() { mode_ = Mode::Stepped; }
     Mode mode() const { return mode_; }
 
@@ -66,22 +67,17 @@ class WebProgram {
     WebInput& input() { return *input_; }
 
   private:
-    WebProgram(pf::Application& app, const Paths& paths, int context);
+    WebProgram(std::unique_ptr<game::LoadedLibrary> library, const Paths& paths, int context);
     void stepScript();
     void stepInteractive();
-    bool saveWindow(const std::string& path);
     bool screenFilesArrived(game::ScreenId screen);
 
-    pf::Application& app_;
+    std::unique_ptr<game::LoadedLibrary> library_;
     int context_;
-    pf::FileSystem files_;
-    WebAudioPlayer device_;
-    pf::RecordingAudioPlayer sound_;
-    std::unique_ptr<pf::GlRenderer> renderer_;
-    std::unique_ptr<pf::Director> director_;
+    std::unique_ptr<session::Session> session_;
     std::unique_ptr<WebHost> host_;
     std::unique_ptr<WebInput> input_;
-    std::unique_ptr<desktop::ScriptPlayer> script_;
+    std::unique_ptr<script::ScriptPlayer> script_;
     Mode mode_ = Mode::Interactive;
     double lastFrameMs_ = 0;
     double lastStepMs_ = 0;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "desktop/Script.h"
 #include "platform/io/Log.h"
+#include "script/Script.h"
 #include "web/WebProgram.h"
 
 // web/library.js
@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--stepped") == 0) stepped = true;
     }
     std::string error;
-    std::optional<desktop::Script> script;
+    std::optional<script::Script> script;
     if (!scriptPath.empty()) {
-        script = desktop::loadScript(scriptPath, error);
+        script = script::loadScript(scriptPath, error);
         if (!script) {
             std::fprintf(stderr, "makeover: %s\n", error.c_str());
             // A session that cannot start ends as one whose script could not be fetched.

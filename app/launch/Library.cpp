@@ -29,4 +29,12 @@ void installApplication(std::unique_ptr<pf::Application> app) {
     owner() = std::move(app);
 }
 
+LoadedLibrary::LoadedLibrary() {
+    onLibraryLoaded();
+}
+
+LoadedLibrary::~LoadedLibrary() {
+    installApplication(nullptr);
+}
+
 }  // namespace game

@@ -16,4 +16,16 @@ pf::Application* application();
 // Hands `app` to the owner; the object held before is destroyed. Null empties the owner.
 void installApplication(std::unique_ptr<pf::Application> app);
 
+// The game library as a host holds it: loaded (onLibraryLoaded) when made, its application
+// object gone with it.
+class LoadedLibrary {
+  public:
+    LoadedLibrary();
+    ~LoadedLibrary();
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    pf::Application& app() { return *application(); }
+};
+
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/core/View.h"
+
 namespace bench {
 
 GlStage::GlStage() {
@@ -11,27 +13,29 @@ GlStage::GlStage() {
     if (!context_) return;
     std::string folder = (std::filesystem::temp_directory_path() / "bench-XXXXXX").string();
     if (mkdtemp(folder.data()) != nullptr) writable_ = folder;
-    files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
-    if (!writable_.empty()) files_.setWritableDirectory(writable_);
-    renderer_ = std::make_unique<pf::GlRenderer>();
-    renderer_->setImageCopies(true);  // as the desktop draws
-    director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_.get()});
-    auto view = std::make_unique<pf::View>("bench");
-    view->setFrameSize(768, 1024);
-    view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
-    director_->setView(std::move(view));
+    session_ = std::make_unique<session::Session>();
+    session_->files().addSearchPath(MAKEOVER_RESOURCE_DIR);
+    if (!writable_.empty()) session_->files().setWritableDirectory(writable_);
+    auto renderer = std::make_unique<pf::GlRenderer>();
+    renderer->setImageCopies(true);  // as the desktop draws
+    renderer_ = renderer.get();
+    session_->start(std::move(renderer), "bench", 768, 1024);
+    session_->director().view().setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
 }
 
+// The session's GL objects go while the context is still current.
 GlStage::~GlStage() {
-    director_.reset();
-    renderer_.reset();
+    session_.reset();
     std::error_code ec;
     if (!writable_.empty()) std::filesystem::remove_all(writable_, ec);
 }
 
 pf::Director* GlStage::director(benchmark::State& state) {
-    if (!director_) state.SkipWithError(("no OpenGL ES context: " + error_).c_str());
-    return director_.get();
+    if (!session_) {
+        state.SkipWithError(("no OpenGL ES context: " + error_).c_str());
+        return nullptr;
+    }
+    return &session_->director();
 }
 
 GlStage& stage() {

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "host/RecordingHost.h"
-#include "platform/audio/NullAudioPlayer.h"
 #include "platform/core/Director.h"
-#include "platform/io/FileSystem.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/OffscreenGlContext.h"
+#include "session/Session.h"
 
 namespace bench {
 
-// A director drawing with GL into an offscreen 768 x 1024 window, files from the generated
+// A session drawing with GL into an offscreen 768 x 1024 window, files from the generated
 // resources, a temporary writable folder, no sound, and a host that records the game's
 // calls. One per benchmark program (stage()), made on first use.
 class GlStage {
@@ -33,10 +32,8 @@ class GlStage {
     std::string error_;
     std::unique_ptr<pf::OffscreenGlContext> context_;
     std::string writable_;
-    pf::FileSystem files_;
-    pf::NullAudioPlayer audio_;
-    std::unique_ptr<pf::GlRenderer> renderer_;
-    std::unique_ptr<pf::Director> director_;
+    std::unique_ptr<session::Session> session_;
+    pf::GlRenderer* renderer_ = nullptr;  // the session's
     host::RecordingHost host_;
 };
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "TempDir.h"
-#include "desktop/Script.h"
+#include "script/Script.h"
 
 namespace {
 
-using desktop::ScriptCommand;
+using script::ScriptCommand;
 using Kind = ScriptCommand::Kind;
 
 constexpr const char* kPath = "/sessions/demo.txt";
@@ -27,7 +27,7 @@ class GoodLineTest : public testing::TestWithParam<GoodLine> {};
 TEST_P(GoodLineTest, BecomesOneCommand) {
     const GoodLine& c = GetParam();
     std::string error;
-    const auto script = desktop::parseScript(c.text, kPath, error);
+    const auto script = script::parseScript(c.text, kPath, error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->commands.size(), 1u);
     const ScriptCommand& cmd = script->commands.front();
@@ -72,7 +72,7 @@ class BadLineTest : public testing::TestWithParam<BadLine> {};
 TEST_P(BadLineTest, StopsWithFileLineAndWhatIsWrong) {
     const BadLine& c = GetParam();
     std::string error;
-    const auto script = desktop::parseScript(
+    const auto script = script::parseScript(
         std::string("# a session\nwait 1\n") + c.text + "\nquit\n", kPath, error);
     EXPECT_FALSE(script);
     EXPECT_EQ(error, std::string(kPath) + ":3: " + c.message);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptTest, BlankAndCommentLinesAreSkippedButCounted) {
     std::string error;
     const auto script =
-        desktop::parseScript("\n# intro\n   \nwait 1 # one second\n\ntap 5 6\n", kPath, error);
+        script::parseScript("\n# intro\n   \nwait 1 # one second\n\ntap 5 6\n", kPath, error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->commands.size(), 2u);
     EXPECT_EQ(script->commands[0].line, 4);
@@ -119,7 +119,7 @@ TEST(ScriptTest, LoadsAFileAndResolvesShotsAgainstItsFolder) {
     desktop_test::TempDir dir;
     const std::string path = dir.write("session.txt", "wait 0.5\nshot first.png\n");
     std::string error;
-    const auto script = desktop::loadScript(path, error);
+    const auto script = script::loadScript(path, error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->commands.size(), 2u);
     EXPECT_EQ(script->commands[1].file, dir.path() + "/first.png");
@@ -129,7 +129,7 @@ TEST(ScriptTest, AScriptThatCannotBeReadNamesTheFile) {
     desktop_test::TempDir dir;
     for (const std::string& path : {dir.path() + "/missing.txt", dir.path()}) {
         std::string error;
-        EXPECT_FALSE(desktop::loadScript(path, error)) << path;
+        EXPECT_FALSE(script::loadScript(path, error)) << path;
         EXPECT_EQ(error, path + ": cannot read the script");
     }
 }
@@ -137,14 +137,14 @@ TEST(ScriptTest, AScriptThatCannotBeReadNamesTheFile) {
 // A device that never ends is read up to the limit and no further.
 TEST(ScriptTest, AnEndlessOrHugeScriptIsRefusedAtTheLimit) {
     std::string error;
-    EXPECT_FALSE(desktop::loadScript("/dev/zero", error));
+    EXPECT_FALSE(script::loadScript("/dev/zero", error));
     EXPECT_EQ(error, "/dev/zero: larger than 8388608 bytes, too large for a script");
 }
 
 TEST(ScriptTest, AMalformedFileNamesItsLine) {
     std::string error;
     const std::string path = MAKEOVER_FIXTURE_DIR "/desktop/malformed.txt";
-    EXPECT_FALSE(desktop::loadScript(path, error));
+    EXPECT_FALSE(script::loadScript(path, error));
     EXPECT_EQ(error, path + ":3: unknown command 'tapp'");
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ScriptPlayer.h"
 #include "platform/core/KeyListener.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TouchListener.h"
+#include "script/ScriptPlayer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -37,23 +37,23 @@ class Session {
 
     bool play(const std::string& text) {
         std::string error;
-        auto script = desktop::parseScript(text, "/s/session.txt", error);
+        auto script = script::parseScript(text, "/s/session.txt", error);
         EXPECT_TRUE(script) << error;
         if (!script) return false;
         int shots = 0;
-        desktop::ScriptPlayer player(std::move(*script), h_.director(),
-                                     [this, &shots](const std::string& path) {
-                                         ++shots;
-                                         note("shot " + path);
-                                         return shotResult(path);
-                                     });
+        script::ScriptPlayer player(std::move(*script), h_.director(),
+                                    [this, &shots](const std::string& path) {
+                                        ++shots;
+                                        note("shot " + path);
+                                        return shotResult(path);
+                                    });
         while (player.beforeFrame() && frame < kEnough) {
             ++frame;
             // The program draws a frame at rest when a shot of it is due: the player says
             // so exactly for the frames it takes shots of.
             const bool due = player.shotDue();
             const int shotsBefore = shots;
-            h_.director().step(desktop::ScriptPlayer::kStep);
+            h_.director().step(script::ScriptPlayer::kStep);
             player.afterDraw();
             EXPECT_EQ(due, shots > shotsBefore) << "frame " << frame << " of " << text;
         }

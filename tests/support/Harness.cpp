@@ -26,20 +26,25 @@ Harness::Harness(int frameWidth, int frameHeight)
     : Harness(HarnessOptions{frameWidth, frameHeight, {}, nullptr}) {}
 
 Harness::Harness(HarnessOptions options)
-    : renderer_(options.renderer ? options.renderer : &nullRenderer_), writable_(makeTempDir()) {
-    for (const std::string& dir : options.searchPaths) files_.addSearchPath(dir);
-    files_.addSearchPath(MAKEOVER_RESOURCE_DIR);
-    if (!writable_.empty()) files_.setWritableDirectory(writable_);
+    : writable_(makeTempDir()), session_(std::make_unique<session::Session>()) {
+    pf::FileSystem& files = session_->files();
+    for (const std::string& dir : options.searchPaths) files.addSearchPath(dir);
+    files.addSearchPath(MAKEOVER_RESOURCE_DIR);
+    if (!writable_.empty()) files.setWritableDirectory(writable_);
 
-    director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, renderer_});
-    auto view = std::make_unique<pf::View>("harness");
-    view->setFrameSize(float(options.frameWidth), float(options.frameHeight));
-    view->setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
-    director_->setView(std::move(view));
+    session_->setSound(nullptr, session::Session::Sound::Recorded);
+    const float width = float(options.frameWidth);
+    const float height = float(options.frameHeight);
+    if (options.renderer != nullptr) {
+        session_->start(*options.renderer, "harness", width, height);
+    } else {
+        session_->start(std::make_unique<pf::NullRenderer>(), "harness", width, height);
+    }
+    director().view().setDesignResolution(768, 1024, pf::View::Policy::FixedHeight);
 }
 
 Harness::~Harness() {
-    director_.reset();
+    session_.reset();
     if (!writable_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(writable_, ec);
@@ -47,15 +52,15 @@ Harness::~Harness() {
 }
 
 void Harness::run(std::unique_ptr<pf::Scene> scene) {
-    director_->runWithScene(std::move(scene));
+    director().runWithScene(std::move(scene));
 }
 
 bool Harness::launch(pf::Application& app) {
-    return app.onLaunched();
+    return session_->launch(app);
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) director_->step(kFrame);
+    session_->stepFixed(frames);
 }
 
 void Harness::advance(double seconds) {
@@ -63,19 +68,19 @@ void Harness::advance(double seconds) {
 }
 
 pf::Vec2 Harness::toView(float x, float y) const {
-    return director_->view().drawingToView({x, y});
+    return session_->director().view().drawingToView({x, y});
 }
 
 void Harness::down(float x, float y) {
-    director_->touchDown(0, toView(x, y));
+    director().touchDown(0, toView(x, y));
 }
 
 void Harness::move(float x, float y) {
-    director_->touchMove(0, toView(x, y));
+    director().touchMove(0, toView(x, y));
 }
 
 void Harness::up(float x, float y) {
-    director_->touchUp(0, toView(x, y));
+    director().touchUp(0, toView(x, y));
 }
 
 void Harness::tap(float x, float y) {
@@ -103,8 +108,8 @@ void Harness::drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Harness::back() {
-    director_->keyDown(pf::KeyCode::Back);
-    director_->keyUp(pf::KeyCode::Back);
+    director().keyDown(pf::KeyCode::Back);
+    director().keyUp(pf::KeyCode::Back);
     step();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/io/LogCapture.h"
 #include "platform/render/Renderer.h"
+#include "session/Session.h"
 
 namespace pf {
 class Application;
@@ -27,8 +28,9 @@ struct HarnessOptions {
     pf::Renderer* renderer = nullptr;
 };
 
-// Boots the platform headless for a scenario: files from the generated resources (plus
-// extra folders), a recording audio player, a renderer (null by default), a director whose
+// Boots the platform headless for a scenario, on a session as every host does: files from
+// the generated resources (plus extra folders), a recording audio player, a renderer (null
+// by default), a director whose
 // view has the given frame size and the 768 x 1024 fixed-height design, and a log capture.
 // The writable directory is a fresh temporary folder, removed with the harness.
 //
@@ -37,7 +39,7 @@ struct HarnessOptions {
 // only and tap/drag/back also run frames.
 class Harness {
   public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = session::Session::kFixedStep;
 
     explicit Harness(int frameWidth = 768, int frameHeight = 1024);
     explicit Harness(HarnessOptions options);
@@ -65,14 +67,14 @@ class Harness {
     // Back key down and up, then a frame.
     void back();
 
-    pf::Director& director() { return *director_; }
-    pf::FileSystem& files() { return files_; }
-    pf::RecordingAudioPlayer& audioPlayer() { return audio_; }
-    pf::Renderer& renderer() { return *renderer_; }
+    pf::Director& director() { return session_->director(); }
+    pf::FileSystem& files() { return session_->files(); }
+    pf::RecordingAudioPlayer& audioPlayer() { return *session_->recorder(); }
+    pf::Renderer& renderer() { return session_->renderer(); }
     const std::vector<std::string>& log() const { return capture_.lines(); }
     const pf::LogCapture& logCapture() const { return capture_; }
-    const std::vector<std::string>& audio() const { return audio_.calls(); }
-    pf::Scene* scene() const { return director_->runningScene(); }
+    const std::vector<std::string>& audio() const { return session_->recorder()->calls(); }
+    pf::Scene* scene() const { return session_->director().runningScene(); }
     const std::string& writableDirectory() const { return writable_; }
 
     // The first node of that name under the running scene, as T (null if none or not a T).
@@ -85,14 +87,10 @@ class Harness {
   private:
     pf::Vec2 toView(float x, float y) const;
 
-    // Declared in the order they must exist: the capture first, the director last.
+    // Declared in the order they must exist: the capture first, the session last.
     pf::LogCapture capture_;
-    pf::FileSystem files_;
-    pf::RecordingAudioPlayer audio_;
-    pf::NullRenderer nullRenderer_;
-    pf::Renderer* renderer_;
     std::string writable_;
-    std::unique_ptr<pf::Director> director_;
+    std::unique_ptr<session::Session> session_;
 };
 
 }  // namespace test

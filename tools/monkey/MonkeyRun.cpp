@@ -10,7 +10,6 @@
 #include "MonkeyEvents.h"
 #include "app/launch/Library.h"
 #include "host/RecordingHost.h"
-#include "platform/audio/NullAudioPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Director.h"
 #include "platform/core/KeyCode.h"
@@ -22,11 +21,11 @@
 #include "platform/render/TextureCache.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/OffscreenGlContext.h"
+#include "session/Session.h"
 
 namespace monkey {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTouch = 0;
 
 std::string demangled(const std::type_info& type) {
@@ -64,40 +63,33 @@ class TempFolder {
     std::string path_;
 };
 
-// The game, booted as the desktop program boots it, drawing with `renderer`.
+// The game, booted on a session as the desktop program boots it, drawing with `renderer`.
 class Game {
   public:
-    Game(const RunOptions& options, pf::Renderer& renderer) {
-        files_.addSearchPath(options.resources.empty() ? MAKEOVER_RESOURCE_DIR : options.resources);
-        files_.setWritableDirectory(writable_.path());
-        game::onLibraryLoaded();
-        director_ = std::make_unique<pf::Director>(pf::Services{&files_, &audio_, &renderer});
+    Game(const RunOptions& options, std::unique_ptr<pf::Renderer> renderer) {
+        pf::FileSystem& files = session_.files();
+        files.addSearchPath(options.resources.empty() ? MAKEOVER_RESOURCE_DIR : options.resources);
+        files.setWritableDirectory(writable_.path());
+        session_.start(std::move(renderer), "monkey", float(options.width), float(options.height));
         // Drawing nothing, the game needs its images' sizes and outlines, not their pixels.
-        if (!options.gl) director_->textureCache().setPixelsDropped(true);
-        auto view = std::make_unique<pf::View>("monkey");
-        view->setFrameSize(float(options.width), float(options.height));
-        director_->setView(std::move(view));
-        game::application()->onLaunched();
-    }
-    ~Game() {
-        director_.reset();
-        game::installApplication(nullptr);
+        if (!options.gl) session_.director().textureCache().setPixelsDropped(true);
+        session_.launch(library_.app());
     }
 
-    pf::Director& director() { return *director_; }
+    pf::Director& director() { return session_.director(); }
+    session::Session& session() { return session_; }
     host::RecordingHost& host() { return host_; }
     void frames(int n, Stats& stats) {
-        for (int i = 0; i < n; ++i) director_->step(kFrame);
+        session_.stepFixed(n);
         stats.frames += n;
     }
-    pf::Vec2 toView(pf::Vec2 p) const { return director_->view().drawingToView(p); }
+    pf::Vec2 toView(pf::Vec2 p) { return session_.director().view().drawingToView(p); }
 
   private:
     TempFolder writable_;
-    pf::FileSystem files_;
-    pf::NullAudioPlayer audio_;
+    game::LoadedLibrary library_;
     host::RecordingHost host_;
-    std::unique_ptr<pf::Director> director_;
+    session::Session session_;
 };
 
 void perform(const Event& e, Game& g, Stats& stats) {
@@ -130,8 +122,8 @@ void perform(const Event& e, Game& g, Stats& stats) {
             break;
         case Event::Kind::Background:
             // Away for a while: no frames run while the game is in the background.
-            game::application()->onEnterBackground();
-            game::application()->onEnterForeground();
+            g.session().enterBackground();
+            g.session().enterForeground();
             g.frames(1, stats);
             break;
         case Event::Kind::Count:
@@ -150,6 +142,7 @@ std::string brokenInvariant(pf::Director& d) {
 
 Stats play(const RunOptions& options) {
     Stats stats;
+    // Before the game: the renderer's GL objects go while the context is still current.
     std::unique_ptr<pf::OffscreenGlContext> context;
     std::unique_ptr<pf::Renderer> renderer;
     if (options.gl) {
@@ -166,7 +159,7 @@ Stats play(const RunOptions& options) {
         renderer = std::make_unique<pf::NullRenderer>();
     }
     {
-        Game game(options, *renderer);
+        Game game(options, std::move(renderer));
         EventSource source(options.seed);
         game.frames(1, stats);
         for (; stats.events < options.events; ++stats.events) {
@@ -185,7 +178,6 @@ Stats play(const RunOptions& options) {
         stats.photos = long(game.host().count("ShareDialog Image_Save.png"));
         stats.quits = long(game.host().count("BackButtonClicked"));
     }
-    renderer.reset();  // its GL objects go while the context is still current
     return stats;
 }
 

@@ -532,14 +532,16 @@ async function gateChecks(browser, base) {
   await tap(530, 70);
   const asked = await dialog();
   const first = digitsOf(asked.text, false);
-  if (first.length === 3) await pick(first[0]);
+  // Sums run from 200 to 1199: three digits or four.
+  const count = first.length;
+  if (count >= 3) await pick(first[0]);
   const second = await dialog();
   await page.keyboard.press('Escape');
   await advance(2);
   let lines = await hostLines(from);
   check('rate: the dialog asks the sum digit by digit; Escape closes it, opens nothing, is no back key',
-        asked.open && asked.digits && first.length === 3 && /digit 1 of 3/.test(asked.text) &&
-        /digit 2 of 3/.test(second.text) && second.open && !(await dialog()).open &&
+        asked.open && asked.digits && count >= 3 && asked.text.includes(`digit 1 of ${count}`) &&
+        second.text.includes(`digit 2 of ${count}`) && second.open && !(await dialog()).open &&
         lines.includes(`[host] gate closed: ${kRatePage} not opened`) &&
         !lines.includes('[host] BackButtonClicked') && !lines.some((l) => l.includes('wrong answer')) &&
         (await opened()) === 0, `${JSON.stringify(asked.text)} | ${lines.join(' | ')}`);

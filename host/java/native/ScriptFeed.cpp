@@ -1,6 +1,6 @@
-// The native test helper's scripted session (org.makeover.host.ScriptFeed): the desktop's
-// script reader and player, with the script's points turned into the surface's pixels the
-// way a phone reports touches, handed to the Java host a frame at a time.
+// The native test helper's scripted session (org.makeover.host.ScriptFeed): the scripted
+// sessions' reader and player (script/), with the script's points turned into the surface's
+// pixels the way a phone reports touches, handed to the Java host a frame at a time.
 #include <jni.h>
 
 #include <memory>
@@ -10,9 +10,9 @@
 
 #include "app/Placement.h"
 #include "app/launch/MakeoverApp.h"
-#include "desktop/Script.h"
-#include "desktop/ScriptPlayer.h"
 #include "platform/core/View.h"
+#include "script/Script.h"
+#include "script/ScriptPlayer.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ enum Kind { kDown = 0, kMove = 1, kUp = 2, kBack = 3, kResize = 4 };
 
 // The script's points in the pixels of a surface of the game's shape: the game's own view
 // (its design size, fixed height) maps them.
-class PixelInput final : public desktop::ScriptInput {
+class PixelInput final : public script::ScriptInput {
   public:
     PixelInput(int width, int height) {
         view_.setDesignResolution(game::kDesignWidth, game::kDesignHeight,
@@ -52,7 +52,7 @@ class PixelInput final : public desktop::ScriptInput {
 
 struct Feed {
     std::unique_ptr<PixelInput> input;
-    std::unique_ptr<desktop::ScriptPlayer> player;
+    std::unique_ptr<script::ScriptPlayer> player;
     std::vector<std::string> shots;
 };
 
@@ -77,16 +77,16 @@ extern "C" {
 JNIEXPORT jstring JNICALL Java_org_makeover_host_ScriptFeed_load(JNIEnv* env, jclass, jstring path,
                                                                  jint width, jint height) {
     std::string error;
-    std::optional<desktop::Script> script = desktop::loadScript(text(env, path), error);
+    std::optional<script::Script> script = script::loadScript(text(env, path), error);
     if (!script) return env->NewStringUTF(error.c_str());
     Feed& f = feed();
     f.player.reset();
     f.input = std::make_unique<PixelInput>(width, height);
-    f.player = std::make_unique<desktop::ScriptPlayer>(std::move(*script), *f.input,
-                                                       [&f](const std::string& shot) {
-                                                           f.shots.push_back(shot);
-                                                           return true;
-                                                       });
+    f.player = std::make_unique<script::ScriptPlayer>(std::move(*script), *f.input,
+                                                      [&f](const std::string& shot) {
+                                                          f.shots.push_back(shot);
+                                                          return true;
+                                                      });
     return nullptr;
 }
 

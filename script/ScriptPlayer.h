@@ -6,12 +6,13 @@
 
 #include "desktop/Script.h"
 #include "platform/base/Vec2.h"
+#include "script/Script.h"
 
 namespace pf {
 class Director;
 }
 
-namespace desktop {
+namespace script {
 
 // Where a session's input goes, at the script's points (drawing units of the visible
 // area, y up). The desktop hands it to the director; a phone host turns it into the
@@ -69,4 +70,4 @@ class ScriptPlayer {
     bool ok_ = true;
 };
 
-}  // namespace desktop
+}  // namespace script

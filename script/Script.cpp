@@ -1,4 +1,4 @@
-#include "desktop/Script.h"
+#include "script/Script.h"
 
 #include <cmath>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "platform/io/FileSystem.h"
 
-namespace desktop {
+namespace script {
 
 namespace {
 
@@ -175,4 +175,4 @@ std::optional<Script> loadScript(const std::string& path, std::string& error) {
     return parseScript(std::string(bytes->begin(), bytes->end()), path, error);
 }
 
-}  // namespace desktop
+}  // namespace script

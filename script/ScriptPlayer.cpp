@@ -1,11 +1,11 @@
-#include "desktop/ScriptPlayer.h"
+#include "script/ScriptPlayer.h"
 
 #include <cmath>
 
 #include "platform/core/Director.h"
 #include "platform/io/Log.h"
 
-namespace desktop {
+namespace script {
 
 namespace {
 
@@ -167,4 +167,4 @@ void ScriptPlayer::afterDraw() {
     }
 }
 
-}  // namespace desktop
+}  // namespace script

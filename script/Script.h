@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace script {
 
 // One command of a scripted session. Coordinates in design units, times in seconds.
 struct ScriptCommand {
@@ -36,4 +36,4 @@ std::optional<Script> parseScript(const std::string& text, const std::string& pa
                                   std::string& error);
 std::optional<Script> loadScript(const std::string& path, std::string& error);
 
-}  // namespace desktop
+}  // namespace script
