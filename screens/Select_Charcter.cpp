@@ -5,9 +5,6 @@
 
 #include "app/SharedState.h"
 #include "app/Sound.h"
-#include "platform/core/ParticleEmitter.h"
-#include "screens/HelloWorld.h"
-#include "screens/Level_Screen.h"
 #include "screens/ShellPlacement.h"
 #include "screens/ShellRows.h"
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "desktop/Script.h"
 #include "platform/base/Vec2.h"
 #include "script/Script.h"
 

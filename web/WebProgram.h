@@ -7,15 +7,8 @@
 #include <string>
 
 #include "app/ScreenRegistry.h"
-#include "desktop/ScriptPlayer.h"
-#include "platform/audio/RecordingAudioPlayer.h"
-#include "platform/core/Director.h"
-#include "platform/io/FileSystem.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "web/WebAudioPlayer.h"
 #include "app/launch/Library.h"
 #include "platform/base/Vec2.h"
-#include "screens/NextScreens.h"
 #include "script/ScriptPlayer.h"
 #include "session/Session.h"
 #include "web/WebHost.h"
