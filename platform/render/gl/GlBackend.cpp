@@ -91,12 +91,18 @@ GlBackend::~GlBackend() {
 
 void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     textures_.release(Texture::takeReleasedIds());
-    windowWidth_ = pixelWidth;
-    windowHeight_ = pixelHeight;
     const WindowArea& a = askedArea_;
     const bool inside = a.width > 0 && a.height > 0 && a.x >= 0 && a.y >= 0 &&
                         a.x + a.width <= pixelWidth && a.y + a.height <= pixelHeight;
-    windowArea_ = inside ? a : WindowArea{0, 0, pixelWidth, pixelHeight};
+    const WindowArea area = inside ? a : WindowArea{0, 0, pixelWidth, pixelHeight};
+    // A window of another size, or the frame elsewhere in it: nothing of the last frame
+    // stays where the next would find it.
+    if (!(area == windowArea_) || pixelWidth != windowWidth_ || pixelHeight != windowHeight_) {
+        damage_.forget();
+    }
+    windowArea_ = area;
+    windowWidth_ = pixelWidth;
+    windowHeight_ = pixelHeight;
     DrawCommand window;
     window.op = DrawOp::SetTarget;
     window.targetWidth = static_cast<float>(windowArea_.width);

@@ -71,8 +71,6 @@ class GlBackend {
     // The frame's list for the window: whole, or only its damage (GlBackendFrames.cpp).
     void runFrame(const DrawList& list);
     void runDamaged(const DrawList& list, const std::vector<PixelBox>& boxes);
-    void runIntoKeptPicture(const DrawList& list, const FrameDamage::Result& damage);
-    void showKeptPicture();
     void noteCanvasesDrawn(const DrawList& list);
     OcclusionTarget windowTargetOf(const DrawList& list) const;
     void drawTriangles(const DrawList& list, size_t index);
@@ -130,16 +128,13 @@ class GlBackend {
     bool windowClearPending_ = false;
     Color4F windowClearColour_{0, 0, 0, 1};  // straight alpha, as a Clear command gives it
 
-    // Partial frames: what changed since the last frame, the canvases drawn into since,
-    // and the kept picture (the window's last frame, where the window keeps none).
+    // Partial frames: what changed since the last frame, and the canvases drawn into since.
     Partial partial_ = Partial::Off;
     FrameDamage damage_;
     std::unordered_set<std::uint64_t> canvasesDrawn_;
     bool inFrame_ = false;
     bool frameRun_ = false;     // this frame's window list has been run
     bool partialPass_ = false;  // drawing one damage box: no copies onto the window
-    std::shared_ptr<Texture> kept_;
-    bool keptValid_ = false;  // it holds the last frame
     size_t damageBoxes_ = 0;
     size_t damageBoxesLastFrame_ = 0;
 

@@ -8,12 +8,10 @@
 namespace pf {
 
 GlBackend::Partial GlBackend::partialFramesForWindow() const {
-    switch (glWindowPixels(windowFramebuffer_)) {
+    switch (glWindowPixels()) {
         case GlWindowPixels::Kept:
             return Partial::InWindow;
         case GlWindowPixels::Lost:
-            return Partial::InKeptPicture;
-        case GlWindowPixels::Unlike:
             break;
     }
     return Partial::Off;
@@ -22,21 +20,18 @@ GlBackend::Partial GlBackend::partialFramesForWindow() const {
 void GlBackend::setPartialFrames(Partial partial) {
     partial_ = partial;
     damage_.forget();
-    keptValid_ = false;
-    if (partial != Partial::InKeptPicture) kept_.reset();
 }
 
 void GlBackend::noteCanvasesDrawn(const DrawList& list) {
     bool window = false;
     for (const DrawCommand& c : list.commands()) {
         if (c.op != DrawOp::SetTarget) continue;
-        window = c.target == nullptr;
-        if (!window) canvasesDrawn_.insert(c.target->id());
+        window = window || c.target == nullptr;
+        if (c.target != nullptr) canvasesDrawn_.insert(c.target->id());
     }
     // Drawn onto the window outside the frame's list: the picture is no frame's alone.
     if (window || list.commands().front().op != DrawOp::SetTarget) {
         damage_.forget();
-        keptValid_ = false;
     }
 }
 
@@ -54,9 +49,7 @@ void GlBackend::runFrame(const DrawList& list) {
         damage_.next(list, windowTargetOf(list),
                      [this](const Texture& t) { return canvasesDrawn_.count(t.id()) > 0; });
     canvasesDrawn_.clear();
-    if (partial_ == Partial::InKeptPicture) {
-        runIntoKeptPicture(list, damage);
-    } else if (partial_ == Partial::InWindow && !damage.whole) {
+    if (partial_ == Partial::InWindow && !damage.whole) {
         runDamaged(list, damage.boxes);
     } else {
         runCommands(list, nullptr);
@@ -82,65 +75,6 @@ void GlBackend::runDamaged(const DrawList& list, const std::vector<PixelBox>& bo
     // What lies outside the boxes is the last frame's: nothing more to clear.
     windowClearPending_ = false;
     damageBoxes_ += boxes.size();
-}
-
-// Where the window loses its pixels at every swap, the frame is drawn into the kept
-// picture as it would be into the window, and the kept picture then shown whole. A frame
-// drawn whole goes straight onto the window (the kept picture is then out of date).
-void GlBackend::runIntoKeptPicture(const DrawList& list, const FrameDamage::Result& damage) {
-    if (damage.whole) {
-        keptValid_ = false;
-        runCommands(list, nullptr);
-        return;
-    }
-    const int width = windowArea_.width;
-    const int height = windowArea_.height;
-    if (!kept_ || kept_->width() != width || kept_->height() != height) {
-        kept_ = Texture::renderTarget(width, height, "kept picture");
-        keptValid_ = false;
-    }
-    const GlTarget* kept = textures_.targetFor(*kept_);
-    if (kept == nullptr) {  // the driver made no framebuffer: drawn whole from now on
-        partial_ = Partial::Off;
-        runCommands(list, nullptr);
-        return;
-    }
-    const GLuint window = windowFramebuffer_;
-    const WindowArea area = windowArea_;
-    windowFramebuffer_ = kept->framebuffer;
-    windowArea_ = {0, 0, width, height};
-    if (keptValid_) {
-        runDamaged(list, damage.boxes);
-    } else {
-        runCommands(list, nullptr);
-        clearPendingWindow();
-    }
-    keptValid_ = true;
-    windowFramebuffer_ = window;
-    windowArea_ = area;
-    framebuffer_ = window;
-    showKeptPicture();
-}
-
-// The kept picture onto the window, texel for pixel, replacing what is there (the letterbox
-// around it is cleared). It is stored bottom-up, as canvases are.
-void GlBackend::showKeptPicture() {
-    DrawList show;
-    const auto w = static_cast<float>(kept_->width());
-    const auto h = static_cast<float>(kept_->height());
-    show.setTarget(nullptr, w, h);
-    const Vertex corners[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
-                               {w, 0, 1, 0, 255, 255, 255, 255},
-                               {w, h, 1, 1, 255, 255, 255, 255},
-                               {0, h, 0, 1, 255, 255, 255, 255}};
-    show.addQuad(kept_, {BlendFunc::kOne, BlendFunc::kZero}, corners);
-    windowClearPending_ = true;
-    windowClearColour_ = {0, 0, 0, 1};
-    windowFresh_ = true;
-    applyFixedState();
-    geometry_->upload(show);
-    geometry_->bind();
-    runCommands(show, nullptr);
 }
 
 }  // namespace pf

@@ -10,9 +10,8 @@ class GlBackend;
 
 // How a frame that changes little of the picture is drawn (see GlRenderer).
 enum class PartialFrames {
-    Off,            // every frame whole
-    InWindow,       // only its damage, onto the window, which keeps the last frame
-    InKeptPicture,  // only its damage, into a picture kept offscreen, then shown whole
+    Off,       // every frame whole
+    InWindow,  // only its damage, onto the window, which keeps the last frame
 };
 
 // The OpenGL ES 2.0 backend. It draws with the GL context current when it is made (the
@@ -51,14 +50,10 @@ enum class PartialFrames {
 // - partial frames: the first list of a frame that draws the window alone is compared with
 //   the last frame's (FrameDamage); where it changes only a few boxes of the picture, only
 //   those are drawn, each box a pass over the commands that may touch it, the scissor
-//   keeping it inside (no copies onto the window then). Where the window keeps its pixels
-//   between frames (a pixel buffer, a surface that preserves them) the boxes are drawn onto
-//   it; elsewhere into a kept picture of the window's size, which is then drawn onto the
-//   window whole, and a frame that changes much goes onto the window directly. Either
-//   way the picture is the one a whole frame gives. Any other drawing onto the window, or
-//   a window in another format than 8 bits a colour without multisampling, gives whole
-//   frames. (A window without alpha is stood in for by a picture with alpha: no blend
-//   drawn onto the window reads its alpha.)
+//   keeping it inside (no copies onto the window then), and the rest of the window keeps
+//   the last frame's pixels: the picture is the one a whole frame gives. Only where the
+//   window keeps its pixels between frames (a pixel buffer, a surface that preserves
+//   them); any other drawing onto the window makes the next frame whole.
 //
 // endFrame() does not present: the host swaps the window's buffers. Draw calls made
 // outside a frame (a canvas drawn between frames) count toward the next frame.
@@ -94,7 +89,7 @@ class GlRenderer final : public Renderer {
     // On by default; off, every command is drawn (for comparing pictures).
     void setHiddenLayersSkipped(bool on);
     // Chosen for the window when the renderer is made (see above); Off for comparing
-    // pictures, InKeptPicture to try the kept picture where the window keeps its pixels.
+    // pictures.
     void setPartialFrames(PartialFrames partial);
     PartialFrames partialFrames() const;
     // The boxes the last frame drew (0: it was drawn whole).

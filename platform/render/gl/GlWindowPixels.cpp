@@ -8,8 +8,6 @@ namespace pf {
 
 namespace {
 
-constexpr GLint kColourBits = 8;
-
 bool keepsPixels() {
 #ifdef __EMSCRIPTEN__
     return false;
@@ -31,26 +29,10 @@ bool keepsPixels() {
 #endif
 }
 
-bool eightBitColours(GLuint windowFramebuffer) {
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-    GLint red = 0, green = 0, blue = 0, alpha = 0, samples = 0;
-    glGetIntegerv(GL_RED_BITS, &red);
-    glGetIntegerv(GL_GREEN_BITS, &green);
-    glGetIntegerv(GL_BLUE_BITS, &blue);
-    glGetIntegerv(GL_ALPHA_BITS, &alpha);
-    glGetIntegerv(GL_SAMPLES, &samples);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    return red == kColourBits && green == kColourBits && blue == kColourBits &&
-           (alpha == kColourBits || alpha == 0) && samples == 0;
-}
-
 }  // namespace
 
-GlWindowPixels glWindowPixels(GLuint windowFramebuffer) {
-    if (keepsPixels()) return GlWindowPixels::Kept;
-    return eightBitColours(windowFramebuffer) ? GlWindowPixels::Lost : GlWindowPixels::Unlike;
+GlWindowPixels glWindowPixels() {
+    return keepsPixels() ? GlWindowPixels::Kept : GlWindowPixels::Lost;
 }
 
 }  // namespace pf
