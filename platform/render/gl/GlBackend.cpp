@@ -52,6 +52,7 @@ std::unique_ptr<GlBackend> GlBackend::create() {
 
 void GlBackend::setImageCopies(bool on) {
     copiesImages_ = on && canCopyImages();
+    damage_.forget();
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     textures_.storeOpaqueImagesAsBgra(copiesImages_ && framebufferIsBgra());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -43,7 +43,12 @@ class GlBackend {
     size_t hiddenLastFrame() const { return hiddenLastFrame_; }
     // See GlRenderer::setImageCopies and setHiddenLayersSkipped.
     void setImageCopies(bool on);
-    void setHiddenLayersSkipped(bool on) { skipsHidden_ = on; }
+    // A frame after either changes is drawn whole, so that what it counts is all the
+    // setting's.
+    void setHiddenLayersSkipped(bool on) {
+        skipsHidden_ = on;
+        damage_.forget();
+    }
     // See GlRenderer::setPartialFrames.
     using Partial = PartialFrames;
     void setPartialFrames(Partial partial);
