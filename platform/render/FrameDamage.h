@@ -27,10 +27,10 @@ class FrameDamage {
   public:
     // More boxes are merged, the pair that grows least first: each box is a pass over
     // the frame's commands.
-    static constexpr std::size_t kMostBoxes = 8;
+    static constexpr std::size_t kMostBoxes = 16;
     // Two boxes are merged when their union has at most this many pixels more than both
     // (a pass costs about as much as shading so many pixels).
-    static constexpr long long kPassPixels = 64 * 64;
+    static constexpr long long kPassPixels = 48 * 48;
     // Boxes covering more than this share of the target: the whole target is drawn.
     static constexpr double kMostShare = 0.5;
 
