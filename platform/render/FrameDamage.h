@@ -21,8 +21,9 @@ namespace pf {
 // of the unmatched commands' shapes (each shape's frame, one box apiece, not one box per
 // command), merged where one box costs less than two, at most kMostBoxes of them. A
 // canvas drawn into since the last frame changes every command that shows it. Anything
-// whose reach is not its shapes (a clear, a clip's begin or end, another target) makes
-// the whole target damaged when it does not match, as does a new target size.
+// whose reach is not its shapes (a clear, a clip's begin or end, and so a changed mask,
+// another target) damages the whole target when it does not match, as does a new target
+// size.
 class FrameDamage {
   public:
     // More boxes are merged, the pair that grows least first: each box is a pass over
