@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::uint32_t kMostCopiedFrames = 4;
 
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 }  // namespace
 
 std::unique_ptr<GlBackend> GlBackend::create() {
@@ -42,11 +46,13 @@ std::unique_ptr<GlBackend> GlBackend::create() {
     b->pixelHeight_ = b->windowHeight_;
     b->unitWidth_ = static_cast<float>(viewport[2]);
     b->unitHeight_ = static_cast<float>(viewport[3]);
+    b->partial_ = b->partialFramesForWindow();
     return b;
 }
 
 void GlBackend::setImageCopies(bool on) {
     copiesImages_ = on && canCopyImages();
+    damage_.forget();
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
     textures_.storeOpaqueImagesAsBgra(copiesImages_ && framebufferIsBgra());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -86,12 +92,18 @@ GlBackend::~GlBackend() {
 
 void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     textures_.release(Texture::takeReleasedIds());
-    windowWidth_ = pixelWidth;
-    windowHeight_ = pixelHeight;
     const WindowArea& a = askedArea_;
     const bool inside = a.width > 0 && a.height > 0 && a.x >= 0 && a.y >= 0 &&
                         a.x + a.width <= pixelWidth && a.y + a.height <= pixelHeight;
-    windowArea_ = inside ? a : WindowArea{0, 0, pixelWidth, pixelHeight};
+    const WindowArea area = inside ? a : WindowArea{0, 0, pixelWidth, pixelHeight};
+    // A window of another size, or the frame elsewhere in it: nothing of the last frame
+    // stays where the next would find it.
+    if (!(area == windowArea_) || pixelWidth != windowWidth_ || pixelHeight != windowHeight_) {
+        damage_.forget();
+    }
+    windowArea_ = area;
+    windowWidth_ = pixelWidth;
+    windowHeight_ = pixelHeight;
     DrawCommand window;
     window.op = DrawOp::SetTarget;
     window.targetWidth = static_cast<float>(windowArea_.width);
@@ -101,6 +113,8 @@ void GlBackend::beginFrame(int pixelWidth, int pixelHeight) {
     windowClearPending_ = true;
     windowClearColour_ = {0, 0, 0, 1};
     windowFresh_ = true;
+    inFrame_ = true;
+    frameRun_ = false;
 }
 
 void GlBackend::clearWindow(bool colour) {
@@ -125,6 +139,9 @@ void GlBackend::clearPendingWindow() {
 
 void GlBackend::endFrame() {
     clearPendingWindow();  // a frame that drew nothing
+    inFrame_ = false;
+    damageBoxesLastFrame_ = damageBoxes_;
+    damageBoxes_ = 0;
     drawCallsLastFrame_ = drawCalls_;
     drawCalls_ = 0;
     tightDrawCallsLastFrame_ = tightDrawCalls_;
@@ -155,6 +172,16 @@ void GlBackend::run(const DrawList& list) {
     applyFixedState();
     geometry_->upload(list);
     geometry_->bind();
+    if (inFrame_ && !frameRun_ && FrameDamage::isFrame(list)) {
+        frameRun_ = true;
+        runFrame(list);
+        return;
+    }
+    noteCanvasesDrawn(list);
+    runCommands(list, nullptr);
+}
+
+void GlBackend::runCommands(const DrawList& list, const PixelBox* within) {
     const auto& commands = list.commands();
     hidden_.assign(commands.size(), false);
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -164,6 +191,10 @@ void GlBackend::run(const DrawList& list) {
         }
         if (hidden_[i]) {
             ++hiddenCount_;
+            continue;
+        }
+        if (within != nullptr && c.op == DrawOp::Triangles &&
+            !overlaps(*within, Occlusion::pixelsTouched(list, i, occlusionTarget()))) {
             continue;
         }
         // Drawing decides for itself whether the window needs its colour cleared, and a
@@ -410,10 +441,11 @@ bool showsCanvas(const DrawCommand& c) {
 GLuint GlBackend::copySourceOntoWindow(const DrawCommand& c, const GlImage& image,
                                        const GlVertexColours& colours, bool exact, bool replaces) {
     const bool wholeWindow = windowArea_ == WindowArea{0, 0, windowWidth_, windowHeight_};
-    const bool copies = copiesImages_ && windowFresh_ && framebuffer_ == windowFramebuffer_ &&
-                        wholeWindow && exact && replaces && colours.white && !c.tight &&
-                        !showsCanvas(c) && c.frameCount <= kMostCopiedFrames &&
-                        clip_.level() == 0 && clip_.mode() == GlStencilClip::Mode::Off;
+    const bool copies = copiesImages_ && !partialPass_ && windowFresh_ &&
+                        framebuffer_ == windowFramebuffer_ && wholeWindow && exact && replaces &&
+                        colours.white && !c.tight && !showsCanvas(c) &&
+                        c.frameCount <= kMostCopiedFrames && clip_.level() == 0 &&
+                        clip_.mode() == GlStencilClip::Mode::Off;
     return copies ? textures_.copySourceFor(image.texture) : 0;
 }
 

@@ -6,13 +6,16 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Occlusion.h"
 #include "platform/render/WindowArea.h"
 #include "platform/render/gl/GlGeometry.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlStencilClip.h"
 #include "platform/render/gl/GlTextureStore.h"
 
@@ -40,7 +43,20 @@ class GlBackend {
     size_t hiddenLastFrame() const { return hiddenLastFrame_; }
     // See GlRenderer::setImageCopies and setHiddenLayersSkipped.
     void setImageCopies(bool on);
-    void setHiddenLayersSkipped(bool on) { skipsHidden_ = on; }
+    // A frame after either changes is drawn whole, so that what it counts is all the
+    // setting's.
+    void setHiddenLayersSkipped(bool on) {
+        skipsHidden_ = on;
+        damage_.forget();
+    }
+    // See GlRenderer::setPartialFrames.
+    using Partial = PartialFrames;
+    void setPartialFrames(Partial partial);
+    Partial partialFrames() const { return partial_; }
+    // How the window takes partial frames, as far as the backend can tell.
+    Partial partialFramesForWindow() const;
+    // Boxes drawn by the last frame; 0 when it was drawn whole.
+    size_t damageBoxesLastFrame() const { return damageBoxesLastFrame_; }
 
   private:
     GlBackend() = default;
@@ -54,6 +70,14 @@ class GlBackend {
     // Clears the window's depth and stencil, and its colour to opaque black if `colour`.
     void clearWindow(bool colour);
     void clearPendingWindow();
+    // Runs the commands of `list`; with `within`, only Triangles that may touch those
+    // pixels of the window target (the scissor keeps the rest) (GlBackendFrames.cpp).
+    void runCommands(const DrawList& list, const PixelBox* within);
+    // The frame's list for the window: whole, or only its damage (GlBackendFrames.cpp).
+    void runFrame(const DrawList& list);
+    void runDamaged(const DrawList& list, const std::vector<PixelBox>& boxes);
+    void noteCanvasesDrawn(const DrawList& list);
+    OcclusionTarget windowTargetOf(const DrawList& list) const;
     void drawTriangles(const DrawList& list, size_t index);
     // Marks the commands of the run of Triangles from `first` that cannot be seen.
     void findHiddenInRun(const DrawList& list, size_t first);
@@ -108,6 +132,16 @@ class GlBackend {
     // The frame's clear of the window has not been made yet (see beginFrame).
     bool windowClearPending_ = false;
     Color4F windowClearColour_{0, 0, 0, 1};  // straight alpha, as a Clear command gives it
+
+    // Partial frames: what changed since the last frame, and the canvases drawn into since.
+    Partial partial_ = Partial::Off;
+    FrameDamage damage_;
+    std::unordered_set<std::uint64_t> canvasesDrawn_;
+    bool inFrame_ = false;
+    bool frameRun_ = false;     // this frame's window list has been run
+    bool partialPass_ = false;  // drawing one damage box: no copies onto the window
+    size_t damageBoxes_ = 0;
+    size_t damageBoxesLastFrame_ = 0;
 
     size_t drawCalls_ = 0;
     size_t drawCallsLastFrame_ = 0;

@@ -69,6 +69,18 @@ void GlRenderer::setHiddenLayersSkipped(bool on) {
     if (backend_) backend_->setHiddenLayersSkipped(on);
 }
 
+void GlRenderer::setPartialFrames(PartialFrames partial) {
+    if (backend_) backend_->setPartialFrames(partial);
+}
+
+PartialFrames GlRenderer::partialFrames() const {
+    return backend_ ? backend_->partialFrames() : PartialFrames::Off;
+}
+
+size_t GlRenderer::damageBoxesLastFrame() const {
+    return backend_ ? backend_->damageBoxesLastFrame() : 0;
+}
+
 size_t GlRenderer::tightDrawCallsLastFrame() const {
     return backend_ ? backend_->tightDrawCallsLastFrame() : 0;
 }

@@ -8,6 +8,12 @@ namespace pf {
 
 class GlBackend;
 
+// How a frame that changes little of the picture is drawn (see GlRenderer).
+enum class PartialFrames {
+    Off,       // every frame whole
+    InWindow,  // only its damage, onto the window, which keeps the last frame
+};
+
 // The OpenGL ES 2.0 backend. It draws with the GL context current when it is made (the
 // host makes one; OffscreenGlContext gives one without a window) and must be destroyed
 // while that context is still current. Without a context, or when its shaders do not
@@ -40,6 +46,14 @@ class GlBackend;
 // - clip masks are stencil levels (BeginStencil / BeginClipped / EndClip nest); a mask
 //   keeps the fragments whose alpha is above its threshold, and a threshold of 1 or more
 //   keeps the mask's whole shape, since no alpha is above 1.
+//
+// - partial frames: the first list of a frame that draws the window alone is compared with
+//   the last frame's (FrameDamage); where it changes only a few boxes of the picture, only
+//   those are drawn, each box a pass over the commands that may touch it, the scissor
+//   keeping it inside (no copies onto the window then), and the rest of the window keeps
+//   the last frame's pixels: the picture is the one a whole frame gives. Only where the
+//   window keeps its pixels between frames (a pixel buffer, a surface that preserves
+//   them); any other drawing onto the window makes the next frame whole.
 //
 // endFrame() does not present: the host swaps the window's buffers. Draw calls made
 // outside a frame (a canvas drawn between frames) count toward the next frame.
@@ -74,6 +88,12 @@ class GlRenderer final : public Renderer {
     size_t hiddenLastFrame() const;
     // On by default; off, every command is drawn (for comparing pictures).
     void setHiddenLayersSkipped(bool on);
+    // Chosen for the window when the renderer is made (see above); Off for comparing
+    // pictures.
+    void setPartialFrames(PartialFrames partial);
+    PartialFrames partialFrames() const;
+    // The boxes the last frame drew (0: it was drawn whole).
+    size_t damageBoxesLastFrame() const;
     // What the driver supports (GL_MAX_TEXTURE_SIZE, GL_MAX_RENDERBUFFER_SIZE and
     // GL_MAX_VIEWPORT_DIMS), asked once.
     int largestTargetSide() const override { return largestTargetSide_; }

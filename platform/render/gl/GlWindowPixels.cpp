@@ -1,0 +1,38 @@
+#include "platform/render/gl/GlWindowPixels.h"
+
+#ifndef __EMSCRIPTEN__
+#include <EGL/egl.h>
+#endif
+
+namespace pf {
+
+namespace {
+
+bool keepsPixels() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+        behaviour == EGL_BUFFER_PRESERVED) {
+        return true;
+    }
+    // Only a pixel buffer answers this (a window or pixmap leaves the value as it was);
+    // swapping a pixel buffer does nothing, so its pixels stay.
+    constexpr EGLint kUnanswered = -1;
+    EGLint largest = kUnanswered;
+    return eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) == EGL_TRUE &&
+           largest != kUnanswered;
+#endif
+}
+
+}  // namespace
+
+GlWindowPixels glWindowPixels() {
+    return keepsPixels() ? GlWindowPixels::Kept : GlWindowPixels::Lost;
+}
+
+}  // namespace pf

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pf {
+
+// What the window's framebuffer holds at the start of a frame, for drawing only what
+// changed since the last one.
+enum class GlWindowPixels {
+    Kept,  // the last frame's pixels (a pixel buffer, or a surface that preserves them)
+    Lost,  // anything (a swapped window)
+};
+
+// Asks EGL about the surface being drawn (not in a browser, where the page gives the
+// context: a canvas loses its pixels when the page shows them).
+GlWindowPixels glWindowPixels();
+
+}  // namespace pf
