@@ -20,7 +20,6 @@
 #include "platform/io/FileSystem.h"
 #include "platform/render/Renderer.h"
 #include "scenes/dressup/DressUpScene.h"
-#include "session/Allocator.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ double residentBytes() {
 }
 
 void BM_TenThousandDressPresses(benchmark::State& state) {
-    session::mapBigBlocksApart();  // as every host's session does
     pf::FileSystem files;
     files.addSearchPath(MAKEOVER_RESOURCE_DIR);
     pf::NullAudioPlayer audio;

@@ -8,12 +8,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/View.h"
 #include "platform/io/Png.h"
-#include "session/Allocator.h"
 
 namespace session {
 
 Session::Session() {
-    mapBigBlocksApart();
     setSound(nullptr, Sound::Plain);
 }
 

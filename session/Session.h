@@ -31,7 +31,9 @@ class Session {
 
     enum class Sound { Plain, Recorded };
 
-    // Makes the allocator settings of the process (session/Allocator.h).
+    // Makes no process-wide allocator setting: a fixed mapping threshold for images was
+    // measured to cost every screen change fresh zeroed pages and the frames at rest the
+    // driver's heap churn, and to save no peak memory (bench/whole_game_memory.sh).
     Session();
     ~Session();
     Session(const Session&) = delete;
