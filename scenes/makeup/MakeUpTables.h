@@ -14,11 +14,6 @@ namespace makeup {
 using Tool = MakeUpPanel::Tool;
 using Layer = MakeUpFace::Layer;
 
-struct Point {
-    double x;
-    double y;
-};
-
 }  // namespace makeup
 
 // One makeup category, in parts: how it opens from the panel, its tray, and how a choice is
