@@ -2,38 +2,37 @@
 // changes swap on the panel, and the star bursts at the eyes.
 #include "app/Sound.h"
 #include "platform/core/Actions.h"
-#include "platform/core/ParticleEmitter.h"
 #include "scenes/makeup/MakeUpTables.h"
 
 namespace place = game::makeup;
 
-using makeup::Field;
-using makeup::S;
+using makeup::Tool;
 
 // One phase change: a 0.1 s move of each node in the order listed and one flag written
 // before or after them. A few X values carry an offset of 1000 units that is added after
 // scaling, so on a narrow screen the node lands nearer than 1000 design units away.
 struct MakeUpScene::PhaseMove {
     struct Move {
-        Field node;
-        double x;
-        double y;
+        Tool tool = Tool::None;
+        double x = 0;
+        double y = 0;
         float unscaledOffset = 0;
     };
     int toolSet;  // whose flag (`intToolsN`) it writes
     std::int32_t value;
     bool flagBefore;
     bool logsTools3;            // "INT_TOOLS_3 = %d" after the flag
-    std::array<Move, 8> moves;  // unused entries have a null node
+    std::array<Move, 8> moves;  // unused entries move no tool
 };
 
 namespace {
 
 using Move = MakeUpScene::PhaseMove::Move;
 
-// A move to where the node rests while its tool set is on the panel.
-Move toRest(Field node, const place::PanelPiece& piece) {
-    return {node, piece.rest.x, piece.rest.y};
+// A move to where the tool rests while its tool set is on the panel.
+Move toRest(Tool tool) {
+    const game::DesignPoint rest = MakeUpPanel::piece(tool).rest;
+    return {tool, rest.x, rest.y};
 }
 constexpr float kFar = 1000;
 constexpr double kPhaseMoveSeconds = 0.1;
@@ -44,103 +43,99 @@ const MakeUpScene::PhaseMove kRemovePhase[4] = {
      1,
      false,
      false,
-     {{{&S::hairIcon, -780, 90},
-       {&S::lensIcon, -480, 130},
-       toRest(&S::eyelinerIcon, place::kEyelinerIcon),
-       toRest(&S::eyelinerTool, place::kEyelinerTool),
-       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
-       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush)}}},
+     {{{Tool::HairIcon, -780, 90},
+       {Tool::LensIcon, -480, 130},
+       toRest(Tool::EyelinerIcon),
+       toRest(Tool::EyelinerTool),
+       toRest(Tool::EyeshadowIcon),
+       toRest(Tool::EyeshadowBrush)}}},
     {2,
      1,
      false,
      false,
-     {{{&S::eyelinerIcon, -820, 135},
-       {&S::eyelinerTool, -721, 120},
-       {&S::eyeshadowIcon, -510, 125},
-       {&S::eyeshadowBrush, -405, 135},
-       toRest(&S::eyelashIcon, place::kEyelashIcon),
-       toRest(&S::eyelashBrush, place::kEyelashBrush),
-       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
-       toRest(&S::eyebrowBrush, place::kEyebrowBrush)}}},
+     {{{Tool::EyelinerIcon, -820, 135},
+       {Tool::EyelinerTool, -721, 120},
+       {Tool::EyeshadowIcon, -510, 125},
+       {Tool::EyeshadowBrush, -405, 135},
+       toRest(Tool::EyelashIcon),
+       toRest(Tool::EyelashBrush),
+       toRest(Tool::EyebrowIcon),
+       toRest(Tool::EyebrowBrush)}}},
     {3,
      1,
      false,
      true,
-     {{{&S::eyelashIcon, -810, 140},
-       {&S::eyelashBrush, -705, 145},
-       {&S::eyebrowIcon, -510, 115},
-       {&S::eyebrowBrush, -455, 115},
-       toRest(&S::blushIcon, place::kBlushIcon),
-       toRest(&S::blushBrush, place::kBlushBrush),
-       toRest(&S::lipsIcon, place::kLipsIcon)}}},
+     {{{Tool::EyelashIcon, -810, 140},
+       {Tool::EyelashBrush, -705, 145},
+       {Tool::EyebrowIcon, -510, 115},
+       {Tool::EyebrowBrush, -455, 115},
+       toRest(Tool::BlushIcon),
+       toRest(Tool::BlushBrush),
+       toRest(Tool::LipsIcon)}}},
     {4,
      1,
      false,
      true,
-     {{{&S::blushIcon, 227, 80, -kFar},
-       {&S::blushBrush, 310, 100, -kFar},
-       {&S::lipsIcon, 545, 125, -kFar},
-       toRest(&S::earringIcon, place::kEarringIcon),
-       toRest(&S::tattooIcon, place::kTattooIcon)}}},
+     {{{Tool::BlushIcon, 227, 80, -kFar},
+       {Tool::BlushBrush, 310, 100, -kFar},
+       {Tool::LipsIcon, 545, 125, -kFar},
+       toRest(Tool::EarringIcon),
+       toRest(Tool::TattooIcon)}}},
 };
 const MakeUpScene::PhaseMove kReturnPhase[4] = {
     {1,
      0,
      true,
      false,
-     {{toRest(&S::hairIcon, place::kHairIcon),
-       toRest(&S::lensIcon, place::kLensIcon),
-       {&S::eyelinerIcon, 1200, 120},
-       {&S::eyelinerTool, 1200, 120},
-       {&S::eyeshadowIcon, 1200, 125},
-       {&S::eyeshadowBrush, 1200, 135}}}},
+     {{toRest(Tool::HairIcon),
+       toRest(Tool::LensIcon),
+       {Tool::EyelinerIcon, 1200, 120},
+       {Tool::EyelinerTool, 1200, 120},
+       {Tool::EyeshadowIcon, 1200, 125},
+       {Tool::EyeshadowBrush, 1200, 135}}}},
     {1,
      1,
      true,
      false,
-     {{toRest(&S::eyelinerIcon, place::kEyelinerIcon),
-       toRest(&S::eyelinerTool, place::kEyelinerTool),
-       toRest(&S::eyeshadowIcon, place::kEyeshadowIcon),
-       toRest(&S::eyeshadowBrush, place::kEyeshadowBrush),
-       {&S::eyelashIcon, 1200, 140},
-       {&S::eyelashBrush, 1200, 145},
-       {&S::eyebrowIcon, 1200, 115},
-       {&S::eyebrowBrush, 1200, 115}}}},
+     {{toRest(Tool::EyelinerIcon),
+       toRest(Tool::EyelinerTool),
+       toRest(Tool::EyeshadowIcon),
+       toRest(Tool::EyeshadowBrush),
+       {Tool::EyelashIcon, 1200, 140},
+       {Tool::EyelashBrush, 1200, 145},
+       {Tool::EyebrowIcon, 1200, 115},
+       {Tool::EyebrowBrush, 1200, 115}}}},
     {2,
      1,
      true,
      false,
-     {{toRest(&S::eyelashIcon, place::kEyelashIcon),
-       toRest(&S::eyelashBrush, place::kEyelashBrush),
-       toRest(&S::eyebrowIcon, place::kEyebrowIcon),
-       toRest(&S::eyebrowBrush, place::kEyebrowBrush),
-       {&S::blushIcon, 1200, 75},
-       {&S::blushBrush, 1200, 85},
-       {&S::lipsIcon, 1200, 125}}}},
+     {{toRest(Tool::EyelashIcon),
+       toRest(Tool::EyelashBrush),
+       toRest(Tool::EyebrowIcon),
+       toRest(Tool::EyebrowBrush),
+       {Tool::BlushIcon, 1200, 75},
+       {Tool::BlushBrush, 1200, 85},
+       {Tool::LipsIcon, 1200, 125}}}},
     {3,
      1,
      false,
      false,
-     {{toRest(&S::blushIcon, place::kBlushIcon),
-       toRest(&S::blushBrush, place::kBlushBrush),
-       toRest(&S::lipsIcon, place::kLipsIcon),
-       {&S::earringIcon, 384, 148, kFar},
-       {&S::tattooIcon, 500, 1548, kFar}}}},
+     {{toRest(Tool::BlushIcon),
+       toRest(Tool::BlushBrush),
+       toRest(Tool::LipsIcon),
+       {Tool::EarringIcon, 384, 148, kFar},
+       {Tool::TattooIcon, 500, 1548, kFar}}}},
 };
-
-// Star bursts at the two eyes.
-constexpr double kStarScale = 1.7;
-constexpr int kStarZ = 100;
 
 }  // namespace
 
 void MakeUpScene::changePhase(const PhaseMove& phaseMove) {
     if (phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
     for (const Move& m : phaseMove.moves) {
-        if (m.node == nullptr) continue;
+        if (m.tool == Tool::None) continue;
         pf::Vec2 to = game::placeAt(sx, sy, m.x, m.y);
         to.x += m.unscaledOffset;
-        (n_.*m.node)->runAction(pf::moveTo(kPhaseMoveSeconds, to));
+        panel_.tool(m.tool)->runAction(pf::moveTo(kPhaseMoveSeconds, to));
     }
     if (!phaseMove.flagBefore) phase_.setToolFlag(phaseMove.toolSet, phaseMove.value);
     if (phaseMove.logsTools3) pf::log("INT_TOOLS_3 = %d", phase_.toolFlag(3));
@@ -184,11 +179,5 @@ void MakeUpScene::SideDeskOut() {
 
 // Two new emitters each time; the earlier ones stay in the scene until it is left.
 void MakeUpScene::Particaleyes() {
-    pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
-    for (int eye = 0; eye < 2; ++eye) {
-        n_.*fields[eye] =
-            game::addBurst(*this, "star_earring.plist",
-                           game::placeAt(sx, sy, place::kEyeStars[eye].x, place::kEyeStars[eye].y),
-                           static_cast<float>(kStarScale * sy), kStarZ);
-    }
+    face_.burstStars(*this, sx, sy);
 }

@@ -10,15 +10,13 @@
 #include "scenes/common/Pager.h"
 #include "scenes/common/Toolbar.h"
 #include "scenes/makeup/MakeUpDesk.h"
+#include "scenes/makeup/MakeUpFace.h"
+#include "scenes/makeup/MakeUpPanel.h"
 #include "scenes/makeup/MakeUpPhase.h"
 #include "scenes/makeup/MakeUpTray.h"
 
 namespace game {
 class WayOnHint;
-}
-
-namespace pf {
-class ParticleEmitter;
 }
 
 // The makeup table: the chosen girl in the middle, a tool panel along the bottom that shows
@@ -109,66 +107,18 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     // the screen before it has these decoded ahead.
     static std::vector<std::string> openingImages();
 
-    static constexpr int kVariants = 9;
+    static constexpr int kVariants = MakeUpFace::kVariants;
     static constexpr int kCategories = 10;
-    // Indexed 1 to 9 by variant; [0] is unused.
-    using Row = std::array<pf::Sprite*, kVariants + 1>;
 
     struct Category;   // one row of the category table (MakeUpCategories.cpp)
     struct PhaseMove;  // one row of the phase-change table (MakeUpPhases.cpp)
     using Tray = MakeUpTray::Move;
     using Trays = std::array<MakeUpTray, kCategories>;
 
-    // The scene's nodes (the scene graph owns them) and counters that no part owns yet: the
-    // face and its layers and the panel's tools. The side desk, the trays and the phase are
-    // parts of their own (`desk()`, `tray()`, `phase()`).
-    struct State {
-        pf::Sprite* background = nullptr;
-        pf::Sprite* toolPanel = nullptr;
-        pf::Sprite* girl = nullptr;
-        pf::Sprite* teeth = nullptr;
-        pf::Sprite* baseLips = nullptr;
-        pf::Sprite* baseEyebrow = nullptr;
-        pf::Sprite* eyes = nullptr;
-        pf::Sprite* backEye = nullptr;
-        pf::Sprite* hair = nullptr;
-        pf::Sprite* earrings = nullptr;
-        pf::Sprite* tattoo = nullptr;
-        pf::Sprite* nextButton = nullptr;
-        pf::Sprite* prevButton = nullptr;
-        Row eyelinerLayers{};
-        std::int32_t eyelinerChoice = 0;
-        Row eyeshadowLayers{};
-        std::int32_t eyeshadowChoice = 0;
-        Row eyelashLayers{};
-        std::int32_t eyelashChoice = 0;
-        Row eyebrowLayers{};
-        std::int32_t eyebrowChoice = 0;
-        Row blushLayers{};
-        std::int32_t blushChoice = 0;
-        Row lipsLayers{};
-        std::int32_t lipsChoice = 0;
-        std::int32_t activeTool = 0;
-        std::int32_t itemStep = 0;
-        pf::Sprite* hairIcon = nullptr;
-        pf::Sprite* lensIcon = nullptr;
-        pf::Sprite* eyelinerIcon = nullptr;
-        pf::Sprite* eyelinerTool = nullptr;
-        pf::Sprite* eyeshadowIcon = nullptr;
-        pf::Sprite* eyeshadowBrush = nullptr;
-        pf::Sprite* eyelashIcon = nullptr;
-        pf::Sprite* eyelashBrush = nullptr;
-        pf::Sprite* eyebrowIcon = nullptr;
-        pf::Sprite* eyebrowBrush = nullptr;
-        pf::Sprite* blushIcon = nullptr;
-        pf::Sprite* blushBrush = nullptr;
-        pf::Sprite* lipsIcon = nullptr;
-        pf::Sprite* earringIcon = nullptr;
-        pf::Sprite* tattooIcon = nullptr;
-        pf::ParticleEmitter* leftEyeStars = nullptr;
-        pf::ParticleEmitter* rightEyeStars = nullptr;
-    };
-    const State& state() const { return n_; }
+    // The scene's parts, read-only: each owns its nodes (the scene graph owns the nodes) and
+    // counters, and the scene changes them through their operations.
+    const MakeUpFace& face() const { return face_; }
+    const MakeUpPanel& panel() const { return panel_; }
     const MakeUpDesk& desk() const { return desk_; }
     const MakeUpPhase& phase() const { return phase_; }
     // The tray of the category whose `itemStep` is `step` (1 to 10).
@@ -178,8 +128,10 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
 
   private:
     // Construction (MakeUpScene.cpp).
-    static game::NodeTable girlRows(State& n, bool everyGirl);
-    static game::NodeTable sceneRows(State& n, MakeUpDesk& desk, Trays& trays);
+    static game::NodeTable girlRows(MakeUpFace& face, bool everyGirl);
+    // Everything after the girl, in the order it is added.
+    static game::NodeTable sceneRows(MakeUpFace& face, MakeUpPanel& panel, MakeUpDesk& desk,
+                                     Trays& trays);
     void buildPagers();
     void buildToolbar();
 
@@ -205,7 +157,9 @@ class MakeUpScene final : public game::Screen<MakeUpScene> {
     // Phases and desk (MakeUpPhases.cpp).
     void changePhase(const PhaseMove& move);
 
-    State n_;
+    pf::Sprite* background_ = nullptr;
+    MakeUpFace face_;
+    MakeUpPanel panel_;
     MakeUpDesk desk_;
     MakeUpPhase phase_;
     Trays trays_;

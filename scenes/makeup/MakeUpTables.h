@@ -4,21 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "scenes/makeup/MakeUpPlacement.h"
 #include "scenes/makeup/MakeUpScene.h"
 
 namespace makeup {
 
-using S = MakeUpScene::State;
-using Field = pf::Sprite* S::*;
-using RowField = MakeUpScene::Row S::*;
-using Index = std::int32_t S::*;
-
-struct Point {
-    double x;
-    double y;
-};
+using Tool = MakeUpPanel::Tool;
+using Layer = MakeUpFace::Layer;
 
 }  // namespace makeup
 
@@ -29,8 +23,8 @@ struct Point {
 struct MakeUpScene::Category {
     // Opening it from the panel.
     struct Opening {
-        std::array<makeup::Field, 2> targets;  // touched to open it; the second may be null
-        makeup::Field hopper;                  // the icon that hops as it opens; null: none
+        std::array<makeup::Tool, 2> targets;  // touched to open it; the second may be None
+        makeup::Tool hopper;                  // the icon that hops as it opens; None: none
         std::array<game::DesignPoint, 2> hop;
         std::array<int, 3> sendsAway;  // other trays (by itemStep) sent away; 0 ends
     };
@@ -39,20 +33,18 @@ struct MakeUpScene::Category {
         const game::Placement* placement;
         MakeUpTray::Waits waits;
     };
-    // A brush category's overlays, its tool and how it records the choice.
+    // A brush category's overlays (the face's set of its `activeTool`), its tool and how it
+    // records the choice.
     struct Brush {
-        makeup::RowField overlays;
         const game::Placement* placement;
-        makeup::Index choice;
-        makeup::Field base;       // the base sprite a choice hides; may be null
-        bool writesOnEveryTouch;  // the shared value follows the choice at every touch
-        makeup::Field tool;       // put back where it rests at touch end
-        game::DesignPoint toolRest;
-        bool toolScalesBack;  // settles to its resting scale instead of rotation 0
+        std::optional<makeup::Layer> base;  // the base layer a choice hides, if any
+        bool writesOnEveryTouch;            // the shared value follows the choice at every touch
+        makeup::Tool tool;                  // put back where it rests at touch end
+        bool toolScalesBack;                // settles to its resting scale instead of rotation 0
     };
-    // A face sprite that takes the chosen thumbnail's variant.
+    // A face layer that takes the chosen thumbnail's variant.
     struct Face {
-        makeup::Field sprite;
+        makeup::Layer layer;
         const game::Placement* placement;
         int firstNumber;  // the number in variant 1's image name (the tattoo's is 10)
         bool startsHidden;

@@ -11,7 +11,7 @@
 #include "scenes/makeup/MakeUpTables.h"
 
 using makeup::kCategoryTable;
-using makeup::S;
+using makeup::Tool;
 using Category = MakeUpScene::Category;
 
 namespace {
@@ -60,13 +60,13 @@ bool inPage(int page) {
 
 bool MakeUpScene::onTouchBegan(pf::Touch& touch) {
     convertTouch(touch);
-    if (hits(n_.nextButton)) pressNext();
-    if (hits(n_.prevButton)) pressPrevious();
+    if (hits(panel_.nextButton())) pressNext();
+    if (hits(panel_.prevButton())) pressPrevious();
     for (const Category& c : kCategoryTable) {
         if (!phase_.answers(c.toolSet)) continue;
         bool touched = false;
-        for (makeup::Field target : c.opening.targets) {
-            if (target != nullptr && hits(n_.*target)) touched = true;
+        for (Tool target : c.opening.targets) {
+            if (target != Tool::None && hits(panel_.tool(target))) touched = true;
         }
         if (touched) openCategory(c);
         if (c.brush != nullptr) brushBlock(c);
@@ -101,10 +101,10 @@ void MakeUpScene::onKeyReleased(pf::KeyCode key) {
 void MakeUpScene::pressNext() {
     game::playEffect(kTapSound);
     resetPages();
-    n_.activeTool = 0;
-    n_.itemStep = 0;
+    panel_.setActiveTool(0);
+    panel_.setItemStep(0);
     const game::Pager::Step step = phase_.pager().forward();
-    buttonPulse(n_.nextButton);
+    buttonPulse(panel_.nextButton());
     if (!step.moved) {
         phase_.setToolFlag(4, 1);  // already in the last phase
         clearDesk(kPastLast.sendsAway);
@@ -122,7 +122,7 @@ void MakeUpScene::pressPrevious() {
     const game::Pager::Step step = phase_.pager().back();
     game::playEffect(kTapSound);
     resetPages();
-    buttonPulse(n_.prevButton);
+    buttonPulse(panel_.prevButton());
     pf::log("Next : %d", step.attempted);
     if (!step.moved) {
         clearDesk(kPastFirst.sendsAway);
@@ -159,7 +159,7 @@ void MakeUpScene::openCategory(const Category& c) {
     hop(c);
     game::playEffect(kTapSound);
     resetPages();
-    n_.itemStep = c.itemStep;
+    panel_.setItemStep(c.itemStep);
     trayOf(c).page().setIndex(1);
     SideDeskIn();
     moveTray(c, Tray::Page1);
@@ -169,39 +169,41 @@ void MakeUpScene::openCategory(const Category& c) {
 }
 
 void MakeUpScene::hop(const Category& c) {
-    if (c.opening.hopper == nullptr) return;
+    if (c.opening.hopper == Tool::None) return;
     const auto to = [this](game::DesignPoint p) {
         return pf::moveTo(kHopSeconds, game::placeAt(sx, sy, p.x, p.y));
     };
-    (n_.*c.opening.hopper)->runAction(pf::sequence(to(c.opening.hop[0]), to(c.opening.hop[1])));
+    panel_.tool(c.opening.hopper)
+        ->runAction(pf::sequence(to(c.opening.hop[0]), to(c.opening.hop[1])));
 }
 
 // While a brush category is open, every touch takes up its tool and re-asserts its chosen
 // overlay; a touch on one of its thumbnails chooses first.
 void MakeUpScene::brushBlock(const Category& c) {
-    if (n_.itemStep != c.itemStep) return;
-    n_.activeTool = c.activeTool();
+    if (panel_.itemStep() != c.itemStep) return;
+    const int tool = c.activeTool();
+    panel_.setActiveTool(tool);
     const Category::Brush& brush = *c.brush;
-    std::int32_t& choice = n_.*brush.choice;
     for (int k = 1; k <= kVariants; ++k) {
         if (!hits(trayOf(c).thumb(k))) continue;
-        choice = k;
+        face_.setChoice(tool, k);
         game::playEffect(kItemSound);
         if (!brush.writesOnEveryTouch) *c.shared = k;
     }
+    const std::int32_t choice = face_.choice(tool);
     if (choice < 1 || choice > kVariants) return;
     if (brush.writesOnEveryTouch) *c.shared = choice;
-    if (brush.base != nullptr) (n_.*brush.base)->setVisible(false);
-    for (int k = 1; k <= kVariants; ++k)
-        (n_.*brush.overlays)[static_cast<std::size_t>(k)]->setVisible(k == choice);
+    if (brush.base) face_.layer(*brush.base)->setVisible(false);
+    face_.showOnly(tool, choice);
 }
 
 // --- the desk's arrows ---
 
 void MakeUpScene::pageForward() {
     game::playEffect(kTapSound);
-    if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
-    const Category& c = category(n_.itemStep);
+    const int open = panel_.itemStep();
+    if (open < 1 || open > kCategories) return;
+    const Category& c = category(open);
     game::Pager& page = trayOf(c).page();
     const game::Pager::Step step = page.forward();
     if (step.moved) moveTray(c, static_cast<Tray>(step.to));
@@ -210,9 +212,10 @@ void MakeUpScene::pageForward() {
 
 void MakeUpScene::pageBack() {
     game::playEffect(kTapSound);
-    if (n_.itemStep < 1 || n_.itemStep > kCategories) return;
-    if (n_.itemStep >= 2) pf::log("ITEM_STEP = %d", n_.itemStep);
-    const Category& c = category(n_.itemStep);
+    const int open = panel_.itemStep();
+    if (open < 1 || open > kCategories) return;
+    if (open >= 2) pf::log("ITEM_STEP = %d", open);
+    const Category& c = category(open);
     game::Pager& page = trayOf(c).page();
     const game::Pager::Step step = page.back();
     if (step.moved) moveTray(c, static_cast<Tray>(step.to));
@@ -225,7 +228,7 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
     const MakeUpTray& tray = trayOf(c);
     if (!inPage(tray.page().index())) return;
     const Category::Face& chosen = *c.face;
-    pf::Sprite* face = n_.*chosen.sprite;
+    pf::Sprite* face = face_.layer(chosen.layer);
     for (int k = 1; k <= kVariants; ++k) {
         if (!hits(tray.thumb(k))) continue;
         if (chosen.startsHidden) face->setVisible(true);
@@ -239,17 +242,19 @@ void MakeUpScene::chooseAtTouchEnd(const Category& c) {
 // Nothing moves the tools while a touch lasts; the eye-shadow brush alone settles back to its
 // resting scale (sx, sy) instead of being set upright.
 void MakeUpScene::putToolBack() {
-    if (n_.activeTool < 1 || n_.activeTool > 6) return;
-    const Category::Brush& brush = *category(n_.activeTool + 2).brush;
-    pf::Sprite* tool = n_.*brush.tool;
-    tool->runAction(pf::easeSineIn(
-        pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, brush.toolRest.x, brush.toolRest.y))));
+    const int held = panel_.activeTool();
+    if (held < 1 || held > MakeUpFace::kBrushSets) return;
+    const Category::Brush& brush = *category(held + 2).brush;
+    pf::Sprite* tool = panel_.tool(brush.tool);
+    const game::DesignPoint rest = MakeUpPanel::piece(brush.tool).rest;
+    tool->runAction(
+        pf::easeSineIn(pf::moveTo(kPutBackSeconds, game::placeAt(sx, sy, rest.x, rest.y))));
     if (brush.toolScalesBack) {
         tool->runAction(pf::scaleTo(kBrushSettleSeconds, sx, sy));
     } else {
         tool->setRotation(0);
     }
-    n_.activeTool = 0;
+    panel_.setActiveTool(0);
 }
 
 // --- toolbar items and the ways out ---

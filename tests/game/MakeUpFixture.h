@@ -21,21 +21,25 @@
 // boots another shape first.
 class MakeUpTest : public PlaySceneTest<MakeUpScene> {
   protected:
-    using S = MakeUpScene::State;
+    using L = MakeUpFace::Layer;
+    using T = MakeUpPanel::Tool;
 
-    const S& st() { return scene().state(); }
+    const MakeUpFace& face() { return scene().face(); }
+    const MakeUpPanel& panel() { return scene().panel(); }
     const MakeUpDesk& desk() { return scene().desk(); }
+    pf::Sprite* layer(L l) { return face().layer(l); }
+    pf::Sprite* tool(T t) { return panel().tool(t); }
     // Where a design point of the scene's placement table lands at 3:4.
     static pf::Vec2 at(game::DesignPoint p) {
         return {static_cast<float>(p.x), static_cast<float>(p.y)};
     }
 
-    void next() { tapNode(st().nextButton); }
-    void previous() { tapNode(st().prevButton); }
+    void next() { tapNode(panel().nextButton()); }
+    void previous() { tapNode(panel().prevButton()); }
 
     static const MakeUpScene::Category& cat(int step) { return MakeUpScene::category(step); }
     pf::Sprite* thumb(int step, int k) { return scene().tray(step).thumb(k); }
-    pf::Sprite* overlay(int step, int k) { return (st().*cat(step).brush->overlays)[k]; }
+    pf::Sprite* overlay(int step, int k) { return face().overlay(cat(step).activeTool(), k); }
     int page(int step) { return scene().tray(step).page().index(); }
 
     // Steps the phases to the category's tool set, taps its first touch target and lets
@@ -45,7 +49,7 @@ class MakeUpTest : public PlaySceneTest<MakeUpScene> {
         while (scene().phase().index() < cat(step).toolSet) next();
         while (scene().phase().index() > cat(step).toolSet) previous();
         harness().advance(0.2);
-        pf::Sprite* target = st().*cat(step).opening.targets[0];
+        pf::Sprite* target = tool(cat(step).opening.targets[0]);
         if (step == 10) target->setPosition(500, 300);
         tapNode(target);
         harness().advance(0.3);

@@ -13,27 +13,27 @@ namespace {
 using BuildTest = MakeUpTest;
 
 TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
-    const S& n = open().state();
+    open();
     EXPECT_EQ(scene().phase().index(), 0);
-    EXPECT_EQ(n.itemStep, 0);
-    EXPECT_EQ(n.activeTool, 0);
+    EXPECT_EQ(panel().itemStep(), 0);
+    EXPECT_EQ(panel().activeTool(), 0);
     for (int set = 1; set <= 4; ++set) EXPECT_EQ(scene().phase().toolFlag(set), 0);
-    EXPECT_EQ(n.prevButton->opacity(), 50);
-    EXPECT_EQ(n.nextButton->opacity(), 255);
+    EXPECT_EQ(panel().prevButton()->opacity(), 50);
+    EXPECT_EQ(panel().nextButton()->opacity(), 255);
     EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.start.at));
     EXPECT_EQ(desk().upArrow()->position(), pf::Vec2(1200, 808));
     EXPECT_EQ(desk().upArrow()->opacity(), 100);
     EXPECT_EQ(desk().downArrow()->opacity(), 255);
-    EXPECT_EQ(n.girl->file(), "makeup_dolly.png");
-    EXPECT_EQ(n.hair->file(), "makeup_hair_01.png");
-    EXPECT_EQ(n.eyes->file(), "makeup_eyes_01.png");
-    EXPECT_TRUE(n.baseLips->isVisible());
-    EXPECT_TRUE(n.baseEyebrow->isVisible());
-    EXPECT_FALSE(n.earrings->isVisible());
-    EXPECT_FALSE(n.tattoo->isVisible());
-    EXPECT_EQ(n.tattoo->file(), "makeup_tatto_10.png");
-    EXPECT_EQ(n.eyes->localZOrder(), 0);
-    EXPECT_EQ(n.girl->localZOrder(), 2);
+    EXPECT_EQ(face().girl()->file(), "makeup_dolly.png");
+    EXPECT_EQ(layer(L::Hair)->file(), "makeup_hair_01.png");
+    EXPECT_EQ(layer(L::Eyes)->file(), "makeup_eyes_01.png");
+    EXPECT_TRUE(layer(L::BaseLips)->isVisible());
+    EXPECT_TRUE(layer(L::BaseEyebrow)->isVisible());
+    EXPECT_FALSE(layer(L::Earrings)->isVisible());
+    EXPECT_FALSE(layer(L::Tattoo)->isVisible());
+    EXPECT_EQ(layer(L::Tattoo)->file(), "makeup_tatto_10.png");
+    EXPECT_EQ(layer(L::Eyes)->localZOrder(), 0);
+    EXPECT_EQ(face().girl()->localZOrder(), 2);
     for (int step = 1; step <= MakeUpScene::kCategories; ++step) {
         EXPECT_EQ(page(step), 0) << step;
         for (int k = 1; k <= 9; ++k) {
@@ -46,9 +46,9 @@ TEST_F(BuildTest, StartsInPhaseZeroWithNothingOpenAndTheGirlsOwnLook) {
             }
         }
     }
-    EXPECT_EQ(n.hairIcon->position(), pf::Vec2(235, 90));
-    EXPECT_EQ(n.eyelinerIcon->position(), pf::Vec2(1200, 180));
-    EXPECT_EQ(n.tattooIcon->position(), pf::Vec2(1200, 1500));
+    EXPECT_EQ(tool(T::HairIcon)->position(), pf::Vec2(235, 90));
+    EXPECT_EQ(tool(T::EyelinerIcon)->position(), pf::Vec2(1200, 180));
+    EXPECT_EQ(tool(T::TattooIcon)->position(), pf::Vec2(1200, 1500));
 }
 
 // Children are kept in drawing order: by z, then in the order they were added. So among
@@ -65,21 +65,21 @@ TEST_F(BuildTest, NodesOfOneLayerAreDrawnInTheOrderTheyWereAdded) {
         };
         return at(a) < at(b);
     };
-    const S& n = s.state();
-    EXPECT_TRUE(before(n.girl, n.eyeshadowLayers[1]));
-    EXPECT_TRUE(before(n.eyeshadowLayers[9], n.eyelinerLayers[1]));
-    EXPECT_TRUE(before(n.eyelinerLayers[9], n.eyelashLayers[1]));
-    EXPECT_TRUE(before(n.blushLayers[9], n.lipsLayers[1]));
-    EXPECT_TRUE(before(n.hair, s.desk().sideDesk()));
+    EXPECT_TRUE(before(face().girl(), overlay(4, 1)));
+    EXPECT_TRUE(before(overlay(4, 9), overlay(3, 1)));
+    EXPECT_TRUE(before(overlay(3, 9), overlay(5, 1)));
+    EXPECT_TRUE(before(overlay(7, 9), overlay(8, 1)));
+    EXPECT_TRUE(before(layer(L::Hair), s.desk().sideDesk()));
     EXPECT_TRUE(before(s.desk().sideDesk(), s.tray(1).thumb(1)));
     EXPECT_TRUE(before(s.tray(1).thumb(9), s.tray(2).thumb(1)));
     EXPECT_TRUE(before(s.tray(2).thumb(9), s.tray(3).thumb(1)));
     EXPECT_TRUE(before(s.tray(4).thumb(9), s.tray(5).thumb(1)));
-    EXPECT_TRUE(before(n.toolPanel, s.tray(9).thumb(1)));
+    EXPECT_TRUE(before(panel().panelImage(), s.tray(9).thumb(1)));
     EXPECT_TRUE(before(s.tray(9).thumb(9), s.tray(10).thumb(1)));
-    EXPECT_TRUE(before(s.tray(10).thumb(9), n.hairIcon));
-    EXPECT_TRUE(before(n.nextButton, n.prevButton));
-    EXPECT_GT(n.teeth->localZOrder(), n.lipsLayers[1]->localZOrder());  // lipstick under teeth
+    EXPECT_TRUE(before(s.tray(10).thumb(9), tool(T::HairIcon)));
+    EXPECT_TRUE(before(panel().nextButton(), panel().prevButton()));
+    EXPECT_GT(layer(L::Teeth)->localZOrder(),
+              overlay(8, 1)->localZOrder());  // lipstick under teeth
 }
 
 // Another girl changes the girl's image only; with no girl nothing else is missing.
@@ -110,7 +110,7 @@ TEST_F(BuildTest, OnlyTheGirlDependsOnTheCharacter) {
     }
     BRIDGE_CHAR_2 = 0;
     EXPECT_EQ(describe().size(), dolly.size() - 1);
-    EXPECT_EQ(open().state().girl, nullptr);
+    EXPECT_EQ(scene().face().girl(), nullptr);
 }
 
 TEST_F(BuildTest, OnANarrowScreenTheParkedThumbnailsStayOffScreen) {

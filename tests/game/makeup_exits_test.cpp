@@ -21,26 +21,26 @@ T* runningScreen(test::Harness& h) {
 TEST_F(ExitsTest, TheFarPlacesOfPhaseFourAreUnscaledOnANarrowScreen) {
     boot(576, 1024);
     MakeUpScene& s = open();
-    for (int i = 0; i < 4; ++i) tapNode(s.state().nextButton);
+    for (int i = 0; i < 4; ++i) tapNode(s.panel().nextButton());
     harness().advance(0.2);
-    EXPECT_FLOAT_EQ(s.state().blushIcon->position().x, -829.75f);
-    EXPECT_FLOAT_EQ(s.state().blushIcon->position().y, 80.0f);
-    EXPECT_FLOAT_EQ(s.state().lipsIcon->position().x, 0.75f * 545 - 1000);
-    EXPECT_FLOAT_EQ(s.state().earringIcon->position().x, 288.0f);
-    tapNode(s.state().prevButton);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::BlushIcon)->position().x, -829.75f);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::BlushIcon)->position().y, 80.0f);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::LipsIcon)->position().x, 0.75f * 545 - 1000);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::EarringIcon)->position().x, 288.0f);
+    tapNode(s.panel().prevButton());
     harness().advance(0.2);
-    EXPECT_FLOAT_EQ(s.state().earringIcon->position().x, 1288.0f);
-    EXPECT_FLOAT_EQ(s.state().earringIcon->position().y, 148.0f);
-    EXPECT_FLOAT_EQ(s.state().tattooIcon->position().y, 1548.0f);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::EarringIcon)->position().x, 1288.0f);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::EarringIcon)->position().y, 148.0f);
+    EXPECT_FLOAT_EQ(s.panel().tool(MakeUpPanel::Tool::TattooIcon)->position().y, 1548.0f);
     EXPECT_EQ(s.phase().toolFlag(3), 1);
 }
 
 TEST_F(ExitsTest, TheTattooIconNeverEntersTheVisibleArea) {
     MakeUpScene& s = open();
     for (int i = 0; i < 4; ++i) {
-        tapNode(s.state().nextButton);
+        tapNode(s.panel().nextButton());
         harness().advance(0.2);
-        EXPECT_GT(s.state().tattooIcon->boundingBox().origin.y, 1024.0f);
+        EXPECT_GT(s.panel().tool(MakeUpPanel::Tool::TattooIcon)->boundingBox().origin.y, 1024.0f);
     }
 }
 
@@ -88,9 +88,11 @@ TEST_F(ExitsTest, BackHomeAndRestart) {
     MakeUpScene* fresh = runningScreen<MakeUpScene>(harness());
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, &again);
-    EXPECT_EQ(fresh->state().girl->file(), "makeup_sweety.png");
+    EXPECT_EQ(fresh->face().girl()->file(), "makeup_sweety.png");
     EXPECT_EQ(BRIDGE_LIPS, 4);
-    EXPECT_TRUE(fresh->state().baseLips->isVisible());  // every visit starts from the base look
+    EXPECT_TRUE(fresh->face()
+                    .layer(MakeUpFace::Layer::BaseLips)
+                    ->isVisible());  // every visit starts from the base look
 }
 
 }  // namespace

@@ -31,23 +31,23 @@ TEST_F(TouchTest, NextStepsThroughThePhasesAndStopsAtFour) {
     const struct {
         int phase;
         std::uint8_t prev, next;
-        pf::Sprite* S::*onPanel;
-    } steps[] = {{1, 255, 255, &S::eyelinerIcon},
-                 {2, 255, 255, &S::eyelashIcon},
-                 {3, 255, 255, &S::blushIcon},
-                 {4, 255, 100, &S::earringIcon}};
+        T onPanel;
+    } steps[] = {{1, 255, 255, T::EyelinerIcon},
+                 {2, 255, 255, T::EyelashIcon},
+                 {3, 255, 255, T::BlushIcon},
+                 {4, 255, 100, T::EarringIcon}};
     for (const auto& c : steps) {
         SCOPED_TRACE(c.phase);
         harness().audioPlayer().clear();
         next();
         harness().advance(0.2);
         EXPECT_EQ(scene().phase().index(), c.phase);
-        EXPECT_EQ(st().prevButton->opacity(), c.prev);
-        EXPECT_EQ(st().nextButton->opacity(), c.next);
+        EXPECT_EQ(panel().prevButton()->opacity(), c.prev);
+        EXPECT_EQ(panel().nextButton()->opacity(), c.next);
         const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
                                       scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
-        EXPECT_LT((st().*c.onPanel)->position().x, 768.0f);
+        EXPECT_LT(tool(c.onPanel)->position().x, 768.0f);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
         EXPECT_EQ(effects("Slide.mp3"), 1u);
     }
@@ -70,24 +70,24 @@ TEST_F(TouchTest, APressBeyondAnEndSendsTheOpenTrayAndTheDeskAway) {
         SCOPED_TRACE(c.category);
         open();
         openCategory(c.category);
-        const pf::Vec2 tool = st().earringIcon->position();
-        const pf::Vec2 hair = st().hairIcon->position();
+        const pf::Vec2 earrings = tool(T::EarringIcon)->position();
+        const pf::Vec2 hair = tool(T::HairIcon)->position();
         harness().audioPlayer().clear();
         const std::size_t pastFirst = logged("Next : -1");
         c.forward ? next() : previous();
         EXPECT_EQ(logged("Next : -1") - pastFirst, c.forward ? 0u : 1u);
         EXPECT_EQ(scene().phase().index(), c.phase);
-        EXPECT_EQ(st().itemStep, c.itemStep);
+        EXPECT_EQ(panel().itemStep(), c.itemStep);
         EXPECT_EQ(page(c.category), 0);
         EXPECT_EQ(scene().phase().toolFlag(4), c.forward ? 1 : 0);
         EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
         EXPECT_EQ(effects("Slide.mp3"), 1u);
-        EXPECT_GT((c.forward ? st().nextButton : st().prevButton)->scaleX(), 1.0f);
+        EXPECT_GT((c.forward ? panel().nextButton() : panel().prevButton())->scaleX(), 1.0f);
         harness().advance(0.5);
-        EXPECT_EQ(st().prevButton->opacity(), c.prev);
-        EXPECT_EQ(st().nextButton->opacity(), c.next);
-        EXPECT_EQ(st().earringIcon->position(), tool);  // no tool set moves
-        EXPECT_EQ(st().hairIcon->position(), hair);
+        EXPECT_EQ(panel().prevButton()->opacity(), c.prev);
+        EXPECT_EQ(panel().nextButton()->opacity(), c.next);
+        EXPECT_EQ(tool(T::EarringIcon)->position(), earrings);  // no tool set moves
+        EXPECT_EQ(tool(T::HairIcon)->position(), hair);
         EXPECT_GE(desk().sideDesk()->position().x, 768.0f);
         for (int k = 1; k <= 9; ++k) EXPECT_GE(thumb(c.category, k)->position().x, 768.0f) << k;
     }
@@ -105,32 +105,32 @@ TEST_F(TouchTest, PreviousStepsBackAndLogsThePhase) {
         previous();
         EXPECT_TRUE(logged("Next : " + std::to_string(c.phase)));
         EXPECT_EQ(scene().phase().index(), c.phase);
-        EXPECT_EQ(st().prevButton->opacity(), c.prev);
-        EXPECT_EQ(st().nextButton->opacity(), c.next);
+        EXPECT_EQ(panel().prevButton()->opacity(), c.prev);
+        EXPECT_EQ(panel().nextButton()->opacity(), c.next);
         const std::int32_t flags[] = {scene().phase().toolFlag(1), scene().phase().toolFlag(2),
                                       scene().phase().toolFlag(3), scene().phase().toolFlag(4)};
         for (int set = 1; set <= 4; ++set) EXPECT_EQ(flags[set - 1], set == c.phase ? 1 : 0);
     }
     harness().advance(0.2);
-    EXPECT_EQ(st().hairIcon->position(), pf::Vec2(235, 90));
-    EXPECT_EQ(st().eyelinerIcon->position(), pf::Vec2(1200, 120));
+    EXPECT_EQ(tool(T::HairIcon)->position(), pf::Vec2(235, 90));
+    EXPECT_EQ(tool(T::EyelinerIcon)->position(), pf::Vec2(1200, 120));
 }
 
 TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
     open();
     harness().audioPlayer().clear();
-    tapNode(st().lensIcon);
-    EXPECT_EQ(st().itemStep, 2);
+    tapNode(tool(T::LensIcon));
+    EXPECT_EQ(panel().itemStep(), 2);
     EXPECT_EQ(page(2), 1);
     EXPECT_EQ(effects("Tap_Sound.mp3"), 1u);
     EXPECT_EQ(effects("Slide.mp3"), 1u);
     harness().advance(0.3);
-    EXPECT_EQ(st().lensIcon->position(), pf::Vec2(525, 120));  // stays 10 below its rest
+    EXPECT_EQ(tool(T::LensIcon)->position(), pf::Vec2(525, 120));  // stays 10 below its rest
     EXPECT_EQ(desk().sideDesk()->position(), at(game::makeup::kSideDesk.in));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(thumb(2, k)->position().x, 710.0f);
     for (int k = 4; k <= 9; ++k) EXPECT_EQ(thumb(2, k)->position().x, 1200.0f);
     // Opening hair sends the lens tray away.
-    tapNode(st().hairIcon);
+    tapNode(tool(T::HairIcon));
     harness().advance(0.3);
     EXPECT_EQ(page(2), 0);
     EXPECT_EQ(page(1), 1);
@@ -139,7 +139,7 @@ TEST_F(TouchTest, OpeningACategoryHopsBringsTheDeskAndItsFirstPage) {
 
 TEST_F(TouchTest, ATouchFromTheIconToASlidInThumbnailChoosesIt) {
     open();
-    const pf::Vec2 icon = middle(st().hairIcon);
+    const pf::Vec2 icon = middle(tool(T::HairIcon));
     harness().down(icon.x, icon.y);
     harness().advance(0.3);
     const pf::Vec2 third = middle(thumb(1, 3));
@@ -147,7 +147,7 @@ TEST_F(TouchTest, ATouchFromTheIconToASlidInThumbnailChoosesIt) {
     harness().up(third.x, third.y);
     harness().step();
     EXPECT_EQ(BRIDGE_HAIR, 3);
-    EXPECT_EQ(st().hair->file(), "makeup_hair_03.png");
+    EXPECT_EQ(layer(L::Hair)->file(), "makeup_hair_03.png");
     EXPECT_EQ(effects("MakeUp_Items.mp3"), 1u);
 }
 
@@ -160,13 +160,13 @@ TEST_F(TouchTest, ALipstickChosenAtTouchBeginHoldsWhenTheTouchEndsElsewhere) {
     harness().down(fifth.x, fifth.y);
     harness().step();
     EXPECT_EQ(BRIDGE_LIPS, 5);  // written at touch begin
-    EXPECT_EQ(st().activeTool, 6);
+    EXPECT_EQ(panel().activeTool(), 6);
     harness().move(300, 600);
     harness().up(300, 600);
     harness().step();
-    EXPECT_EQ(st().lipsChoice, 5);
-    EXPECT_EQ(st().activeTool, 0);
-    EXPECT_FALSE(st().baseLips->isVisible());
+    EXPECT_EQ(face().choice(6), 5);
+    EXPECT_EQ(panel().activeTool(), 0);
+    EXPECT_FALSE(layer(L::BaseLips)->isVisible());
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(overlay(8, k)->isVisible(), k == 5) << k;
 }
 
@@ -175,11 +175,11 @@ TEST_F(TouchTest, AnEyebrowChoiceIsReassertedByAnyLaterTouchInItsCategory) {
     openCategory(6);
     choose(6, 4);
     // Something else showing the base again; a touch on the face puts overlay 4 back.
-    pf::Sprite* base = st().baseEyebrow;
+    pf::Sprite* base = layer(L::BaseEyebrow);
     base->setVisible(true);
     overlay(6, 4)->setVisible(false);
     harness().audioPlayer().clear();
-    tapNode(st().girl);
+    tapNode(face().girl());
     EXPECT_FALSE(base->isVisible());
     EXPECT_TRUE(overlay(6, 4)->isVisible());
     EXPECT_EQ(effects("MakeUp_Items.mp3"), 0u);
@@ -188,27 +188,27 @@ TEST_F(TouchTest, AnEyebrowChoiceIsReassertedByAnyLaterTouchInItsCategory) {
 TEST_F(TouchTest, TheFirstTattooShowsItsOwnImageWithStars) {
     open();
     openCategory(10);
-    ASSERT_EQ(st().itemStep, 10);
+    ASSERT_EQ(panel().itemStep(), 10);
     choose(10, 1);
-    EXPECT_TRUE(st().tattoo->isVisible());
-    EXPECT_EQ(st().tattoo->file(), "makeup_tatto_10.png");
+    EXPECT_TRUE(layer(L::Tattoo)->isVisible());
+    EXPECT_EQ(layer(L::Tattoo)->file(), "makeup_tatto_10.png");
     EXPECT_EQ(BRIDGE_TATTOO, 1);
-    EXPECT_NE(st().leftEyeStars, nullptr);
+    EXPECT_NE(face().leftEyeStars(), nullptr);
     choose(10, 7);
-    EXPECT_EQ(st().tattoo->file(), "makeup_tatto_07.png");
+    EXPECT_EQ(layer(L::Tattoo)->file(), "makeup_tatto_07.png");
 }
 
 TEST_F(TouchTest, TwoLensChoicesLeaveFourEmitters) {
     MakeUpScene& s = open();
     openCategory(2);
     choose(2, 2);
-    const pf::ParticleEmitter* firstLeft = st().leftEyeStars;
+    const pf::ParticleEmitter* firstLeft = face().leftEyeStars();
     choose(2, 3);
     EXPECT_EQ(emitters(s), 4);
-    EXPECT_NE(st().leftEyeStars, firstLeft);
-    EXPECT_EQ(st().eyes->file(), "makeup_eyes_03.png");
-    EXPECT_FLOAT_EQ(st().leftEyeStars->scaleX(), 1.7f);
-    EXPECT_EQ(st().leftEyeStars->localZOrder(), 100);
+    EXPECT_NE(face().leftEyeStars(), firstLeft);
+    EXPECT_EQ(layer(L::Eyes)->file(), "makeup_eyes_03.png");
+    EXPECT_FLOAT_EQ(face().leftEyeStars()->scaleX(), 1.7f);
+    EXPECT_EQ(face().leftEyeStars()->localZOrder(), 100);
 }
 
 TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
@@ -236,16 +236,16 @@ TEST_F(TouchTest, TheArrowsPageTheOpenTrayAndStopAtTheEnds) {
 TEST_F(TouchTest, TheToolIsTakenUpForTheTouchAndPutBackAfter) {
     open();
     openCategory(4);
-    const pf::Vec2 face = middle(st().girl);
-    harness().down(face.x, face.y);
+    const pf::Vec2 onFace = middle(face().girl());
+    harness().down(onFace.x, onFace.y);
     harness().step();
-    EXPECT_EQ(st().activeTool, 2);
-    harness().up(face.x, face.y);
+    EXPECT_EQ(panel().activeTool(), 2);
+    harness().up(onFace.x, onFace.y);
     harness().step();
-    EXPECT_EQ(st().activeTool, 0);
+    EXPECT_EQ(panel().activeTool(), 0);
     harness().advance(0.6);
-    EXPECT_EQ(st().eyeshadowBrush->position(), pf::Vec2(590, 120));
-    EXPECT_FLOAT_EQ(st().eyeshadowBrush->scaleX(), 1.0f);
+    EXPECT_EQ(tool(T::EyeshadowBrush)->position(), pf::Vec2(590, 120));
+    EXPECT_FLOAT_EQ(tool(T::EyeshadowBrush)->scaleX(), 1.0f);
 }
 
 // Each shared value is written by its own category's choice, at the moment its kind says,
@@ -258,7 +258,7 @@ TEST_F(TouchTest, EachChoiceWritesOnlyItsOwnSharedValue) {
         open();
         openCategory(step);
         tapNode(desk().downArrow());
-        tapNode(st().girl);
+        tapNode(face().girl());
         EXPECT_EQ(sharedValues(), std::vector<std::int32_t>(10, 0));
         harness().advance(0.3);
         const pf::Vec2 at = middle(thumb(step, 5));
@@ -281,12 +281,12 @@ TEST_F(TouchTest, TheEyelinerIsWrittenAgainAtEveryTouch) {
     choose(3, 2);
     EXPECT_EQ(BRIDGE_EYELINER, 2);
     BRIDGE_EYELINER = 7;
-    tapNode(st().girl);
+    tapNode(face().girl());
     EXPECT_EQ(BRIDGE_EYELINER, 2);
     BRIDGE_EYESHADOW = 7;
     openCategory(4);  // a touch that opens eye shadow is no longer in the eyeliner
     BRIDGE_EYELINER = 7;
-    tapNode(st().girl);
+    tapNode(face().girl());
     EXPECT_EQ(BRIDGE_EYELINER, 7);
     EXPECT_EQ(BRIDGE_EYESHADOW, 7);
 }
@@ -320,7 +320,7 @@ TEST_F(TouchTest, FastTapsAndDragsOffTheScreenBreakNothing) {
     harness().advance(1.0);
     EXPECT_GE(scene().phase().index(), 0);
     EXPECT_LE(scene().phase().index(), 4);
-    EXPECT_EQ(st().activeTool, 0);
+    EXPECT_EQ(panel().activeTool(), 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class MakeUpShapeTest : public MakeUpTest, public testing::WithParamInterface<Sh
 };
 
 TEST_P(MakeUpShapeTest, ThePhaseButtonsSettleBackToTheirShape) {
-    for (const pf::Node* button : {st().nextButton, st().prevButton}) {
+    for (const pf::Node* button : {panel().nextButton(), panel().prevButton()}) {
         const Scale before = scaleOf(button);
         tapNode(button);
         harness().advance(kSettled);
@@ -59,13 +59,13 @@ TEST_P(MakeUpShapeTest, ThePhaseButtonsSettleBackToTheirShape) {
 
 TEST_P(MakeUpShapeTest, TheEyeShadowBrushIsPutBackInItsShape) {
     openCategory(4);
-    const Scale before = scaleOf(st().eyeshadowBrush);
-    const pf::Vec2 face = middle(st().girl);
-    harness().down(face.x, face.y);
+    const Scale before = scaleOf(tool(T::EyeshadowBrush));
+    const pf::Vec2 onFace = middle(face().girl());
+    harness().down(onFace.x, onFace.y);
     harness().step();
-    harness().up(face.x, face.y);
+    harness().up(onFace.x, onFace.y);
     harness().advance(kSettled);
-    expectScale(st().eyeshadowBrush, before);
+    expectScale(tool(T::EyeshadowBrush), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MakeUpShapeTest, testing::ValuesIn(kShapes), shapeName);

@@ -138,7 +138,8 @@ TEST_F(ScreenHintTest, EachPlaySceneShowsTheGearThenWhatGoesOn) {
          }},
         {"makeup", MakeUpScene::createScene, toolbarOf<MakeUpScene>, ToolbarAction::Next,
          [](ShellTest& t) {
-             for (int i = 0; i < 4; ++i) tapMiddle(t, t.running<MakeUpScene>()->state().nextButton);
+             for (int i = 0; i < 4; ++i)
+                 tapMiddle(t, t.running<MakeUpScene>()->panel().nextButton());
          }},
         {"wardrobe", DressUpScene::createScene, toolbarOf<DressUpScene>, ToolbarAction::Camera,
          [](ShellTest& t) { tapMiddle(t, t.running<DressUpScene>()->panel().nodes().downArrow); }},

@@ -111,8 +111,9 @@ const Case kCases[] = {
     // A rests on the girl; B presses next.
     {"makeup", MakeUpScene::createScene,
      [](PhoneScene& p) {
-         const auto& n = p.scene<MakeUpScene>().state();
-         return Plan{middle(n.girl), middle(n.girl) + pf::Vec2{10, 10}, middle(n.nextButton)};
+         const MakeUpScene& s = p.scene<MakeUpScene>();
+         return Plan{middle(s.face().girl()), middle(s.face().girl()) + pf::Vec2{10, 10},
+                     middle(s.panel().nextButton())};
      },
      nullptr},
     // A presses the dress button; B the hair button.
