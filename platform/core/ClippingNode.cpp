@@ -27,6 +27,7 @@ void ClippingNode::setStencil(std::unique_ptr<Node> stencil) {
         stencil_.reset();
     }
     stencil_ = std::move(stencil);
+    drawingChanged();
     if (stencil_ && isRunning()) stencil_->onEnter();
 }
 

@@ -19,7 +19,10 @@ class ClippingNode : public Node {
 
     Node* stencil() const { return stencil_.get(); }
     void setStencil(std::unique_ptr<Node> stencil);
-    void setAlphaThreshold(float t) { alphaThreshold_ = t; }
+    void setAlphaThreshold(float t) {
+        alphaThreshold_ = t;
+        drawingChanged();
+    }
     float alphaThreshold() const { return alphaThreshold_; }
 
     void visit(DrawList& out, const Affine& parentToWorld) override;

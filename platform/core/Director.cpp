@@ -110,6 +110,7 @@ void Director::applySceneChange() {
     }
     d.running = std::move(d.next);
     d.running->onEnter();
+    d.sceneChanged = true;
     if (!d.outgoing) settled();
 }
 
@@ -120,6 +121,7 @@ void Director::advanceFade(float dt) {
     if (d.fade.finished()) {
         leave(d.outgoing, *this);
         d.fade.stop();
+        d.sceneChanged = true;  // the curtain goes
         settled();
     }
 }
@@ -149,8 +151,16 @@ void Director::updateFrame(float dt) {
 bool Director::drawFrame() {
     Impl& d = *impl_;
     if (!d.animating) return false;
-    buildFrame(d.frame);
     const Size frameSize = view().frameSize();
+    if (frameNeedsNoBuilding(frameSize)) {
+        ++d.frames;
+        destroyReleased();
+        return false;
+    }
+    d.sceneChanged = false;  // from here on, a change is the next frame's
+    buildFrame(d.frame);
+    d.builtVisible = view().shownSize();
+    d.builtArea = view().drawnArea();
     const bool unchanged = frameIsUnchanged(frameSize);
     if (!unchanged) {
         Renderer& r = renderer();
@@ -183,8 +193,25 @@ bool Director::frameIsUnchanged(Size frameSize) const {
            frameSize == d.shownSize && d.frame.drawsAs(d.shown);
 }
 
+// Nothing the last frame built drew has changed since: the scene on show, its nodes, the
+// shape it is drawn at and the window are as they were, and no fade or overlay (which
+// draw what no node tells of) is on show. Such a frame would build the list last built,
+// which was drawn or found to draw as the one drawn.
+bool Director::frameNeedsNoBuilding(Size frameSize) {
+    Impl& d = *impl_;
+    if (!d.skipUnchanged || d.sceneChanged || d.redrawAsked || d.canvasesChanged ||
+        !d.pending.empty() || d.outgoing || d.overlay || frameSize != d.shownSize) {
+        return false;
+    }
+    return showShapeOf(d.running.get()) == d.builtVisible && view().drawnArea() == d.builtArea;
+}
+
 void Director::setSkipsUnchangedFrames(bool on) {
     impl_->skipUnchanged = on;
+}
+
+void Director::sceneChanged() {
+    impl_->sceneChanged = true;
 }
 
 void Director::redraw() {
@@ -195,6 +222,7 @@ void Director::setTightShapes(bool on) {
     for (DrawList* list : {&impl_->frame, &impl_->shown, &impl_->pending}) {
         list->setTightShapes(on);
     }
+    impl_->sceneChanged = true;
 }
 
 // The window target is the shown scene's area in design units; the backend maps it onto
@@ -261,6 +289,7 @@ View& Director::view() {
 
 void Director::setView(std::unique_ptr<View> view) {
     impl_->view = std::move(view);
+    impl_->sceneChanged = true;
 }
 
 bool Director::hasView() const {
@@ -284,6 +313,7 @@ Size Director::winSize() const {
 void Director::showOverlay(Overlay* overlay) {
     if (overlay != nullptr && impl_->overlay == nullptr) impl_->overlayCancels = true;
     impl_->overlay = overlay;
+    impl_->sceneChanged = true;
 }
 
 Overlay* Director::overlay() const {

@@ -89,8 +89,13 @@ class Director {
     // A scene at rest: when on, a frame whose draw list draws exactly as the one last drawn
     // (same commands, shapes, textures and window size), with no canvas drawn into since,
     // is not drawn; drawFrame returns false and the picture on screen stays valid. Off by
-    // default: a host that turns it on presents only the frames drawn.
+    // default: a host that turns it on presents only the frames drawn. A frame in which
+    // nothing it would draw changed since the last one built (see sceneChanged), with no
+    // fade or overlay on show, is not even built.
     void setSkipsUnchangedFrames(bool on);
+    // Something a frame draws may have changed (a node's geometry, look or children, an
+    // emitter's particles): the next frame is built. The nodes call it on every such change.
+    void sceneChanged();
     // The next frame is drawn whatever it shows: the host lost its picture (a window
     // uncovered) or is going to read it back.
     void redraw();
@@ -172,6 +177,7 @@ class Director {
     // Has the view draw the scene on show at the shape it was built for.
     Size showShapeOf(const Scene* scene);
     bool frameIsUnchanged(Size frameSize) const;
+    bool frameNeedsNoBuilding(Size frameSize);
     void destroyReleased();
     std::unique_ptr<Impl> impl_;
 };

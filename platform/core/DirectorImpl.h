@@ -71,6 +71,9 @@ struct Director::Impl {
     bool skipUnchanged = false;
     bool redrawAsked = true;
     bool canvasesChanged = false;  // drawn into since the last frame drawn
+    bool sceneChanged = true;      // what a frame draws, since the last frame built
+    Size builtVisible;             // the shape the last frame built was drawn at
+    WindowArea builtArea;          // and the part of the window it took
     std::vector<std::unique_ptr<Node>> released;
 
     bool paused = false;

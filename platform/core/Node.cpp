@@ -52,6 +52,7 @@ Node::Impl& Node::impl() {
 
 Node* Node::addChild(std::unique_ptr<Node> child, int localZ) {
     if (!child || child.get() == this) return nullptr;
+    drawingChanged();
     Node* raw = child.get();
     raw->localZ_ = localZ;
     raw->arrival_ = nextArrival_++;
@@ -75,6 +76,7 @@ std::unique_ptr<Node> Node::detachChild(Node* child) {
     auto found = std::find_if(children_.begin(), children_.end(),
                               [child](const auto& c) { return c.get() == child; });
     if (found == children_.end()) return nullptr;
+    drawingChanged();
     std::unique_ptr<Node> owned = std::move(*found);
     children_.erase(found);
     owned->parent_ = nullptr;
@@ -92,6 +94,7 @@ void Node::removeAllChildren() {
     std::vector<std::unique_ptr<Node>> removed;
     removed.swap(children_);
     childrenDirty_ = false;
+    drawingChanged();
     for (auto& child : removed) {
         if (child->running_) child->onExit();
         child->parent_ = nullptr;
@@ -130,6 +133,7 @@ Node* Node::findByName(const std::string& name) const {
 void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
+    drawingChanged();
     if (parent_) {
         arrival_ = parent_->nextArrival_++;
         parent_->childrenDirty_ = true;
@@ -155,6 +159,10 @@ void Node::onExit() {
 }
 
 // --- drawing ---
+
+void Node::drawingChanged() {
+    if (hasDirector()) director().sceneChanged();
+}
 
 void Node::visit(DrawList& out, const Affine& parentToWorld) {
     if (!visible_) return;

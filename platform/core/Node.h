@@ -93,13 +93,22 @@ class Node {
     float scaleY() const { return scaleY_; }
     void setRotation(float degrees);
     float rotation() const { return rotation_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        visible_ = v;
+        drawingChanged();
+    }
     bool isVisible() const { return visible_; }
     // 0..255. Kept exactly: games keep play state in it.
-    void setOpacity(std::uint8_t o) { opacity_ = o; }
+    void setOpacity(std::uint8_t o) {
+        opacity_ = o;
+        drawingChanged();
+    }
     std::uint8_t opacity() const { return opacity_; }
     // Tint (rgb; alpha ignored), multiplied into the node's own drawing.
-    void setColor(Color4B c) { color_ = c; }
+    void setColor(Color4B c) {
+        color_ = c;
+        drawingChanged();
+    }
     Color4B color() const { return color_; }
 
     // Rectangle of the content (0, 0, w, h) transformed into the parent's space: position,
@@ -159,6 +168,9 @@ class Node {
     // Children below (z < 0), this node's draw, then the other children: what visit does
     // once the node's own transform is known.
     void visitContent(DrawList& out, const Affine& nodeToWorld);
+    // What this node draws may differ from the last frame built: every change to what a
+    // node draws calls it, so that a frame at rest need not be built (Director).
+    static void drawingChanged();
 
   private:
     friend class Scheduler;
@@ -173,7 +185,10 @@ class Node {
     void runTimers(double dt, std::uint64_t pass);
     void runActions(double dt, std::uint64_t pass);
     bool hasWork(int work) const;
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        drawingChanged();
+    }
 
     // What every frame touches comes first, to share a cache line.
     std::unique_ptr<Impl> impl_;  // actions, timers, listeners: allocated on first use

@@ -79,6 +79,7 @@ void ParticleEmitter::stopEmitting() {
 void ParticleEmitter::resetSystem() {
     if (!impl_->system) return;
     impl_->system->restart();
+    drawingChanged();
     if (isRunning()) scheduleUpdate();
 }
 
@@ -106,8 +107,13 @@ bool ParticleEmitter::birthsCanBeSeen() const {
     return outsideX <= reach && outsideY <= reach;
 }
 
+// Live particles move every frame, and the last to die leaves the picture.
 void ParticleEmitter::update(float dt) {
-    if (impl_->system) impl_->system->update(dt, position(), birthsCanBeSeen());
+    if (impl_->system) {
+        const bool hadParticles = !impl_->system->particles().empty();
+        impl_->system->update(dt, position(), birthsCanBeSeen());
+        if (hadParticles || !impl_->system->particles().empty()) drawingChanged();
+    }
     // Done for good: no particles, no more work each frame.
     if (isFinished()) unscheduleUpdate();
 }

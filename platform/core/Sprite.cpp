@@ -47,6 +47,7 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
         setContentSize({});
     }
     texture_ = std::move(texture);
+    drawingChanged();
 }
 
 // One quad over the content rectangle, or the image's outline inside it. Texture v runs

@@ -29,10 +29,16 @@ class Sprite : public Node {
     // the texture set directly (a frame's file name; empty for none).
     const std::string& file() const { return file_; }
 
-    void setBlendFunc(BlendFunc b) { blend_ = b; }
+    void setBlendFunc(BlendFunc b) {
+        blend_ = b;
+        drawingChanged();
+    }
     BlendFunc blendFunc() const { return blend_; }
     // Draw the image upside down (canvas textures are stored bottom-up).
-    void setFlippedY(bool f) { flippedY_ = f; }
+    void setFlippedY(bool f) {
+        flippedY_ = f;
+        drawingChanged();
+    }
     bool isFlippedY() const { return flippedY_; }
 
     void draw(DrawList& out, const Affine& nodeToWorld) override;

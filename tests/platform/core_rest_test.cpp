@@ -9,6 +9,7 @@
 
 #include "platform/core/Actions.h"
 #include "platform/core/Canvas.h"
+#include "platform/core/ParticleEmitter.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/View.h"
 #include "platform/render/Texture.h"
@@ -103,6 +104,12 @@ const Change kChanges[] = {
          r.h.director().flushRenderer();
      }},
     {"window resized", [](RestingScene& r) { r.h.director().view().setFrameSize(600, 800); }},
+    {"scene replaced",
+     [](RestingScene& r) {
+         auto next = pf::Scene::create();
+         next->add(pf::Sprite::createWithTexture(solid({0, 0, 255, 255}, "blue")));
+         r.h.director().replaceScene(std::move(next));
+     }},
     {"redraw asked", [](RestingScene& r) { r.h.director().redraw(); }},
 };
 
@@ -124,6 +131,44 @@ TEST(RestTest, FramesAtRestCountAndKeepTheListLastDrawn) {
     EXPECT_EQ(r.renderer.frames, 1);
     EXPECT_EQ(r.h.director().frameCount(), 5u);
     EXPECT_EQ(r.h.director().lastFrame().drawCallCount(), 2u);  // the sprite and the canvas
+}
+
+// What no node tells of: a fade draws every frame, and the frame it ends in (its curtain
+// gone, no node changed) is drawn too.
+TEST(RestTest, EveryFrameOfAFadeAndTheFrameItEndsInAreDrawn) {
+    RestingScene r;
+    r.h.step();
+    auto next = pf::Scene::create();
+    next->add(pf::Sprite::createWithTexture(solid({0, 0, 255, 255}, "blue")));
+    r.h.director().replaceScene(std::move(next), 0.1f);
+    int fadeFrames = 0;
+    do {
+        EXPECT_TRUE(r.stepDraws()) << "fade frame " << fadeFrames;
+        ++fadeFrames;
+    } while (r.h.director().inTransition() && fadeFrames < 60);
+    EXPECT_FALSE(r.h.director().inTransition());
+    EXPECT_FALSE(r.stepDraws()) << "at rest after the fade";
+}
+
+// An emitter's live particles change every frame; the frame its last one dies in is
+// drawn; then it rests.
+TEST(RestTest, AnEmittersParticlesAreDrawnUntilTheLastHasGone) {
+    RestingScene r;
+    auto owned = pf::ParticleEmitter::create("bg.plist");
+    ASSERT_TRUE(owned->isValid());
+    owned->setPosition({384, 512});
+    pf::ParticleEmitter* emitter = r.h.scene()->add(std::move(owned));
+    r.h.step(30);
+    ASSERT_GT(emitter->particleCount(), 0u);
+    EXPECT_TRUE(r.stepDraws());
+    emitter->stopEmitting();
+    int frames = 0;
+    while (emitter->particleCount() > 0 && frames < 6000) {
+        EXPECT_TRUE(r.stepDraws()) << "with " << emitter->particleCount() << " particles";
+        ++frames;
+    }
+    EXPECT_EQ(emitter->particleCount(), 0u);
+    EXPECT_FALSE(r.stepDraws()) << "at rest with no particles";
 }
 
 TEST(RestTest, WithoutSkippingEveryFrameIsDrawn) {

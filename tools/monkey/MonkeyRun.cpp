@@ -71,6 +71,8 @@ class Game {
         files.addSearchPath(options.resources.empty() ? MAKEOVER_RESOURCE_DIR : options.resources);
         files.setWritableDirectory(writable_.path());
         session_.start(std::move(renderer), "monkey", float(options.width), float(options.height));
+        // As the desktop draws: a frame that shows nothing new is not drawn.
+        session_.director().setSkipsUnchangedFrames(true);
         // Drawing nothing, the game needs its images' sizes and outlines, not their pixels.
         if (!options.gl) session_.director().textureCache().setPixelsDropped(true);
         session_.launch(library_.app());
