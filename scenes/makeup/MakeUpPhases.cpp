@@ -187,7 +187,7 @@ void MakeUpScene::Particaleyes() {
     pf::ParticleEmitter* S::*const fields[2] = {&S::leftEyeStars, &S::rightEyeStars};
     for (int eye = 0; eye < 2; ++eye) {
         n_.*fields[eye] =
-            game::addBurst(*this, "star_earring.plist",
+            game::addBurst(*this, place::kEyeStarsParticles,
                            game::placeAt(sx, sy, place::kEyeStars[eye].x, place::kEyeStars[eye].y),
                            static_cast<float>(kStarScale * sy), kStarZ);
     }
