@@ -14,19 +14,19 @@
 #include "platform/core/Node.h"
 #include "platform/core/Sprite.h"
 #include "platform/io/Log.h"
+#include "scenes/common/ToolbarPlacement.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kSettingsTag = 1001;
-constexpr int kMenuZ = 1000;
 constexpr double kFoldSeconds = 0.5;
 
 constexpr const char* kTapSound = "Tap_Sound.mp3";
 
 const char* soundImage() {
-    return MUSIC == 1 ? "music_on.png" : "music_off.png";
+    return MUSIC == 1 ? toolbar::kSoundOnImage : toolbar::kSoundOffImage;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Toolbar::build(pf::Node& scene, const ToolbarLayout& layout, float sx, floa
     }
     auto menu = pf::Menu::create(std::move(ordered));
     menu->setPosition(visible.width / 2, visible.height / 2);
-    menu_ = scene.add(std::move(menu), kMenuZ);
+    menu_ = scene.add(std::move(menu), toolbar::kMenuZ);
 
     moveColumn(false);
     folded_ = 1;
@@ -127,10 +127,10 @@ void Toolbar::toggleSound() {
     if (MUSIC == 1) game::playEffect(kTapSound);
     pf::ImageButton* sound = button(ToolbarAction::Sound);
     if (MUSIC != 0) {
-        sound->setNormalImage(pf::Sprite::create("music_off.png"));
+        sound->setNormalImage(pf::Sprite::create(toolbar::kSoundOffImage));
         game::switchSoundOff();
     } else {
-        sound->setNormalImage(pf::Sprite::create("music_on.png"));
+        sound->setNormalImage(pf::Sprite::create(toolbar::kSoundOnImage));
         game::switchSoundOn();
     }
 }

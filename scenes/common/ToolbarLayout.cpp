@@ -1,26 +1,42 @@
 #include "scenes/common/ToolbarLayout.h"
 
+#include "scenes/common/ToolbarPlacement.h"
+
 namespace game {
 
 std::vector<std::string> toolbarImages(const ToolbarLayout& layout) {
     std::vector<std::string> images;
     for (std::size_t i = 0; i < layout.buttonCount(); ++i)
         images.emplace_back(layout.buttons[i].image);
-    images.emplace_back("music_off.png");
+    images.emplace_back(toolbar::kSoundOffImage);
     return images;
 }
 
+namespace {
+
 using A = ToolbarAction;
 
+// A button of a toolbar at its place in the toolbar's placement table.
+constexpr ToolbarButtonLayout at(A action, const Placement& placed, int tag) {
+    return {action,
+            placed.image,
+            tag,
+            {static_cast<float>(placed.at.x), static_cast<float>(placed.at.y)}};
+}
+
+constexpr pf::Vec2 folded(DesignPoint at) {
+    return {static_cast<float>(at.x), static_cast<float>(at.y)};
+}
+
+}  // namespace
+
 const ToolbarLayout kDressUpToolbar{
-    {{{A::Settings, "setting.png", 1001, {-309, 319}},
-      {A::Home, "home.png", 1002, {-310, 225}},
-      {A::Sound, "music_on.png", 1003, {-310, 135}},
-      {A::Restart, "Refresh.png", 1004, {-310, 40}},
-      {A::Camera, "camera.png", 1005, {-310, -45}}}},
+    {{at(A::Settings, toolbar::kDressUpSettings, 1001), at(A::Home, toolbar::kDressUpHome, 1002),
+      at(A::Sound, toolbar::kDressUpSound, 1003), at(A::Restart, toolbar::kDressUpRestart, 1004),
+      at(A::Camera, toolbar::kDressUpCamera, 1005)}},
     {A::Camera, A::Restart, A::Sound, A::Home, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Camera},
-    {-310, 315},
+    folded(toolbar::kDressUpFolded),
     "Button.mp3",
     false,
     A::Camera,
@@ -28,15 +44,12 @@ const ToolbarLayout kDressUpToolbar{
 };
 
 const ToolbarLayout kMakeUpToolbar{
-    {{{A::Settings, "setting.png", 1001, {-310, 319}},
-      {A::Home, "home.png", 1002, {-310, 195}},
-      {A::Sound, "music_on.png", 1003, {-310, 75}},
-      {A::Restart, "Refresh.png", 1004, {-310, -45}},
-      {A::Previous, "back.png", 1005, {-310, -165}},
-      {A::Next, "next.png", 1006, {-310, -285}}}},
+    {{at(A::Settings, toolbar::kMakeUpSettings, 1001), at(A::Home, toolbar::kMakeUpHome, 1002),
+      at(A::Sound, toolbar::kMakeUpSound, 1003), at(A::Restart, toolbar::kMakeUpRestart, 1004),
+      at(A::Previous, toolbar::kMakeUpPrevious, 1005), at(A::Next, toolbar::kMakeUpNext, 1006)}},
     {A::Restart, A::Sound, A::Home, A::Previous, A::Next, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Previous, A::Next},
-    {-310, 315},
+    folded(toolbar::kMakeUpFolded),
     "Button.mp3",
     false,
     A::Next,
@@ -44,14 +57,12 @@ const ToolbarLayout kMakeUpToolbar{
 };
 
 const ToolbarLayout kSpaToolbar{
-    {{{A::Settings, "setting.png", 1001, {-309, 304}},
-      {A::Home, "home.png", 1002, {-310, 180}},
-      {A::Sound, "music_on.png", 1003, {-310, 60}},
-      {A::Restart, "Refresh.png", 1004, {-310, -60}},
-      {A::Next, "next.png", 1005, {-310, -180}}}},
+    {{at(A::Settings, toolbar::kSpaSettings, 1001), at(A::Home, toolbar::kSpaHome, 1002),
+      at(A::Sound, toolbar::kSpaSound, 1003), at(A::Restart, toolbar::kSpaRestart, 1004),
+      at(A::Next, toolbar::kSpaNext, 1005)}},
     {A::Restart, A::Sound, A::Home, A::Next, A::Settings},
     {A::Home, A::Sound, A::Restart, A::Next},
-    {-310, 300},
+    folded(toolbar::kSpaFolded),
     "Tap_Sound.mp3",
     true,
     A::Next,

@@ -76,6 +76,12 @@ inline constexpr const char* kPage2Buttons[] = {
 static_assert(sizeof kPage1Buttons / sizeof kPage1Buttons[0] == kSlotsPerPage);
 static_assert(sizeof kPage2Buttons / sizeof kPage2Buttons[0] == kSlotsPerPage);
 
+// The definitions of the sparkles of the item changes: the hair's, and every other item's.
+// Each names its own texture, which the image list takes from it.
+inline constexpr const char* kHairSparkles = "Hair_partical.plist";
+inline constexpr const char* kItemSparkles = "star_blue.plist";
+inline constexpr const char* kSparkleDefinitions[] = {kHairSparkles, kItemSparkles};
+
 // Where the sparkles of the item changes burst.
 inline constexpr DesignPoint kHairBurstAt{374.016083, 884.388245};
 inline constexpr DesignPoint kDressBurstAt{336.078308, 573.898682};

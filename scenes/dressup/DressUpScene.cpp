@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "app/ParticleTextures.h"
 #include "app/SharedState.h"
 #include "platform/core/Menu.h"
 #include "scenes/common/NodeTable.h"
@@ -171,8 +173,8 @@ std::vector<std::string> DressUpScene::images() {
         for (int v = 1; v <= kMakeupVariants; ++v) game::addImages(list, {faceImage(f, v)});
     }
     game::addImages(list, itemImages());
-    game::addImages(list,
-                    {"particle_star.png"});  // the texture of star_blue.plist, the item sparkles
+    game::addImages(list, game::particleTextures({std::begin(wardrobe::kSparkleDefinitions),
+                                                  std::end(wardrobe::kSparkleDefinitions)}));
     game::addImages(list, game::toolbarImages(game::kDressUpToolbar));
     return list;
 }

@@ -153,15 +153,15 @@ namespace {
 
 // clang-format off
 using namespace wardrobe;
-const Scene::Burst kHairBurst{"Hair_partical.plist", {{{&F::burst, kHairBurstAt}}}};
-const Scene::Burst kDressBurst{"star_blue.plist", {{{&F::burst, kDressBurstAt}}}};
-const Scene::Burst kBottomBurst{"star_blue.plist", {{{&F::burst, kBottomBurstAt}}}};
-const Scene::Burst kCoatBurst{"star_blue.plist", {{{&F::burst, kCoatBurstAt}}}};
-const Scene::Burst kShoeBurst{"star_blue.plist",
+const Scene::Burst kHairBurst{kHairSparkles, {{{&F::burst, kHairBurstAt}}}};
+const Scene::Burst kDressBurst{kItemSparkles, {{{&F::burst, kDressBurstAt}}}};
+const Scene::Burst kBottomBurst{kItemSparkles, {{{&F::burst, kBottomBurstAt}}}};
+const Scene::Burst kCoatBurst{kItemSparkles, {{{&F::burst, kCoatBurstAt}}}};
+const Scene::Burst kShoeBurst{kItemSparkles,
                           {{{&F::firstBurst, kShoeBurstsAt[0]}, {&F::secondBurst, kShoeBurstsAt[1]}}}};
-const Scene::Burst kGlovesBurst{"star_blue.plist",
+const Scene::Burst kGlovesBurst{kItemSparkles,
                             {{{&F::firstBurst, kGloveBurstsAt[0]}, {&F::secondBurst, kGloveBurstsAt[1]}}}};
-const Scene::Burst kEarringBurst{"star_blue.plist",
+const Scene::Burst kEarringBurst{kItemSparkles,
                              {{{&F::firstBurst, kEarringBurstsAt[0]}, {&F::secondBurst, kEarringBurstsAt[1]}}}};
 // clang-format on
 

@@ -25,7 +25,6 @@ const LayerRow kLayerRows[MakeUpFace::kLayers] = {
 };
 
 // Star bursts at the two eyes.
-constexpr const char* kStarDefinition = "star_earring.plist";
 constexpr double kStarScale = 1.7;
 constexpr int kStarZ = 100;
 
@@ -62,7 +61,8 @@ void MakeUpFace::showOnly(int tool, std::int32_t variant) const {
 void MakeUpFace::burstStars(pf::Node& scene, float sx, float sy) {
     for (std::size_t eye = 0; eye < stars_.size(); ++eye) {
         const game::DesignPoint at = place::kEyeStars[eye];
-        stars_[eye] = game::addBurst(scene, kStarDefinition, game::placeAt(sx, sy, at.x, at.y),
-                                     static_cast<float>(kStarScale * sy), kStarZ);
+        stars_[eye] =
+            game::addBurst(scene, place::kEyeStarsParticles, game::placeAt(sx, sy, at.x, at.y),
+                           static_cast<float>(kStarScale * sy), kStarZ);
     }
 }

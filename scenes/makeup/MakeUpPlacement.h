@@ -162,6 +162,7 @@ inline constexpr PanelPiece kTattooIcon{
 // ---- effects ----
 
 // The star bursts at the two eyes after a lens or tattoo choice.
+inline constexpr const char* kEyeStarsParticles = "star_earring.plist";  // names its texture
 inline constexpr DesignPoint kEyeStars[2] = {{296.199249, 547.87677}, {468.883087, 547.87677}};
 
 }  // namespace game::makeup

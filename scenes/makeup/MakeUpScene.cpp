@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ParticleTextures.h"
 #include "scenes/makeup/MakeUpTables.h"
 
 using makeup::kCategoryTable;
@@ -115,7 +116,7 @@ std::vector<std::string> MakeUpScene::images() {
             game::addImages(list, {game::numbered(c.face->placement->image, c.imageNumber(k))});
         }
     }
-    game::addImages(list, {"particle_sparkle.png"});  // the texture of star_earring.plist
+    game::addImages(list, game::particleTextures({place::kEyeStarsParticles}));
     game::addImages(list, game::toolbarImages(game::kMakeUpToolbar));
     return list;
 }

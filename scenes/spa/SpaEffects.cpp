@@ -79,16 +79,16 @@ pf::ParticleEmitter* SpaScene::burst(const char* file, game::DesignPoint at) {
 
 void SpaScene::Show_Face_Part() {
     game::playEffect("CleanSound.mp3");
-    rewards_.cleanFace = burst("Clean_Face.plist", spa::kCleanFaceAt);
+    rewards_.cleanFace = burst(spa::kCleanFaceParticles, spa::kCleanFaceAt);
 }
 
 void SpaScene::ParticalCleanStars() {
-    rewards_.cleanStars = burst("Clean Stars.plist", spa::kStarsAt);
+    rewards_.cleanStars = burst(spa::kCleanStarsParticles, spa::kStarsAt);
 }
 
 void SpaScene::ParticalWhiteStars(float) {
     if (rewards_.whiteStarsCount == 1) {
-        rewards_.whiteStars = burst("White Stars.plist", spa::kStarsAt);
+        rewards_.whiteStars = burst(spa::kWhiteStarsParticles, spa::kStarsAt);
         game::playEffect(kChimeSound);
     }
     rewards_.whiteStarsCount += 1;

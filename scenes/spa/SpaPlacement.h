@@ -29,6 +29,20 @@ inline constexpr int kShowerHeadZ = 550;
 inline constexpr int kWaterZ = 551;
 inline constexpr int kButtonZ = 1000;
 
+// ---- particle effects ----
+
+// The definitions of the spa's emitters: the shower water, the steam and the reward effects.
+// Each names its own texture, which the image list takes from it.
+inline constexpr const char* kWaterParticles = "water_Shower.plist";
+inline constexpr const char* kSteamParticles = "Smoke.plist";
+inline constexpr const char* kCleanFaceParticles = "Clean_Face.plist";
+inline constexpr const char* kCleanStarsParticles = "Clean Stars.plist";
+inline constexpr const char* kWhiteStarsParticles = "White Stars.plist";
+inline constexpr const char* kParticleDefinitions[] = {
+    kWaterParticles,      kSteamParticles,      kCleanFaceParticles,
+    kCleanStarsParticles, kWhiteStarsParticles,
+};
+
 // ---- the face and its layers ----
 
 inline constexpr Placement kBackground{
@@ -202,7 +216,7 @@ inline constexpr Placement kCucumbers[2] = {
     {"spa_cuke.png", {kWaitingX, 70}, kToolZ, {94, 94}},
 };
 inline constexpr Placement kSteamer{"steamer.png", {kWaitingX, 130}, kToolZ, {150, 150}};
-inline constexpr DesignPoint kSteamAt{562.681274, 250};  // "Smoke.plist", at kSteamZ
+inline constexpr DesignPoint kSteamAt{562.681274, 250};  // kSteamParticles, at kSteamZ
 // The slices on the eyes, and the probes they must meet to land there.
 inline constexpr Placement kCucumberSlices[2] = {
     {"cukeTake.png", {312.135925, 527.993225}, kToolZ, {116, 116}, false},

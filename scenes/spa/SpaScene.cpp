@@ -1,8 +1,10 @@
 #include "scenes/spa/SpaScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "app/ParticleTextures.h"
 #include "app/SharedState.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Director.h"
@@ -150,7 +152,7 @@ bool SpaScene::init() {
     // layer among the tools makes no difference to what is drawn.
     for (int p = 1; p <= SpaWashPages::kPages; ++p) buildEmitters(p);
     game::buildNodes(*this, sx, sy, probeRows(care_));
-    std::unique_ptr<pf::ParticleEmitter> steam = pf::ParticleEmitter::create("Smoke.plist");
+    std::unique_ptr<pf::ParticleEmitter> steam = pf::ParticleEmitter::create(spa::kSteamParticles);
     steam->setPosition(place(spa::kSteamAt));
     steam->setVisible(false);
     // It only shows while the steamer is held; emitting unseen before that would leave a
@@ -166,7 +168,7 @@ bool SpaScene::init() {
 }
 
 void SpaScene::buildEmitters(int page) {
-    std::unique_ptr<pf::ParticleEmitter> water = pf::ParticleEmitter::create("water_Shower.plist");
+    std::unique_ptr<pf::ParticleEmitter> water = pf::ParticleEmitter::create(spa::kWaterParticles);
     water->setPosition(static_cast<float>(spa::kOffScreen), static_cast<float>(spa::kOffScreen));
     water->setScale(sx);
     wash_.page(page).waterEmitter = add(std::move(water), spa::kToolZ);
@@ -225,8 +227,9 @@ std::vector<std::string> SpaScene::imagesFor(bool everyGirl) {
     game::addImages(list, game::imagesOf(probeRows(care)));
     game::addImages(list, game::imagesOf(dropRows(face)));
     // The tweezers' pinch, and the textures of the water, steam, clean and star effects.
-    game::addImages(list, {spa::kTweezersClosed.image, "particle_drop.png", "particle_soft.png",
-                           "particle_sparkle.png", "particle_star.png"});
+    game::addImages(list, {spa::kTweezersClosed.image});
+    game::addImages(list, game::particleTextures({std::begin(spa::kParticleDefinitions),
+                                                  std::end(spa::kParticleDefinitions)}));
     game::addImages(list, game::toolbarImages(game::kSpaToolbar));
     return list;
 }

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "DressUpFixture.h"
+#include "platform/core/Director.h"
+#include "platform/render/TextureCache.h"
 
 namespace {
 
@@ -83,6 +89,27 @@ TEST_F(DressUpTest, PageTwoButtonsWaitBelowTheScreen) {
          {s.panel().nodes().topButton, s.panel().nodes().bottomButton, s.panel().nodes().coatButton,
           s.panel().nodes().necklaceButton, s.panel().nodes().shoesButton}) {
         EXPECT_LT(b->boundingBox().maxY(), 0.0f);
+    }
+}
+
+// The sparkles' textures are the ones their definitions name; a list typed beside them once
+// named a texture no sparkle draws and missed the two they do.
+TEST_F(DressUpTest, ImagesListEveryTextureTheSparklesDraw) {
+    DressUpScene& s = open();
+    s.Particalhair();
+    s.Particaldress();
+    s.Particalbottom();
+    s.ParticalCoat();
+    s.ParticalShoe();
+    s.ParticalGloves();
+    s.ParticalsEaring();
+    harness.step();
+    const std::vector<std::string> images = DressUpScene::images();
+    for (const std::string& file : harness.director().textureCache().cachedFiles()) {
+        EXPECT_NE(std::find(images.begin(), images.end(), file), images.end()) << file;
+    }
+    for (const char* texture : {"particle_heart_bold.png", "particle_star_bold.png"}) {
+        EXPECT_NE(std::find(images.begin(), images.end(), texture), images.end()) << texture;
     }
 }
 

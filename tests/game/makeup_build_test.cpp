@@ -124,6 +124,7 @@ TEST_F(BuildTest, OnANarrowScreenTheParkedThumbnailsStayOffScreen) {
 // The preload reads the scene's own list: every image it names exists, and every image the
 // scene shows, before or after a choice, is in it.
 TEST_F(BuildTest, TheImageListCoversEveryImageAndNamesOnlyRealFiles) {
+    harness();  // the list reads the particle definitions through the game's files
     const std::vector<std::string> list = game::screenImages(game::ScreenId::MakeUp);
     const std::set<std::string> named(list.begin(), list.end());
     EXPECT_EQ(named.size(), list.size()) << "an image is listed twice";

@@ -118,6 +118,7 @@ TEST_F(SpaTest, WithoutAGirlTheCanvasAndTheToolsStillWork) {
 }
 
 TEST_F(SpaTest, ImagesListEveryGirlTheToolsAndTheToolbar) {
+    harness();  // the list reads the particle definitions through the game's files
     const std::vector<std::string> images = SpaScene::images();
     for (const char* file :
          {"spa_dolly.png", "spa_sweety.png", "spasection_close-eyes_pinky.png", "dott_sprite.png",

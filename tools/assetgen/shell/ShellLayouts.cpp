@@ -1,5 +1,7 @@
 // The review's composites of the shell's screens, each as its screen looks once everything
-// has landed, made from the screens' own placements (screens/ShellPlacement.h).
+// has landed, made from the screens' own placements (screens/ShellPlacement.h), and of the
+// play scenes' toolbars over them, from the toolbar's placements
+// (scenes/common/ToolbarPlacement.h).
 #include "shell/ShellLayouts.h"
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/common/ToolbarPlacement.h"
 #include "screens/ShellPlacement.h"
 
 namespace assetgen::shell {
@@ -14,6 +17,7 @@ namespace {
 
 using review::Layer;
 namespace place = game::shell;
+namespace bar = game::toolbar;
 
 Layer layerOf(const game::Placement& p, double scaleY = 1) {
     return {
@@ -58,6 +62,45 @@ std::vector<Layer> sections() {
     return numbered(layers);
 }
 
+// A toolbar button at a menu-relative point, `image` shown.
+Layer button(const char* image, game::DesignPoint at) {
+    return {.file = image,
+            .x = bar::kMenuAt.x + at.x,
+            .y = bar::kMenuAt.y + at.y,
+            .z = static_cast<double>(bar::kMenuZ)};
+}
+
+Layer unfolded(const game::Placement& p) {
+    return button(p.image, p.at);
+}
+
+// The buttons go in the menu's order: later ones are drawn on top, settings last.
+
+// The dress-up toolbar unfolded (its buttons are closest: 85 to 95 units apart), sound off.
+std::vector<Layer> dressUpToolbar() {
+    return numbered({layerOf(place::kCharactersBackground), unfolded(bar::kDressUpCamera),
+                     unfolded(bar::kDressUpRestart),
+                     button(bar::kSoundOffImage, bar::kDressUpSound.at),
+                     unfolded(bar::kDressUpHome), unfolded(bar::kDressUpSettings)});
+}
+
+// The spa toolbar folded: the column lies under the settings button, which must hide it.
+std::vector<Layer> foldedToolbar() {
+    return numbered({layerOf(place::kMenuBackground),
+                     button(bar::kSpaRestart.image, bar::kSpaFolded),
+                     button(bar::kSpaSound.image, bar::kSpaFolded),
+                     button(bar::kSpaHome.image, bar::kSpaFolded),
+                     button(bar::kSpaNext.image, bar::kSpaFolded), unfolded(bar::kSpaSettings)});
+}
+
+// The makeup scene's toolbar unfolded, over the section background.
+std::vector<Layer> makeUpToolbar() {
+    return numbered({layerOf(place::kSectionsBackground), unfolded(bar::kMakeUpRestart),
+                     unfolded(bar::kMakeUpSound), unfolded(bar::kMakeUpHome),
+                     unfolded(bar::kMakeUpPrevious), unfolded(bar::kMakeUpNext),
+                     unfolded(bar::kMakeUpSettings)});
+}
+
 }  // namespace
 
 std::vector<review::NamedLayout> shellLayouts() {
@@ -65,6 +108,9 @@ std::vector<review::NamedLayout> shellLayouts() {
             {"menu", menu(1)},
             {"menu_pulse", menu(place::kPlayButtonFrames)},
             {"character", characters()},
-            {"section", sections()}};
+            {"section", sections()},
+            {"toolbar_dressup", dressUpToolbar()},
+            {"toolbar_folded", foldedToolbar()},
+            {"toolbar_makeup", makeUpToolbar()}};
 }
 }  // namespace assetgen::shell
