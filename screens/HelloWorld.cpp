@@ -30,19 +30,17 @@ pf::Vec2 restOf(float sx, float sy, const game::Placement& placed) {
 }  // namespace
 
 game::NodeTable HelloWorld::rowsOf(Nodes& n, pf::Size visible) {
-    game::NodeRow play =
-        shell::startingRow(n.playBtn, shell::kPlayButton, shell::kPlayButtonFrom, "playBtn");
-    play.image = game::numbered(shell::kPlayButton.image, 1);
     game::NodeTable rows{
         shell::backgroundRow(n.bg, shell::kMenuBackground, visible),
-        shell::startingRow(n.title, shell::kMenuTitle, shell::kMenuTitleFrom, "title"),
-        play,
-        shell::restingRow(n.moreGamesBtn, shell::kMoreGamesButton, "moreGamesBtn").atRaw(),
-        shell::restingRow(n.rateBtn, shell::kRateButton, "rateBtn").atRaw(),
+        game::rowAt(n.title, shell::kMenuTitle, shell::kMenuTitleFrom).named("title"),
+        // The first of the button's frames.
+        game::rowAt(n.playBtn, shell::kPlayButton, shell::kPlayButtonFrom).named("playBtn"),
+        game::rowAt(n.moreGamesBtn, shell::kMoreGamesButton).named("moreGamesBtn").atRaw(),
+        game::rowAt(n.rateBtn, shell::kRateButton).named("rateBtn").atRaw(),
     };
     for (std::size_t i = 0; i < std::size(n.girls); ++i) {
         const game::Placement& girl = shell::kMenuGirls[i];
-        rows.push_back(shell::startingRow(n.girls[i], girl, below(girl), kGirlNames[i]));
+        rows.push_back(game::rowAt(n.girls[i], girl, below(girl)).named(kGirlNames[i]));
     }
     return rows;
 }

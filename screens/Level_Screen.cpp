@@ -21,11 +21,11 @@ static_assert(std::size(kTileNames) == std::size(shell::kSectionTiles));
 game::NodeTable Level_Screen::rowsOf(Nodes& n, pf::Size visible) {
     game::NodeTable rows{
         shell::backgroundRow(n.bg, shell::kSectionsBackground, visible),
-        shell::restingRow(n.backBtn, shell::kBackButton, "backBtn"),
+        game::rowAt(n.backBtn, shell::kBackButton).named("backBtn"),
     };
     for (int i = 0; i < kTiles; ++i) {
-        rows.push_back(shell::startingRow(n.tiles[i], shell::kSectionTiles[i],
-                                          shell::kSectionTilesFrom[i], kTileNames[i]));
+        rows.push_back(game::rowAt(n.tiles[i], shell::kSectionTiles[i], shell::kSectionTilesFrom[i])
+                           .named(kTileNames[i]));
     }
     return rows;
 }

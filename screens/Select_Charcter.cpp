@@ -29,17 +29,18 @@ pf::Vec2 restOf(float sx, float sy, const game::Placement& placed) {
 game::NodeTable Select_Charcter::rowsOf(Nodes& n, pf::Size visible) {
     game::NodeTable rows{
         shell::backgroundRow(n.bg, shell::kCharactersBackground, visible),
-        shell::restingRow(n.title, shell::kCharactersTitle, "title"),
-        shell::restingRow(n.backBtn, shell::kBackButton, "backBtn"),
+        game::rowAt(n.title, shell::kCharactersTitle).named("title"),
+        game::rowAt(n.backBtn, shell::kBackButton).named("backBtn"),
     };
     for (int i = 0; i < kGirls; ++i) {
-        rows.push_back(shell::startingRow(n.figures[i], shell::kFigures[i], shell::kFiguresFrom[i],
-                                          kFigureNames[i]));
+        rows.push_back(game::rowAt(n.figures[i], shell::kFigures[i], shell::kFiguresFrom[i])
+                           .named(kFigureNames[i]));
     }
     for (int i = 0; i < kGirls; ++i) {
         const game::Placement& button = shell::kNameButtons[i];
-        rows.push_back(shell::startingRow(
-            n.buttons[i], button, {button.at.x, shell::kNameButtonsFromY}, kButtonNames[i]));
+        rows.push_back(game::rowAt(n.buttons[i], button,
+                                   game::DesignPoint{button.at.x, shell::kNameButtonsFromY})
+                           .named(kButtonNames[i]));
     }
     return rows;
 }

@@ -18,15 +18,6 @@ pf::ParticleEmitter* addParticles(pf::Node& layer, const Placement& placed, floa
 
 }  // namespace
 
-NodeRow restingRow(pf::Sprite*& slot, const Placement& placed, const char* name) {
-    return startingRow(slot, placed, placed.at, name);
-}
-
-NodeRow startingRow(pf::Sprite*& slot, const Placement& placed, DesignPoint from,
-                    const char* name) {
-    return NodeRow{slot, placed.image, from.x, from.y, placed.z, placed.shown}.named(name);
-}
-
 NodeRow backgroundRow(pf::Sprite*& slot, const Placement& placed, pf::Size visible) {
     return NodeRow{slot, placed.image, visible.width / 2.0, visible.height / 2.0, placed.z}
         .atRaw()

@@ -17,10 +17,6 @@ class ParticleEmitter;
 
 namespace game::shell {
 
-// The node of `placed`, named `name`, where the placement rests.
-NodeRow restingRow(pf::Sprite*& slot, const Placement& placed, const char* name);
-// The same node starting at `from`, from where it moves to its resting place.
-NodeRow startingRow(pf::Sprite*& slot, const Placement& placed, DesignPoint from, const char* name);
 // A full-screen background: at the centre of the visible area `visible`.
 NodeRow backgroundRow(pf::Sprite*& slot, const Placement& placed, pf::Size visible);
 

@@ -19,10 +19,11 @@ game::NodeTable Spash_Screen::rowsOf(Nodes& n, pf::Size visible, float sy) {
     const float fillStartX = visible.width / 2 - kFillTravel;
     game::NodeTable rows{
         shell::backgroundRow(n.splash, shell::kSplashPicture, visible).named("splash"),
-        shell::restingRow(n.barFrame, shell::kBarFrame, "barFrame"),
-        shell::restingRow(n.clipShape, shell::kBarClip, "clipShape"),
-        shell::startingRow(n.barFill, shell::kBarFill, {fillStartX, sy * shell::kBarFill.at.y},
-                           "barFill")
+        game::rowAt(n.barFrame, shell::kBarFrame).named("barFrame"),
+        game::rowAt(n.clipShape, shell::kBarClip).named("clipShape"),
+        game::rowAt(n.barFill, shell::kBarFill,
+                    game::DesignPoint{fillStartX, sy * shell::kBarFill.at.y})
+            .named("barFill")
             .atRaw(),
     };
     rows.back().z = 0;  // inside the clipping node, which stands at the fill's z
