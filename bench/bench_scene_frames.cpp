@@ -4,8 +4,10 @@
 // *Frame benchmarks draws the frame from the scene graph twice, background copied and
 // drawn, each waited for (glFinish), so the times are Mesa filling pixels plus our code,
 // as in bench_render's sprite frame. The
-// *AtRest ones play 10 s of game time (600 frames) with unchanged frames drawn (skip 0) or
-// skipped (skip 1), and count the CPU time of the whole process, Mesa's threads included.
+// atRest rows play 10 s of game time (600 frames) on each screen with unchanged frames drawn
+// (skip 0) or skipped (skip 1), and count the CPU time of the whole process, Mesa's threads
+// included (process_cpu_s), and of the game's own thread alone (game_thread_cpu_s): on a
+// phone the rest, Mesa's rasterizer threads filling pixels, is the GPU's work.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -21,7 +23,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/TextureCache.h"
 #include "scenes/dressup/DressUpScene.h"
+#include "scenes/makeup/MakeUpScene.h"
+#include "scenes/spa/SpaScene.h"
 #include "screens/HelloWorld.h"
+#include "screens/Level_Screen.h"
+#include "screens/Select_Charcter.h"
 
 namespace {
 
@@ -73,26 +79,34 @@ void timeFrames(benchmark::State& state, pf::Director& d) {
     renderer.setImageCopies(true);
 }
 
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+double secondsOf(const rusage& usage) {
     const auto seconds = [](const timeval& t) {
         return double(t.tv_sec) + double(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// CPU seconds of the whole process (`who` RUSAGE_SELF) or of the calling thread
+// (RUSAGE_THREAD).
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return secondsOf(usage);
+}
+
 void timeRest(benchmark::State& state, pf::Director& d) {
     d.setSkipsUnchangedFrames(state.range(0) != 0);
     d.step(kFrame);
     glFinish();
-    const double start = processCpuSeconds();
+    const double processStart = cpuSeconds(RUSAGE_SELF);
+    const double threadStart = cpuSeconds(RUSAGE_THREAD);
     for (auto _ : state) {
         for (int frame = 0; frame < 600; ++frame) d.step(kFrame);
         glFinish();
     }
-    state.counters["process_cpu_s"] =
-        (processCpuSeconds() - start) / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["process_cpu_s"] = (cpuSeconds(RUSAGE_SELF) - processStart) / iterations;
+    state.counters["game_thread_cpu_s"] = (cpuSeconds(RUSAGE_THREAD) - threadStart) / iterations;
     d.setSkipsUnchangedFrames(false);
 }
 
@@ -137,21 +151,31 @@ BENCHMARK(BM_WardrobeFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_MainMenuAtRest(benchmark::State& state) {
-    pf::Director* d = bench::stage().director(state);
-    if (d == nullptr) return;
-    runMainMenu(*d);
-    timeRest(state, *d);
-}
-BENCHMARK(BM_MainMenuAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+using Factory = std::unique_ptr<pf::Scene> (*)();
 
-void BM_WardrobeAtRest(benchmark::State& state) {
+// A screen left alone once its entrance has played out (`seconds`), pinky chosen.
+void atRest(benchmark::State& state, Factory create, float seconds) {
     pf::Director* d = bench::stage().director(state);
     if (d == nullptr) return;
-    runWardrobe(*d);
+    resetSharedState();
+    BRIDGE_CHAR_2 = 1;
+    d->runWithScene(create());
+    settle(*d, seconds);
     timeRest(state, *d);
 }
-BENCHMARK(BM_WardrobeAtRest)->ArgName("skip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+#define AT_REST(name, create, seconds)               \
+    BENCHMARK_CAPTURE(atRest, name, create, seconds) \
+        ->ArgName("skip")                            \
+        ->Arg(0)                                     \
+        ->Arg(1)                                     \
+        ->Unit(benchmark::kMillisecond)
+AT_REST(menu, &HelloWorld::createScene, 6.0f);
+AT_REST(characters, &Select_Charcter::createScene, 5.0f);
+AT_REST(sections, &Level_Screen::createScene, 2.5f);
+AT_REST(spa, &SpaScene::createScene, 2.0f);
+AT_REST(makeup, &MakeUpScene::createScene, 2.0f);
+AT_REST(wardrobe, &DressUpScene::createScene, 2.0f);
+#undef AT_REST
 
 }  // namespace
 
