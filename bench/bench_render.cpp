@@ -66,6 +66,9 @@ void spriteFrame(benchmark::State& state, Target target) {
         pf::NullAudioPlayer audio;
         pf::GlRenderer renderer;
         renderer.setImageCopies(true);  // as the desktop draws
+        // Every frame whole: the scene stands still, and a frame that changes nothing on a
+        // pixel buffer (which keeps its pixels) would otherwise draw nothing at all.
+        renderer.setPartialFrames(pf::PartialFrames::Off);
         pf::Director director(pf::Services{&files, &audio, &renderer});
         auto owned = spriteScene();
         pf::Scene* scene = owned.get();
@@ -116,6 +119,7 @@ void BM_SpriteFrameCopiedVsPlain(benchmark::State& state) {
     for (int plain = 0; plain < 2; ++plain) {
         Way& w = ways[plain];
         w.renderer.setImageCopies(plain == 0);
+        w.renderer.setPartialFrames(pf::PartialFrames::Off);  // every frame whole, as above
         w.director = std::make_unique<pf::Director>(pf::Services{&files, &audio, &w.renderer});
         w.director->runWithScene(spriteScene());
         w.director->step(1.0f / 60);  // uploads the textures
