@@ -4,6 +4,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/render/gl/GlWindowPixels.h"
 
 namespace desktop {
 
@@ -34,6 +37,14 @@ void requestSurface(const pf::SurfaceAttributes& s) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// On X11, SDL reaches OpenGL ES through GLX unless asked for EGL. Through EGL the window
+// can keep its pixels from one frame to the next, so that a frame draws only what changed
+// (GLX cannot say what a swap leaves); where EGL gives no window or context, GLX is tried.
+bool prefersEgl(bool headless) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !headless && driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
@@ -52,28 +63,49 @@ std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
     if (!config.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
     std::unique_ptr<Window> window(new Window());
-    window->window_ =
-        SDL_CreateWindow("Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (window->window_ == nullptr) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    window->context_ = SDL_GL_CreateContext(window->window_);
-    if (window->context_ == nullptr) {
-        error = std::string("cannot get an OpenGL ES 2.0 context: ") + SDL_GetError();
-        return nullptr;
-    }
     window->headless_ = config.headless;
+    const bool egl = prefersEgl(config.headless);
+    if (egl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    bool made = window->create(w, h, flags, error);
+    if (!made && egl) {
+        SDL_Log("%s through EGL; trying GLX", error.c_str());
+        window->destroy();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        made = window->create(w, h, flags, error);
+    }
+    if (!made) return nullptr;
     if (!config.headless) {
         window->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
         if (!window->vsync_) SDL_Log("vsync is not available; frames are paced by the clock");
+        pf::keepGlWindowPixels();
     }
     return window;
 }
 
-Window::~Window() {
+bool Window::create(int width, int height, unsigned flags, std::string& error) {
+    window_ = SDL_CreateWindow("Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+    if (window_ == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        error = std::string("cannot get an OpenGL ES 2.0 context: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Window::destroy() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+Window::~Window() {
+    destroy();
 }
 
 void Window::drawableSize(int& w, int& h) const {

@@ -38,6 +38,9 @@ class Window {
 
   private:
     Window() = default;
+    // Opens the window and its context; false, with `error` set, when either fails.
+    bool create(int width, int height, unsigned flags, std::string& error);
+    void destroy();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;

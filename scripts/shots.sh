@@ -7,12 +7,16 @@
 #
 # BUILD is a build folder: the desktop program plays the sessions, or, with --phone, the
 # phone library through the JVM host (a window-sized offscreen surface) from the resources
-# archive. The pictures stay in OUT (default: a fresh folder under /tmp) for a look.
+# archive; with --window, the desktop program in a real window on a virtual X display
+# (xvfb-run; the window fitted to a 1280 x 1024 screen, so its pictures are of that size).
+# The pictures stay in OUT (default: a fresh folder under /tmp) for a look.
 #
-#     scripts/shots.sh [--phone] BUILD [OUT]
+#     scripts/shots.sh [--phone | --window] BUILD [OUT]
 set -eu
 phone=0
+window=0
 if [ "${1:-}" = "--phone" ]; then phone=1; shift; fi
+if [ "${1:-}" = "--window" ]; then window=1; shift; fi
 build=$(realpath "${1:-build}")
 # A path to the program itself is taken too.
 case "$build" in */desktop/makeover) build=${build%/desktop/makeover} ;; esac
@@ -29,6 +33,12 @@ for script in "$root"/tests/scripts/*.txt; do
             --archive "$build/resources.pack" --writable "$dir/home" \
             --pictures "$dir/home/Pictures" --script "$dir/$name.txt" >"$dir/log.txt" 2>&1) ||
             echo "$name: the phone host failed (see $dir/log.txt)" >&2
+    elif [ "$window" = 1 ]; then
+        (cd "$dir" && HOME="$dir/home" XDG_DATA_HOME="$dir/home/.local/share" \
+            XDG_CONFIG_HOME="$dir/home/.config" SDL_AUDIODRIVER=dummy \
+            xvfb-run -a -s "-screen 0 1280x1024x24" "$build/desktop/makeover" \
+            --script "$dir/$name.txt" --writable "$dir/home" >"$dir/log.txt" 2>&1) ||
+            echo "$name: the program failed (see $dir/log.txt)" >&2
     else
         (cd "$dir" && HOME="$dir/home" XDG_DATA_HOME="$dir/home/.local/share" \
             XDG_CONFIG_HOME="$dir/home/.config" SDL_AUDIODRIVER=dummy \

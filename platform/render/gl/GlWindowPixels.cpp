@@ -35,4 +35,25 @@ GlWindowPixels glWindowPixels() {
     return keepsPixels() ? GlWindowPixels::Kept : GlWindowPixels::Lost;
 }
 
+bool keepGlWindowPixels() {
+#ifndef __EMSCRIPTEN__
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint found = 0;
+    EGLConfig config = nullptr;
+    EGLint types = 0;
+    if (eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) != EGL_TRUE) return false;
+    const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    if (eglChooseConfig(display, byId, &config, 1, &found) != EGL_TRUE || found != 1 ||
+        eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) != EGL_TRUE ||
+        (types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+        return keepsPixels();
+    }
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+#endif
+    return keepsPixels();
+}
+
 }  // namespace pf

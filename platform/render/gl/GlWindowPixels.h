@@ -13,4 +13,9 @@ enum class GlWindowPixels {
 // context: a canvas loses its pixels when the page shows them).
 GlWindowPixels glWindowPixels();
 
+// Asks EGL to keep the pixels of the window surface being drawn from one swap to the next,
+// where its configuration allows it (then only what changed need be drawn), and says
+// whether they are kept now. Nothing is asked of a surface that is not EGL's.
+bool keepGlWindowPixels();
+
 }  // namespace pf

@@ -1,0 +1,87 @@
+// The desktop window on X11 (an X server of the test's own) keeps its pixels from one frame
+// to the next, so that a frame draws only what changed, and the pictures are those of
+// frames drawn whole: the same session played where the window loses its pixels (SDL
+// asked for GLX, which cannot say what a swap leaves) gives the same shots, byte for byte.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PngFile.h"
+#include "ProgramRun.h"
+#include "TempDir.h"
+#include "XServer.h"
+#include "desktop/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlWindowPixels.h"
+
+namespace {
+
+TEST(WindowPixelsTest, TheWindowKeepsItsPixelsSoThatFramesDrawOnlyWhatChanged) {
+    ASSERT_TRUE(desktop_test::onPath("Xvfb")) << "Xvfb is missing: scripts/deps.sh installs it";
+    desktop_test::TempDir dir;
+    desktop_test::XServer server("800x800x24", dir.path() + "/xvfb");
+    ASSERT_TRUE(server.running());
+    const std::string display = server.displayVariable();
+    ::setenv("DISPLAY", display.substr(display.find('=') + 1).c_str(), 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        std::string error;
+        desktop::Window::Config config;
+        config.width = 300;
+        config.height = 400;
+        auto window = desktop::Window::open(config, error);
+        ASSERT_NE(window, nullptr) << error;
+        EXPECT_EQ(pf::glWindowPixels(), pf::GlWindowPixels::Kept);
+        pf::GlRenderer renderer;
+        EXPECT_EQ(renderer.partialFrames(), pf::PartialFrames::InWindow);
+    }
+    SDL_Quit();
+}
+
+// The main menu while its sparkles twinkle and its button pulses: a shot every few frames.
+std::string sparklingMenuScript() {
+    std::string script = "wait 10\n";
+    for (int i = 0; i < 12; ++i) {
+        script += "wait 0.07\nshot menu_" + std::to_string(i) + ".png\n";
+    }
+    return script + "quit\n";
+}
+
+TEST(WindowPixelsTest, FramesDrawnWhereTheyChangeGiveThePicturesOfFramesDrawnWhole) {
+    ASSERT_TRUE(desktop_test::onPath("Xvfb")) << "Xvfb is missing: scripts/deps.sh installs it";
+    desktop_test::TempDir dir;
+    desktop_test::XServer server("1000x1000x24", dir.path() + "/xvfb");
+    ASSERT_TRUE(server.running());
+    struct Way {
+        const char* folder;
+        std::vector<std::string> env;
+    };
+    const Way ways[] = {
+        {"kept", {server.displayVariable(), "SDL_AUDIODRIVER=dummy"}},
+        {"whole", {server.displayVariable(), "SDL_AUDIODRIVER=dummy", "SDL_VIDEO_X11_FORCE_EGL=0"}},
+    };
+    for (const Way& way : ways) {
+        const std::string folder = dir.path() + "/" + way.folder;
+        std::filesystem::create_directories(folder);
+        const std::string script =
+            dir.write(std::string(way.folder) + "/menu.txt", sparklingMenuScript());
+        const desktop_test::ProgramRun run =
+            desktop_test::runCommand({desktop_test::programPath(), "--script", script, "--size",
+                                      "600x800", "--writable", folder},
+                                     folder, way.env);
+        ASSERT_EQ(run.exitCode, 0) << way.folder << ": " << run.describe();
+    }
+    for (int i = 0; i < 12; ++i) {
+        const std::string shot = "/menu_" + std::to_string(i) + ".png";
+        const auto kept = desktop_test::readBytes(dir.path() + "/kept" + shot);
+        const auto whole = desktop_test::readBytes(dir.path() + "/whole" + shot);
+        ASSERT_FALSE(kept.empty()) << shot;
+        EXPECT_EQ(kept, whole) << shot << " differs";
+    }
+}
+
+}  // namespace
