@@ -4,17 +4,26 @@
 # added, and the difference of the two runs' CPU times is printed (median of 5 pairs).
 # Given several programs (a build before and after a change), their runs take turns, so
 # that a machine's changing load weighs on each alike.
-# Usage: bench/rest_cpu.sh [path/to/makeover ...] (default build/desktop/makeover)
+# With --window, the sessions play in a real window on a virtual X display (xvfb-run; the
+# X server's own CPU counted too) instead of headless.
+# Usage: bench/rest_cpu.sh [--window] [path/to/makeover ...] (default build/desktop/makeover)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+where=(--headless)
+display=()
+if [ "${1:-}" = "--window" ]; then
+    where=()
+    display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+    shift
+fi
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(build/desktop/makeover)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cpu_of() {  # seconds of CPU that program $1 takes for the session $2
-    /usr/bin/time -f "%U %S" -o "$work/time" "$1" --headless --script "$2" \
-        --writable "$work" >/dev/null 2>&1
+    /usr/bin/time -f "%U %S" -o "$work/time" ${display[@]+"${display[@]}"} "$1" \
+        ${where[@]+"${where[@]}"} --script "$2" --writable "$work" >/dev/null 2>&1
     awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
 }
 

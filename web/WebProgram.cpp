@@ -37,6 +37,8 @@ int createContext(const pf::SurfaceAttributes& surface) {
     attributes.stencil = surface.stencilBits > 0;
     attributes.antialias = surface.samples > 0;
     attributes.premultipliedAlpha = EM_TRUE;
+    // The canvas keeps the last frame's pixels, so that a frame draws only what changed.
+    attributes.preserveDrawingBuffer = EM_TRUE;
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);

@@ -1,6 +1,8 @@
 #include "platform/render/gl/GlWindowPixels.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#else
 #include <EGL/egl.h>
 #endif
 
@@ -10,7 +12,14 @@ namespace {
 
 bool keepsPixels() {
 #ifdef __EMSCRIPTEN__
-    return false;
+    // A canvas keeps its pixels after the page shows them only when its context was made
+    // to preserve its drawing buffer.
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    EmscriptenWebGLContextAttributes attributes;
+    return context > 0 &&
+           emscripten_webgl_get_context_attributes(context, &attributes) ==
+               EMSCRIPTEN_RESULT_SUCCESS &&
+           attributes.preserveDrawingBuffer;
 #else
     EGLDisplay display = eglGetCurrentDisplay();
     EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);

@@ -9,13 +9,14 @@ enum class GlWindowPixels {
     Lost,  // anything (a swapped window)
 };
 
-// Asks EGL about the surface being drawn (not in a browser, where the page gives the
-// context: a canvas loses its pixels when the page shows them).
+// Asks EGL about the surface being drawn, or in a browser the WebGL context (a canvas
+// loses its pixels when the page shows them unless its context preserves them).
 GlWindowPixels glWindowPixels();
 
 // Asks EGL to keep the pixels of the window surface being drawn from one swap to the next,
 // where its configuration allows it (then only what changed need be drawn), and says
-// whether they are kept now. Nothing is asked of a surface that is not EGL's.
+// whether they are kept now. Nothing is asked of a surface that is not EGL's (a browser's
+// canvas is made to keep them or not when its context is made).
 bool keepGlWindowPixels();
 
 }  // namespace pf
