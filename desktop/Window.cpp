@@ -68,10 +68,17 @@ std::unique_ptr<Window> Window::open(const Config& config, std::string& error) {
     if (egl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     bool made = window->create(w, h, flags, error);
     if (!made && egl) {
-        SDL_Log("%s through EGL; trying GLX", error.c_str());
+        SDL_Log("no window through EGL (%s); trying GLX", error.c_str());
         window->destroy();
+        // SDL keeps to the way it first loaded OpenGL until its video is started again,
+        // which forgets the surface asked for.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        made = window->create(w, h, flags, error);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        made = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (made) {
+            requestSurface(config.surface);
+            made = window->create(w, h, flags, error);
+        }
     }
     if (!made) return nullptr;
     if (!config.headless) {

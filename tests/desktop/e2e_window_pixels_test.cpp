@@ -1,7 +1,8 @@
 // The desktop window on X11 (an X server of the test's own) keeps its pixels from one frame
 // to the next, so that a frame draws only what changed, and the pictures are those of
 // frames drawn whole: the same session played where the window loses its pixels (SDL
-// asked for GLX, which cannot say what a swap leaves) gives the same shots, byte for byte.
+// asked for GLX, which cannot say what a swap leaves, or left without EGL) gives the same
+// shots, byte for byte.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -60,9 +61,13 @@ TEST(WindowPixelsTest, FramesDrawnWhereTheyChangeGiveThePicturesOfFramesDrawnWho
         const char* folder;
         std::vector<std::string> env;
     };
+    const std::string display = server.displayVariable();
     const Way ways[] = {
-        {"kept", {server.displayVariable(), "SDL_AUDIODRIVER=dummy"}},
-        {"whole", {server.displayVariable(), "SDL_AUDIODRIVER=dummy", "SDL_VIDEO_X11_FORCE_EGL=0"}},
+        {"kept", {display, "SDL_AUDIODRIVER=dummy"}},
+        {"whole", {display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEO_X11_FORCE_EGL=0"}},
+        // No EGL to be had: the program opens its window through GLX instead.
+        {"without EGL",
+         {display, "SDL_AUDIODRIVER=dummy", "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so"}},
     };
     for (const Way& way : ways) {
         const std::string folder = dir.path() + "/" + way.folder;
@@ -78,9 +83,11 @@ TEST(WindowPixelsTest, FramesDrawnWhereTheyChangeGiveThePicturesOfFramesDrawnWho
     for (int i = 0; i < 12; ++i) {
         const std::string shot = "/menu_" + std::to_string(i) + ".png";
         const auto kept = desktop_test::readBytes(dir.path() + "/kept" + shot);
-        const auto whole = desktop_test::readBytes(dir.path() + "/whole" + shot);
         ASSERT_FALSE(kept.empty()) << shot;
-        EXPECT_EQ(kept, whole) << shot << " differs";
+        for (const char* other : {"whole", "without EGL"}) {
+            EXPECT_EQ(kept, desktop_test::readBytes(dir.path() + "/" + other + shot))
+                << shot << " differs " << other;
+        }
     }
 }
 
