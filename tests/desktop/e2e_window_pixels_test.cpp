@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,26 +22,47 @@
 
 namespace {
 
+// Opens the desktop window on `display` and says on standard error what fails; exits 0 when
+// the window keeps its pixels and a renderer made there draws in boxes. It leaves by _Exit:
+// SDL's video and the GL driver behind it leak a little at exit, from libraries already
+// unloaded by then, which the leak checker of a sanitizer build would report (the tests
+// that run the program turn its leak check off for the same reason).
+[[noreturn]] void openWindowAndExit(const std::string& display) {
+    ::setenv("DISPLAY", display.c_str(), 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        std::_Exit(1);
+    }
+    std::string error;
+    desktop::Window::Config config;
+    config.width = 300;
+    config.height = 400;
+    auto window = desktop::Window::open(config, error);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window: %s\n", error.c_str());
+        std::_Exit(1);
+    }
+    if (pf::glWindowPixels() != pf::GlWindowPixels::Kept) {
+        std::fprintf(stderr, "the window loses its pixels\n");
+        std::_Exit(1);
+    }
+    pf::GlRenderer renderer;
+    if (renderer.partialFrames() != pf::PartialFrames::InWindow) {
+        std::fprintf(stderr, "the renderer draws every frame whole\n");
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
 TEST(WindowPixelsTest, TheWindowKeepsItsPixelsSoThatFramesDrawOnlyWhatChanged) {
     ASSERT_TRUE(desktop_test::onPath("Xvfb")) << "Xvfb is missing: scripts/deps.sh installs it";
     desktop_test::TempDir dir;
     desktop_test::XServer server("800x800x24", dir.path() + "/xvfb");
     ASSERT_TRUE(server.running());
-    const std::string display = server.displayVariable();
-    ::setenv("DISPLAY", display.substr(display.find('=') + 1).c_str(), 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    {
-        std::string error;
-        desktop::Window::Config config;
-        config.width = 300;
-        config.height = 400;
-        auto window = desktop::Window::open(config, error);
-        ASSERT_NE(window, nullptr) << error;
-        EXPECT_EQ(pf::glWindowPixels(), pf::GlWindowPixels::Kept);
-        pf::GlRenderer renderer;
-        EXPECT_EQ(renderer.partialFrames(), pf::PartialFrames::InWindow);
-    }
-    SDL_Quit();
+    const std::string variable = server.displayVariable();
+    const std::string display = variable.substr(variable.find('=') + 1);
+    GTEST_FLAG_SET(death_test_style, "fast");  // the X server stays the parent's
+    EXPECT_EXIT(openWindowAndExit(display), ::testing::ExitedWithCode(0), "");
 }
 
 // The main menu while its sparkles twinkle and its button pulses: a shot every few frames.
